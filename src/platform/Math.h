@@ -1,0 +1,29 @@
+#pragma once
+// Value types shared by the whole game: vectors, rotations and colours.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace dm {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+// A colour of four floats in 0..1.
+struct Rgba {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Rgba&) const = default;
+    static Rgba Lerp(const Rgba& a, const Rgba& b, float t);
+};
+
+// Rotation from Euler angles in degrees (applied Z, then X, then Y, as scene authors expect:
+// yaw around Y last).
+Quat EulerDegrees(const Vec3& degrees);
+Vec3 ToEulerDegrees(const Quat& q);
+
+inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace dm
