@@ -1,7 +1,9 @@
 #pragma once
 // Value types shared by the whole game: vectors, rotations and colours.
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace dm {
 

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+namespace dm {
+
+struct Options {
+    bool headless = false;
+    std::optional<unsigned> seed;
+    double dt = 1.0 / 60.0;
+    std::optional<long> frames;
+    std::string scene = "MenuScene";
+    std::string script;
+    std::string trace;
+    std::string screenshot;
+    std::string assets;
+    bool validate = false;
+    bool autoplay = false;
+};
+
+// Parses argv; on --help or a bad value, prints and sets `exitCode` (0 or 2) and returns nothing.
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+
+}  // namespace dm

@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+
+#include "app/CommandLine.h"
+
+namespace dm {
+// Sets up the engine for these options and runs the game; returns the process exit code.
+int RunGame(const Options& options, const std::filesystem::path& executable);
+// The assets folder: --assets, else the one beside the installed executable, else the source tree's.
+std::filesystem::path FindAssets(const Options& options, const std::filesystem::path& executable);
+}  // namespace dm

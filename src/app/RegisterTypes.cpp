@@ -1,0 +1,16 @@
+#include "app/RegisterTypes.h"
+
+#include "core/CoreTypes.h"
+#include "platform/PlatformTypes.h"
+
+namespace dm {
+
+void RegisterAllTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterPlatformTypes();
+    RegisterCoreTypes();
+}
+
+}  // namespace dm

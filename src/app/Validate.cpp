@@ -1,0 +1,60 @@
+#include "app/Validate.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/NodeTemplate.h"
+#include "platform/SceneFile.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+
+namespace dm {
+namespace fs = std::filesystem;
+
+std::vector<LoadError> ValidateAssets() {
+    std::vector<LoadError> errors;
+    const fs::path root = Assets::Root();
+    std::vector<std::string> scenes, assets;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::string rel = fs::relative(it->path(), root).generic_string();
+        if (rel.rfind("scenes/", 0) == 0 && it->path().extension() == ".json") scenes.push_back(it->path().stem().string());
+        else if (it->path().extension() == ".json") assets.push_back(rel);
+    }
+    if (ec) errors.push_back({root.string(), "", "cannot be listed: " + ec.message()});
+    std::sort(scenes.begin(), scenes.end());
+    std::sort(assets.begin(), assets.end());
+
+    // Every scene is built as the game builds it, so behaviours' own checks run too.
+    for (auto& s : scenes) {
+        Engine::Get().Reset();
+        SceneManager::LoadNow(s, &errors);
+    }
+    Engine::Get().Reset();
+
+    for (auto& a : assets) {
+        LoadContext ctx(a, &errors);
+        DataAsset* asset = Assets::Load(a, nullptr, ctx);
+        // Templates are built once, inactive, so their fields and references are checked.
+        if (auto* tmpl = dynamic_cast<NodeTemplate*>(asset)) {
+            SceneNode* holder = World::Get().CreateNode("validation");
+            holder->SetActive(false);
+            BuildTemplate(*tmpl, holder, &errors);
+            Engine::Get().Reset();
+        }
+    }
+    // A file met through several scenes reports each of its errors once.
+    std::vector<LoadError> unique;
+    for (auto& e : errors)
+        if (std::none_of(unique.begin(), unique.end(), [&](const LoadError& u) {
+                return u.file == e.file && u.place == e.place && u.reason == e.reason;
+            }))
+            unique.push_back(e);
+    return unique;
+}
+
+}  // namespace dm

@@ -1,0 +1,15 @@
+#include "core/CoreTypes.h"
+
+#include "core/Loader.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+void RegisterCoreTypes() {
+    TypeRegistry::Register<Loader::RoutineHost, NodeBehaviour>("RoutineHost");
+    TypeRegistry::Register<LoaderCallBack, NodeBehaviour>("LoaderCallBack");
+    TypeRegistry::RegisterEnum<Loader::Scene>(
+        {{"LoadingScene", 0}, {"MenuScene", 1}, {"MapScene", 2}, {"FightScene", 3}, {"WinScene", 4}});
+}
+
+}  // namespace dm

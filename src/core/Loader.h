@@ -1,0 +1,51 @@
+#pragma once
+// Every change of scene: LoadScene switches at once to "LoadingScene", whose LoaderCallBack
+// then starts the asynchronous load of the target; the callbacks of OnSceneLoaded run when the
+// target's nodes have been created and enabled, before any of them has had its first frame.
+#include <memory>
+
+#include "platform/Callback.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+
+namespace dm {
+
+class Loader {
+public:
+    enum class Scene { LoadingScene = 0, MenuScene = 1, MapScene = 2, FightScene = 3, WinScene = 4 };
+    static const char* SceneName(Scene scene);
+
+    // Owner of the asynchronous load routine.
+    class RoutineHost : public NodeBehaviour {};
+
+    static void LoadScene(Scene scene);
+    static void LoaderCallback();
+    static float GetLoadingProgress();
+
+    static Scene LastLoadedScene() { return _lastLoadedScene; }
+    static void SetLastLoadedScene(Scene scene) { _lastLoadedScene = scene; }
+    static CallbackList<SceneLoadOperation&>& OnSceneLoaded() { return onSceneLoaded; }
+    static void SetOnSceneLoaded(const CallbackList<SceneLoadOperation&>& list) { onSceneLoaded = list; }
+
+    // Back to the state at program start (tests).
+    static void ResetState();
+
+private:
+    static TimedRoutine LoadSceneAsync(Scene scene);
+    static void SecondPhase(Scene scene);
+
+    static inline Callback<> onLoaderCallback;
+    static inline Scene _lastLoadedScene = Scene::MenuScene;
+    static inline CallbackList<SceneLoadOperation&> onSceneLoaded;
+    static inline std::shared_ptr<SceneLoadOperation> loadingAsyncOperation;
+};
+
+// On the loading scene: starts the pending second phase on its first frame.
+class LoaderCallBack : public NodeBehaviour {
+public:
+    bool IsFirstUpdate = true;
+    void OnUpdate() override;
+};
+
+}  // namespace dm

@@ -1,0 +1,63 @@
+#include "platform/Engine.h"
+
+#include "platform/ColliderPointerEvents.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/WidgetEvents.h"
+#include "platform/World.h"
+
+namespace dm {
+
+Engine& Engine::Get() {
+    static Engine e;
+    return e;
+}
+
+void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->QuitRequested()); }
+
+void Engine::Tick() {
+    World& world = World::Get();
+    Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
+
+    std::vector<PointerEvent> pointer;
+    std::vector<std::string> keys;
+    if (backend_) backend_->Poll(pointer, keys);
+    Input::BeginFrame(pointer, keys);
+
+    SceneManager::ApplyRequestedSwitch();
+    SceneManager::CompleteAsyncLoads();
+
+    world.RunFirstFrames();
+
+    bool overWidget = WidgetEvents::PointerOverWidget();
+    ColliderPointerEvents::Run(overWidget);
+    WidgetEvents::Run();
+
+    world.RunUpdates();
+    RoutineScheduler::Get().RunDue();
+
+    if (backend_) backend_->Render();
+    world.RunGui();
+    if (backend_) backend_->Present();
+
+    world.FlushDestroys();
+}
+
+void Engine::Run(long frames) {
+    for (long i = 0; (frames <= 0 || i < frames) && !QuitRequested(); ++i) Tick();
+}
+
+void Engine::Reset() {
+    World::Get().Reset();
+    SceneManager::Reset();
+    ColliderPointerEvents::Reset();
+    WidgetEvents::Reset();
+    Time::Reset();
+    Input::Reset();
+    quit_ = false;
+}
+
+}  // namespace dm

@@ -1,0 +1,40 @@
+#pragma once
+// The frame loop. One Tick runs, in order:
+//   1 time   2 input   3 scene switch asked for last frame   4 completion of an asynchronous load
+//   5 first-frame steps   6 pointer events on colliders, then widget events   7 every-frame steps
+//   8 delayed calls, then timed routines   9 render and GUI pass   10 deferred destructions
+#include <memory>
+
+#include "platform/Backend.h"
+
+namespace dm {
+
+class Engine {
+public:
+    static Engine& Get();
+
+    void SetBackend(std::unique_ptr<Backend> backend);
+    Backend* GetBackend() const { return backend_.get(); }
+
+    void Tick();
+    // Runs frames until the backend or the game asks to quit, or `frames` have run (0: no limit).
+    void Run(long frames = 0);
+
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const;
+
+    // Empties the world and resets every clock and input (tests start from here).
+    void Reset();
+
+private:
+    std::unique_ptr<Backend> backend_;
+    bool quit_ = false;
+};
+
+// Asks the game to end after this frame.
+class Application {
+public:
+    static void Quit() { Engine::Get().RequestQuit(); }
+};
+
+}  // namespace dm

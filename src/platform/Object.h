@@ -1,0 +1,68 @@
+#pragma once
+// Base of every scene node, behaviour and data asset: a unique, never reused instance
+// identifier, a name, and a registry of live objects that weak handles check against.
+#include <cstdint>
+#include <string>
+
+namespace dm {
+
+using ObjectId = std::int64_t;
+struct TypeInfo;
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId GetInstanceID() const { return id_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // The registered type of this object (never null: unregistered classes get an entry on demand).
+    const TypeInfo& Type() const;
+    // "Name (TypeName)", the text form used by debug log lines.
+    std::string ToString() const;
+
+    // True between a request to destroy this object and the end of the frame that carries it out.
+    bool IsPendingDestroy() const { return pendingDestroy_; }
+
+    // The live object with this identifier, or null once it has been destroyed.
+    static Object* FindLive(ObjectId id);
+    static bool IsLive(ObjectId id) { return FindLive(id) != nullptr; }
+
+private:
+    friend class World;
+    ObjectId id_;
+    std::string name_;
+    bool pendingDestroy_ = false;
+    mutable const TypeInfo* type_ = nullptr;
+};
+
+// A weak reference: reads as null once its target has been destroyed. Identifiers are never
+// reused, so a live identifier always means the stored pointer is still valid.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) : id_(target ? target->GetInstanceID() : 0), ptr_(target) {}
+
+    T* Get() const { return id_ != 0 && Object::IsLive(id_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectId Id() const { return id_; }
+    void Reset() { id_ = 0; ptr_ = nullptr; }
+
+    template <class U>
+    bool operator==(const Handle<U>& o) const { return id_ == o.Id(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    ObjectId id_ = 0;
+    T* ptr_ = nullptr;
+};
+
+}  // namespace dm

@@ -1,0 +1,57 @@
+#pragma once
+// A fresh headless engine for each test, stepped frame by frame at 1/60 s.
+#include <gtest/gtest.h>
+
+#include "core/Loader.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace dm::test {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr double kDt = 1.0 / 60.0;
+
+    void SetUp() override {
+        Engine::Get().Reset();
+        Loader::ResetState();
+        Time::SetVirtualWallClock(true);
+        Time::SetTimeScale(1.0f);
+        SceneManager::SetDeterministic(true);
+        auto backend = std::make_unique<HeadlessBackend>(kDt);
+        backend_ = backend.get();
+        Engine::Get().SetBackend(std::move(backend));
+    }
+    void TearDown() override {
+        Engine::Get().Reset();
+        Loader::ResetState();
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Engine::Get().Tick();
+    }
+    // Pointer input delivered on the next frame.
+    void Pointer(PointerEvent::Action action, Vec2 pos, int button = 0) {
+        ScriptedInput s;
+        s.frame = backend_->NextFrame();
+        s.pointer = {action, pos, button};
+        backend_->Queue(s);
+    }
+    void Key(const std::string& key) {
+        ScriptedInput s;
+        s.frame = backend_->NextFrame();
+        s.isKey = true;
+        s.key = key;
+        backend_->Queue(s);
+    }
+
+    HeadlessBackend* backend_ = nullptr;
+    LogCapture log_;
+};
+
+}  // namespace dm::test

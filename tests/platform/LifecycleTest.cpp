@@ -1,0 +1,156 @@
+#include "EngineFixture.h"
+#include "TestBehaviours.h"
+
+namespace dm::test {
+namespace {
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterTestTypes();
+        Journal().clear();
+    }
+    template <class T = Recorder>
+    T* Make(const std::string& label, SceneNode* parent = nullptr) {
+        SceneNode* n = World::Get().CreateNode(label, parent);
+        auto* r = n->AddComponent<T>();
+        r->label = label;
+        return r;
+    }
+};
+
+TEST_F(LifecycleTest, CreationAndEnableComeAtOnceThenFirstFrameThenUpdates) {
+    World::Get().BeginBuild();
+    auto* a = Make("a");
+    auto* b = Make<EarlyRecorder>("b");
+    // A freshly attached behaviour in a build gets no call until the build ends.
+    a->label = "a";
+    b->label = "b";
+    EXPECT_TRUE(Journal().empty());
+    World::Get().EndBuild();
+    // Execution order first (b is early), then creation order; each created then enabled.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"b:create", "b:enable", "a:create", "a:enable"}));
+    Journal().clear();
+    Tick();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"b:start", "a:start", "b:update", "a:update"}));
+}
+
+TEST_F(LifecycleTest, BehaviourCreatedDuringAFrameStartsOnTheNextFrame) {
+    struct Spawner : Recorder {
+        void OnUpdate() override {
+            if (spawned) return;
+            spawned = true;
+            auto* r = World::Get().CreateNode("late")->AddComponent<Recorder>();
+            r->label = "late";
+        }
+        bool spawned = false;
+    };
+    World::Get().CreateNode("s")->AddComponent<Spawner>()->label = "s";
+    Tick();
+    Journal().clear();
+    Tick();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"late:start", "late:update"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeDefersCreationUntilActivated) {
+    SceneNode* parent = World::Get().CreateNode("parent");
+    parent->SetActive(false);
+    auto* r = Make("child", parent);
+    EXPECT_FALSE(r->HasCreated());
+    Tick();
+    EXPECT_TRUE(Journal().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"child:create", "child:enable"}));
+    Journal().clear();
+    parent->SetActive(false);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"child:disable"}));
+    Tick();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"child:disable"}));
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
+    struct Killer : Recorder {
+        Handle<SceneNode> victim;
+        void OnUpdate() override {
+            if (auto* v = victim.Get()) {
+                World::Destroy(v);
+                // Still there for the rest of this frame.
+                stillThere = victim.Get() != nullptr;
+            }
+        }
+        bool stillThere = false;
+    };
+    auto* killer = World::Get().CreateNode("k")->AddComponent<Killer>();
+    killer->label = "k";
+    auto* victim = Make("v");
+    SceneNode* child = World::Get().CreateNode("vc", victim->Node());
+    Handle<SceneNode> childHandle(child);
+    Handle<Recorder> victimHandle(victim);
+    killer->victim = Handle<SceneNode>(victim->Node());
+    Tick();  // first frame: starts; the killer updates before the victim
+    EXPECT_TRUE(killer->stillThere);
+    EXPECT_FALSE(victimHandle);
+    EXPECT_FALSE(childHandle);
+    // Waiting for destruction, the victim got no update; then disable and destroy.
+    auto& j = Journal();
+    std::vector<std::string> victimCalls;
+    for (auto& s : j)
+        if (s.rfind("v:", 0) == 0) victimCalls.push_back(s);
+    EXPECT_EQ(victimCalls, (std::vector<std::string>{"v:start", "v:disable", "v:destroy"}));
+    EXPECT_EQ(World::Get().FindNode("v"), nullptr);
+}
+
+TEST_F(LifecycleTest, LookupByNameTagAndType) {
+    SceneNode* root = World::Get().CreateNode("Root");
+    SceneNode* a = World::Get().CreateNode("A", root);
+    SceneNode* b = World::Get().CreateNode("B", a);
+    b->SetTag("HSpliter");
+    auto* rb = b->AddComponent<Recorder>();
+    auto* ra = a->AddComponent<Recorder>();
+    EXPECT_EQ(World::Get().FindNode("B"), b);
+    EXPECT_EQ(World::Get().FindWithTag("HSpliter"), b);
+    EXPECT_EQ(root->Find("A/B"), b);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), ra);  // a node before its children
+    EXPECT_EQ(b->GetComponentInParent<Recorder>(), rb);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 2u);
+    a->SetActive(false);
+    EXPECT_EQ(World::Get().FindNode("B"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), ra);
+    EXPECT_EQ(World::Get().FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_TRUE(World::Get().FindObjectsOfType<Recorder>().empty());
+}
+
+TEST_F(LifecycleTest, TransformsComposeThroughParents) {
+    SceneNode* p = World::Get().CreateNode("p");
+    SceneNode* c = World::Get().CreateNode("c", p);
+    p->SetLocalPosition({1, 2, 3});
+    p->SetLocalEulerAngles({0, 90, 0});
+    p->SetLocalScale({2, 2, 2});
+    c->SetLocalPosition({0, 0, 1});
+    Vec3 w = c->Position();
+    EXPECT_NEAR(w.x, 3, 1e-5);  // forward (+Z) turned 90 degrees about Y points to +X
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    EXPECT_NEAR(w.z, 3, 1e-5);
+    c->SetPosition({0, 0, 0});
+    EXPECT_NEAR(glm::length(c->Position()), 0, 1e-5);
+    Vec3 e = p->EulerAngles();
+    EXPECT_NEAR(e.y, 90, 1e-3);
+    c->SetParent(nullptr);
+    EXPECT_NEAR(glm::length(c->Position()), 0, 1e-5);
+    EXPECT_NEAR(c->LocalScale().x, 2, 1e-5);  // keeps its world size
+}
+
+TEST_F(LifecycleTest, SurvivingNodesOutliveSceneReplacement) {
+    auto* keep = Make("keep");
+    Make("gone");
+    World::Get().DontDestroyOnLoad(keep->Node());
+    World::Get().ReplaceScenes(std::make_unique<Scene>("Next"));
+    EXPECT_NE(World::Get().FindNode("keep"), nullptr);
+    EXPECT_EQ(World::Get().FindNode("gone"), nullptr);
+    EXPECT_TRUE(World::Get().SurvivesLoads(keep->Node()));
+}
+
+}  // namespace
+}  // namespace dm::test

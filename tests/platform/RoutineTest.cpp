@@ -1,0 +1,151 @@
+#include "EngineFixture.h"
+#include "TestBehaviours.h"
+
+namespace dm::test {
+namespace {
+
+class RoutineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterTestTypes();
+        host = World::Get().CreateNode("host")->AddComponent<Recorder>();
+    }
+    Recorder* host = nullptr;
+    std::vector<std::string> steps;
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideTheStartingCall) {
+    auto r = [this]() -> TimedRoutine {
+        steps.push_back("first");
+        co_await NextFrame{};
+        steps.push_back("second");
+    };
+    RoutineHandle h = host->StartRoutine(r());
+    EXPECT_EQ(steps, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(h.IsRunning());
+    Tick();
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(h.IsRunning());
+    h.Stop();  // stopping an ended routine does nothing
+}
+
+TEST_F(RoutineTest, RoutineEndingInItsFirstStepYieldsAnEmptyHandle) {
+    auto r = [this]() -> TimedRoutine {
+        steps.push_back("only");
+        co_return;
+    };
+    RoutineHandle h = host->StartRoutine(r());
+    EXPECT_FALSE(h);
+    EXPECT_EQ(h.Id(), 0);
+}
+
+TEST_F(RoutineTest, SecondsWaitCountsGameTimeToTheFrame) {
+    int resumedAt = -1;
+    auto r = [&]() -> TimedRoutine {
+        co_await Seconds{0.4f};
+        resumedAt = static_cast<int>(Time::FrameCount());
+    };
+    Tick();  // frame 1
+    host->StartRoutine(r());
+    Tick(23);
+    EXPECT_EQ(resumedAt, -1);
+    Tick();  // 24 frames of 1/60 s later
+    EXPECT_EQ(resumedAt, 25);
+}
+
+TEST_F(RoutineTest, UntilAndScaledTime) {
+    bool flag = false;
+    int phase = 0;
+    auto r = [&]() -> TimedRoutine {
+        co_await Until{[&] { return flag; }};
+        phase = 1;
+        co_await Seconds{1.0f};
+        phase = 2;
+    };
+    host->StartRoutine(r());
+    Tick(5);
+    EXPECT_EQ(phase, 0);
+    flag = true;
+    Tick();
+    EXPECT_EQ(phase, 1);
+    Time::SetTimeScale(2.0f);  // one game second passes in 30 frames
+    Tick(29);
+    EXPECT_EQ(phase, 1);
+    Tick();
+    EXPECT_EQ(phase, 2);
+}
+
+TEST_F(RoutineTest, StoppedByHandleByDestructionAndByDeactivation) {
+    int ticks = 0;
+    auto forever = [&]() -> TimedRoutine {
+        for (;;) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    };
+    RoutineHandle h = host->StartRoutine(forever());
+    Tick(2);
+    EXPECT_EQ(ticks, 2);
+    host->StopRoutine(h);
+    Tick();
+    EXPECT_EQ(ticks, 2);
+
+    RoutineHandle h2 = host->StartRoutine(forever());
+    host->Node()->SetActive(false);
+    EXPECT_FALSE(h2.IsRunning());
+    host->Node()->SetActive(true);
+    Tick();
+    EXPECT_EQ(ticks, 2);
+
+    RoutineHandle h3 = host->StartRoutine(forever());
+    World::Destroy(host->Node());
+    Tick();
+    EXPECT_FALSE(h3.IsRunning());
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
+    RoutineHandle self;
+    int inner = 0;
+    auto child = [&]() -> TimedRoutine {
+        co_await NextFrame{};
+        ++inner;
+    };
+    auto r = [&]() -> TimedRoutine {
+        co_await NextFrame{};
+        host->StartRoutine(child());
+        self.Stop();
+        co_await NextFrame{};
+        inner += 100;  // never reached
+    };
+    self = host->StartRoutine(r());
+    Tick(3);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(RoutineTest, DelayedCallsRunByNameWhenDue) {
+    Tick();
+    host->Invoke("Bump", 1.5f);
+    EXPECT_TRUE(host->IsInvoking("Bump"));
+    Tick(89);
+    EXPECT_EQ(host->count, 0);
+    Tick();  // 90 frames = 1.5 s
+    EXPECT_EQ(host->count, 1);
+    EXPECT_FALSE(host->IsInvoking("Bump"));
+
+    host->Invoke("Bump", 0.5f);
+    host->CancelInvoke("Bump");
+    Tick(60);
+    EXPECT_EQ(host->count, 1);
+
+    host->Invoke("NoSuchOperation", 0.1f);
+    EXPECT_EQ(log_.Count(LogLevel::Error, "No operation \"NoSuchOperation\" on host (Recorder) to call later"), 1);
+
+    host->Invoke("Bump", 0.1f);
+    World::Destroy(host->Node());
+    Tick(30);  // belongs to the node: gone with it, and nothing crashes
+}
+
+}  // namespace
+}  // namespace dm::test
