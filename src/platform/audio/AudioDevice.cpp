@@ -1,0 +1,21 @@
+#include "platform/audio/AudioDevice.h"
+
+#include "platform/audio/SimulatedAudioDevice.h"
+
+namespace dm {
+namespace {
+
+std::unique_ptr<AudioDevice>& Slot() {
+    static std::unique_ptr<AudioDevice> device = std::make_unique<SimulatedAudioDevice>();
+    return device;
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Current() { return *Slot(); }
+
+void AudioDevice::SetCurrent(std::unique_ptr<AudioDevice> device) {
+    Slot() = device ? std::move(device) : std::make_unique<SimulatedAudioDevice>();
+}
+
+}  // namespace dm

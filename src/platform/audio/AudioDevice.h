@@ -1,0 +1,25 @@
+#pragma once
+// The audio backend the engine selected: OpenAL in the windowed game, a simulated device in
+// headless runs (and in the windowed game when no sound device opens).
+#include <memory>
+
+namespace dm {
+
+class AudioVoice;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+    // Called by the engine once per frame with the real (unscaled) seconds since the last one.
+    virtual void Advance(float unscaledSeconds) = 0;
+    // False when the device only keeps time and makes no sound.
+    virtual bool IsAudible() const = 0;
+
+    // The device audio sources use; a simulated one until the engine sets another.
+    static AudioDevice& Current();
+    static void SetCurrent(std::unique_ptr<AudioDevice> device);
+};
+
+}  // namespace dm

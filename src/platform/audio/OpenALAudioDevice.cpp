@@ -1,0 +1,229 @@
+#include "platform/audio/OpenALAudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioVoice.h"
+
+namespace dm {
+
+struct OpenALAudioDevice::Context {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    LPALCRENDERSAMPLESSOFT render = nullptr;  // set for loopback devices
+    std::unordered_map<const AudioClip*, ALuint> buffers;
+
+    ~Context() {
+        if (context) {
+            MakeCurrent();
+            for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+
+    // Tests may open several devices in turn; every call works on this one's context.
+    void MakeCurrent() const {
+        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+    }
+
+    ALuint BufferFor(const AudioClip& clip) {
+        auto it = buffers.find(&clip);
+        if (it != buffers.end()) return it->second;
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        alBufferData(buffer, format, clip.Samples().data(), ALsizei(clip.Samples().size() * sizeof(std::int16_t)),
+                     clip.SampleRate());
+        buffers.emplace(&clip, buffer);
+        return buffer;
+    }
+};
+
+namespace {
+
+// OpenAL rewinds a source that reaches its end to 0 and stops it; the voice remembers the end so
+// its position reads as the clip's length, as every backend's does.
+class OpenALVoice : public AudioVoice {
+public:
+    explicit OpenALVoice(std::shared_ptr<OpenALAudioDevice::Context> context) : context_(std::move(context)) {
+        context_->MakeCurrent();
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_LOOPING, AL_FALSE);
+        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    }
+    ~OpenALVoice() override {
+        context_->MakeCurrent();
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        alDeleteSources(1, &source_);
+    }
+
+    void SetClip(const AudioClip* clip) override {
+        context_->MakeCurrent();
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, clip ? ALint(context_->BufferFor(*clip)) : 0);
+        clip_ = clip;
+        length_ = clip ? clip->Length() : 0.0f;
+        state_ = State::Stopped;
+        stoppedAt_ = 0.0f;
+    }
+    const AudioClip* Clip() const override { return clip_; }
+
+    void SetPosition(float seconds) override {
+        if (!clip_) return;
+        context_->MakeCurrent();
+        SyncEnd();
+        seconds = std::clamp(seconds, 0.0f, length_);
+        if (seconds >= length_) {
+            alSourceStop(source_);
+            state_ = State::Stopped;
+            stoppedAt_ = length_;
+            return;
+        }
+        // A stopped source keeps the offset for its next play; a paused or playing one seeks.
+        alSourcef(source_, AL_SEC_OFFSET, seconds);
+        stoppedAt_ = seconds;
+    }
+
+    float Position() const override {
+        if (!clip_) return 0.0f;
+        context_->MakeCurrent();
+        if (state_ == State::Stopped) return stoppedAt_;
+        ALfloat offset = 0.0f;
+        alGetSourcef(source_, AL_SEC_OFFSET, &offset);
+        // Read after the offset: a source that ended in between reports the end, not a rewound 0.
+        SyncEnd();
+        return state_ == State::Stopped ? stoppedAt_ : std::min(float(offset), length_);
+    }
+
+    void Play() override {
+        if (!clip_) return;
+        context_->MakeCurrent();
+        SyncEnd();
+        if (state_ == State::Playing) return;
+        if (state_ == State::Stopped) {
+            if (stoppedAt_ >= length_) stoppedAt_ = 0.0f;
+            alSourcef(source_, AL_SEC_OFFSET, stoppedAt_);
+        }
+        alSourcePlay(source_);
+        state_ = State::Playing;
+    }
+
+    void Pause() override {
+        if (!clip_) return;
+        context_->MakeCurrent();
+        SyncEnd();
+        if (state_ != State::Playing) return;
+        alSourcePause(source_);
+        state_ = State::Paused;
+    }
+
+    bool IsPlaying() const override {
+        if (!clip_) return false;
+        context_->MakeCurrent();
+        SyncEnd();
+        return state_ == State::Playing;
+    }
+
+    void SetVolume(float volume) override {
+        context_->MakeCurrent();
+        alSourcef(source_, AL_GAIN, std::max(volume, 0.0f));
+    }
+    void SetPitch(float pitch) override {
+        context_->MakeCurrent();
+        alSourcef(source_, AL_PITCH, std::max(pitch, 0.0f));
+    }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    void SyncEnd() const {
+        if (state_ != State::Playing) return;
+        ALint alState = AL_PLAYING;
+        alGetSourcei(source_, AL_SOURCE_STATE, &alState);
+        if (alState == AL_STOPPED) {
+            state_ = State::Stopped;
+            stoppedAt_ = length_;
+        }
+    }
+
+    std::shared_ptr<OpenALAudioDevice::Context> context_;
+    ALuint source_ = 0;
+    const AudioClip* clip_ = nullptr;
+    float length_ = 0.0f;
+    mutable State state_ = State::Stopped;
+    mutable float stoppedAt_ = 0.0f;
+};
+
+std::shared_ptr<OpenALAudioDevice::Context> CreateContext(ALCdevice* device, const std::vector<ALCint>& attributes,
+                                                          std::string& error) {
+    auto ctx = std::make_shared<OpenALAudioDevice::Context>();
+    ctx->device = device;
+    ctx->context = alcCreateContext(device, attributes.data());
+    if (!ctx->context) {
+        error = "the audio device refused a context (error " + std::to_string(alcGetError(device)) + ")";
+        return nullptr;
+    }
+    ctx->MakeCurrent();
+    // Every sound is heard as authored: no attenuation with distance.
+    alDistanceModel(AL_NONE);
+    return ctx;
+}
+
+}  // namespace
+
+OpenALAudioDevice::OpenALAudioDevice(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+
+OpenALAudioDevice::~OpenALAudioDevice() = default;
+
+std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(std::string& error) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        error = "no audio output device could be opened";
+        return nullptr;
+    }
+    auto ctx = CreateContext(device, {0}, error);
+    if (!ctx) return nullptr;
+    return std::unique_ptr<OpenALAudioDevice>(new OpenALAudioDevice(std::move(ctx)));
+}
+
+std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenLoopback(int sampleRate, std::string& error) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
+        return nullptr;
+    }
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open && render ? open(nullptr) : nullptr;
+    if (!device) {
+        error = "the OpenAL loopback device could not be opened";
+        return nullptr;
+    }
+    // Plain stereo mixing: no head-related filtering and no limiter, so levels can be measured.
+    const std::vector<ALCint> attributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE,
+                                            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    auto ctx = CreateContext(device, attributes, error);
+    if (!ctx) return nullptr;
+    ctx->render = render;
+    return std::unique_ptr<OpenALAudioDevice>(new OpenALAudioDevice(std::move(ctx)));
+}
+
+std::unique_ptr<AudioVoice> OpenALAudioDevice::CreateVoice() { return std::make_unique<OpenALVoice>(context_); }
+
+void OpenALAudioDevice::Render(float* out, int frames) {
+    if (!context_->render) return;
+    context_->MakeCurrent();
+    context_->render(context_->device, out, frames);
+}
+
+}  // namespace dm

@@ -1,0 +1,70 @@
+#include "platform/audio/SimulatedAudioDevice.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioVoice.h"
+
+namespace dm {
+
+class SimulatedVoice;
+
+struct SimulatedAudioDevice::Voices {
+    std::vector<SimulatedVoice*> live;
+};
+
+class SimulatedVoice : public AudioVoice {
+public:
+    explicit SimulatedVoice(std::shared_ptr<SimulatedAudioDevice::Voices> voices) : voices_(std::move(voices)) {
+        voices_->live.push_back(this);
+    }
+    ~SimulatedVoice() override { std::erase(voices_->live, this); }
+
+    void SetClip(const AudioClip* clip) override {
+        clip_ = clip;
+        length_ = clip ? clip->Length() : 0.0f;
+        playing_ = false;
+        position_ = 0.0f;
+    }
+    const AudioClip* Clip() const override { return clip_; }
+    void SetPosition(float seconds) override { position_ = std::clamp(seconds, 0.0f, length_); }
+    float Position() const override { return position_; }
+    void Play() override {
+        if (!clip_) return;
+        if (position_ >= length_) position_ = 0.0f;
+        playing_ = true;
+    }
+    void Pause() override { playing_ = false; }
+    bool IsPlaying() const override { return playing_; }
+    void SetVolume(float) override {}
+    void SetPitch(float pitch) override { pitch_ = std::max(pitch, 0.0f); }
+
+    void Advance(float seconds) {
+        if (!playing_) return;
+        position_ += seconds * pitch_;
+        if (position_ >= length_) {
+            position_ = length_;
+            playing_ = false;
+        }
+    }
+
+private:
+    std::shared_ptr<SimulatedAudioDevice::Voices> voices_;
+    const AudioClip* clip_ = nullptr;
+    float length_ = 0.0f;
+    float position_ = 0.0f;
+    float pitch_ = 1.0f;
+    bool playing_ = false;
+};
+
+SimulatedAudioDevice::SimulatedAudioDevice() : voices_(std::make_shared<Voices>()) {}
+
+SimulatedAudioDevice::~SimulatedAudioDevice() = default;
+
+std::unique_ptr<AudioVoice> SimulatedAudioDevice::CreateVoice() { return std::make_unique<SimulatedVoice>(voices_); }
+
+void SimulatedAudioDevice::Advance(float unscaledSeconds) {
+    for (SimulatedVoice* v : voices_->live) v->Advance(unscaledSeconds);
+}
+
+}  // namespace dm
