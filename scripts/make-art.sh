@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Rebuilds the picture generator and redraws every picture in assets/art.
+# Usage: scripts/make-art.sh [--contact FILE]   (FILE: a sheet of all pictures, for review)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-artgen"
+cmake -S "$root/tools/artgen" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j8 --target artgen
+"$build/artgen" "$root/assets/art" "$@"
