@@ -256,7 +256,7 @@ Sdf bramble(const std::vector<Vec2>& pts, float radius, int thornsEvery) {
     Vec2 n{-t.y, t.x};
     float side = (i / thornsEvery) % 2 ? 1.0f : -1.0f;
     Vec2 base = pts[i] + n * side * (radius - 2);
-    parts.push_back(polygon({base - t * 10, base + t * 10, base + n * side * 26 + t * 10}));
+    parts.push_back(polygon({base - t * 11, base + t * 11, base + n * side * 30 + t * 12}));
   }
   return unite(parts);
 }
@@ -264,14 +264,15 @@ Sdf bramble(const std::vector<Vec2>& pts, float radius, int thornsEvery) {
 Canvas thorns() {
   Canvas c = blank();
   style::halo(c, kCenter, 120, palette::purple);
-  std::vector<Vec2> a = bezier({36, 210}, {52, 52}, {220, 66}, 24);
-  std::vector<Vec2> b = bezier({42, 62}, {196, 44}, {212, 214}, 24);
-  Sdf vineA = bramble(a, 11, 4);
-  Sdf vineB = bramble(b, 10, 4);
-  style::shadow(c, unite({vineA, vineB}));
+  // Three vines tangled into a rough ring.
+  Sdf vineA = bramble(bezier({34, 200}, {50, 40}, {222, 64}, 24), 12, 4);
+  Sdf vineB = bramble(bezier({40, 66}, {200, 40}, {214, 204}, 24), 11, 4);
+  Sdf vineC = bramble(bezier({28, 112}, {112, 300}, {230, 120}, 24), 10, 4);
+  style::shadow(c, unite({vineA, vineB, vineC}));
+  style::body(c, vineC, hex(0x45652a), 6);
   style::body(c, vineB, hex(0x4d6e2c), 6);
   style::body(c, vineA, hex(0x5f8a34), 6);
-  for (auto [p, r] : {std::pair{Vec2{176, 132}, 12.0f}, {Vec2{92, 96}, 10.0f}}) {
+  for (auto [p, r] : {std::pair{Vec2{172, 70}, 12.0f}, {Vec2{72, 160}, 10.0f}, {Vec2{190, 168}, 9.0f}}) {
     for (int i = 0; i < 5; ++i) style::flat(c, circle(p + polar(r * 0.9f, kPi * 2 * i / 5 - kPi / 2), r * 0.7f), hex(0xc8408a), 4);
     c.fill(circle(p, r * 0.5f), palette::goldLight);
   }
