@@ -3,7 +3,7 @@
 # Usage: scripts/make-art.sh [--contact FILE]   (FILE: a sheet of all pictures, for review)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-artgen"
+build="${BUILD_DIR:-$root/build/artgen}"
 cmake -S "$root/tools/artgen" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j8 --target artgen
+cmake --build "$build" -j8
 "$build/artgen" "$root/assets/art" "$@"

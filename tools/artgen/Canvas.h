@@ -16,8 +16,6 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Design units across the whole height.
-  float designHeight() const { return static_cast<float>(height_) / scale_; }
 
   void fill(const Sdf& shape, const Paint& paint);
   void fill(const Sdf& shape, Color color);

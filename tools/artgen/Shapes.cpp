@@ -33,9 +33,8 @@ Sdf box(Vec2 center, Vec2 halfSize, float cornerRadius) {
   };
 }
 
-Sdf capsule(Vec2 a, Vec2 b, float radius) { return taper(a, b, radius, radius); }
-
 namespace {
+// Distance to a capsule whose radius goes from ra at a to rb at b.
 float taperDistance(Vec2 p, Vec2 a, Vec2 b, float ra, float rb) {
   Vec2 ab = b - a;
   float h = dot(ab, ab);
@@ -55,8 +54,8 @@ float taperDistance(Vec2 p, Vec2 a, Vec2 b, float ra, float rb) {
 }
 }  // namespace
 
-Sdf taper(Vec2 a, Vec2 b, float ra, float rb) {
-  return [=](Vec2 p) { return taperDistance(p, a, b, ra, rb); };
+Sdf capsule(Vec2 a, Vec2 b, float radius) {
+  return [=](Vec2 p) { return taperDistance(p, a, b, radius, radius); };
 }
 
 Sdf polygon(std::vector<Vec2> v) {

@@ -14,8 +14,6 @@ Sdf circle(Vec2 center, float radius);
 Sdf ellipse(Vec2 center, Vec2 radii);
 Sdf box(Vec2 center, Vec2 halfSize, float cornerRadius = 0);
 Sdf capsule(Vec2 a, Vec2 b, float radius);
-// A capsule whose radius goes from ra at a to rb at b.
-Sdf taper(Vec2 a, Vec2 b, float ra, float rb);
 Sdf polygon(std::vector<Vec2> points);
 // A thick line through the points, its radius going linearly from r0 to r1 along the way.
 Sdf path(std::vector<Vec2> points, float r0, float r1);
