@@ -122,7 +122,6 @@ struct FieldCodec {
             if (!o) return false;
             out = static_cast<A*>(o);
         } else {
-            static_assert(RecordFields<T>::registered || true);
             if (!RecordFields<T>::registered) return ctx.Error("this kind of field cannot be authored"), false;
             if (!j.is_object()) return ctx.Error(Expected("an object", j)), false;
             bool ok = true;

@@ -1,0 +1,25 @@
+#pragma once
+// A widget that calls its onClick callbacks when pressed and released over it, tinting its
+// image while hovered or pressed.
+#include "platform/Callback.h"
+#include "platform/Image.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class Button : public NodeBehaviour {
+public:
+    CallbackList<> onClick;
+    bool interactable = true;
+    Rgba normalColor{1, 1, 1, 1};
+    Rgba highlightedColor{1.08f, 1.08f, 1.08f, 1};
+    Rgba pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Rgba disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+
+    static void Describe(TypeBuilder<Button>& t);
+    // Calls onClick as a click would (when interactable).
+    void Click();
+};
+
+}  // namespace dm

@@ -1,0 +1,14 @@
+#include "platform/Canvas.h"
+
+namespace dm {
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("renderMode", &Canvas::renderMode)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldSize", &Canvas::worldSize)
+        .Field("pixelsPerUnit", &Canvas::pixelsPerUnit);
+}
+
+}  // namespace dm

@@ -1,0 +1,27 @@
+#pragma once
+// A widget that draws a sprite (or a plain rectangle) tinted by a colour; sliced sprites keep
+// their borders; filled images show only `fillAmount` of themselves, horizontally.
+#include "platform/Math.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/Texture.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class Image : public NodeBehaviour {
+public:
+    enum class Kind { Simple = 0, Sliced = 1, Filled = 2 };
+    enum class FillOrigin { Left = 0, Right = 1 };
+
+    Sprite* sprite = nullptr;
+    Rgba color{1, 1, 1, 1};
+    Kind type = Kind::Simple;
+    float fillAmount = 1.0f;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    bool raycastTarget = true;  // catches the pointer
+    bool preserveAspect = false;
+
+    static void Describe(TypeBuilder<Image>& t);
+};
+
+}  // namespace dm

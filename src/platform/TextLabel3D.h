@@ -1,0 +1,24 @@
+#pragma once
+// A text drawn in the scene at its node (world position, facing the camera's plane), sized by
+// font size and the node's scale. Rich text tags <b>, <color=#rrggbb> are understood by renderers.
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TextAlignment.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class TextLabel3D : public NodeBehaviour {
+public:
+    std::string text;
+    float fontSize = 36.0f;  // world height of a line is fontSize / 100 at scale 1
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    Rgba color{1, 1, 1, 1};
+    bool outline = true;
+
+    static void Describe(TypeBuilder<TextLabel3D>& t);
+};
+
+}  // namespace dm

@@ -1,0 +1,41 @@
+#include "platform/Texture.h"
+
+#include <map>
+#include <tuple>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+namespace dm {
+
+Texture* Texture::Solid(const Rgba& c) {
+    static std::map<std::tuple<int, int, int, int>, std::unique_ptr<Texture>> cache;
+    auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    auto key = std::make_tuple(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    auto& slot = cache[key];
+    if (!slot) {
+        slot = std::make_unique<Texture>();
+        slot->SetName("solid");
+        slot->width = slot->height = 1;
+        slot->pixels = {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    return slot.get();
+}
+
+std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, LoadContext& ctx) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
+        return nullptr;
+    }
+    auto t = std::make_unique<Texture>();
+    t->width = w;
+    t->height = h;
+    t->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return t;
+}
+
+}  // namespace dm
