@@ -160,6 +160,11 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     std::string ext = full->extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
 
+    std::error_code ec;
+    if (!fs::is_regular_file(*full, ec)) {
+        ctx.Error("asset \"" + relative + "\" not found");
+        return nullptr;
+    }
     // Errors inside the file name the file itself.
     LoadContext fileCtx(relative, ctx.Sink());
     std::unique_ptr<DataAsset> asset;
@@ -173,10 +178,6 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
             ctx.Error("no loader for \"" + ext + "\" files (\"" + relative + "\")");
             return nullptr;
         }
-        if (!fs::exists(*full)) {
-            ctx.Error("asset \"" + relative + "\" not found");
-            return nullptr;
-        }
         asset = l->second(*full, fileCtx);
         if (asset && wanted && !asset->Type().IsA(*wanted)) {
             ctx.Error("\"" + relative + "\" is a " + asset->Type().name + ", not a " + wanted->name);
@@ -184,7 +185,8 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
         }
     }
     if (!asset) {
-        ctx.Error("asset \"" + relative + "\" could not be loaded");
+        // Tell the referencing file too; the file's own errors are already reported.
+        if (ctx.File() != relative) ctx.Error("asset \"" + relative + "\" could not be loaded");
         return nullptr;
     }
     asset->SetName(full->stem().string());

@@ -133,8 +133,11 @@ void World::OnActivated(SceneNode& node) {
     node.Visit([&](SceneNode& n) {
         for (auto& c : n.components_) list.push_back(c.get());
     }, false);
-    for (auto* b : list)
+    for (auto* b : list) {
+        // Behaviours of a build in progress wait for its end.
+        if (Building() && std::find(pendingCreate_.begin(), pendingCreate_.end(), b) != pendingCreate_.end()) continue;
         if (Object::IsLive(b->GetInstanceID()) && b->node_->ActiveInHierarchy()) Awaken(b);
+    }
 }
 
 void World::OnDeactivated(SceneNode& node) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "TempAssets.h"
+#include "app/CommandLine.h"
+#include "app/Validate.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace dm::test {
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, int& code) {
+    args.insert(args.begin(), "deckmarch");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    auto o = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), code);
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    return o;
+}
+
+TEST(CommandLineTest, GoodAndBadValues) {
+    int code = -1;
+    auto o = Parse({"--headless", "--seed", "7", "--dt", "0.02", "--frames", "30", "--scene", "FightScene"}, code);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(*o->seed, 7u);
+    EXPECT_DOUBLE_EQ(o->dt, 0.02);
+    EXPECT_EQ(*o->frames, 30);
+    EXPECT_EQ(o->scene, "FightScene");
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--dt", "0"}, {"--frames", "-3"}, {"--seed", "x"}, {"--script", "/no/such/file"}, {"--bogus"}}) {
+        code = -1;
+        EXPECT_FALSE(Parse(bad, code)) << bad[0];
+        EXPECT_EQ(code, 2) << bad[0];
+    }
+    code = -1;
+    EXPECT_FALSE(Parse({"--help"}, code));
+    EXPECT_EQ(code, 0);
+}
+
+TEST(CommandLineTest, InputScriptErrorsNameTheLine) {
+    std::vector<ScriptedInput> out;
+    std::vector<std::string> errors;
+    std::string text =
+        "{\"frame\": 3, \"x\": 10, \"y\": 20, \"button\": 0, \"action\": \"down\"}\n"
+        "\n"
+        "{\"frame\": 4, \"key\": \"space\"}\n"
+        "{\"frame\": 5, \"x\": 1, \"y\": 2, \"action\": \"jump\"}\n"
+        "not json\n";
+    EXPECT_FALSE(ParseInputScript(text, "s.jsonl", out, errors));
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_EQ(errors, (std::vector<std::string>{"s.jsonl: line 4: \"action\" must be move, down or up",
+                                                "s.jsonl: line 5: not valid JSON"}));
+}
+
+class ValidateTest : public EngineTest {};
+
+TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
+    TempAssets assets;
+    assets.Write("scenes/A.json", R"({"nodes": [{"name": "x", "components": [{"type": "Camera", "fov": 3}]}]})");
+    assets.Write("scenes/B.json", R"({"nodes": [{"name": "y"}]})");
+    assets.Write("data/broken.json", "{");
+    assets.Write("resources/T/t.json", R"({"type": "NodeTemplate", "node": {"components": [{"type": "Nope"}]}})");
+    auto errors = ValidateAssets();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].ToString(), "scenes/A.json: /nodes/0/components/0/fov: type Camera has no field \"fov\"");
+    EXPECT_EQ(errors[1].file, "data/broken.json");
+    EXPECT_EQ(errors[2].ToString(), "resources/T/t.json: /components/0/type: unknown type \"Nope\"");
+
+    TempAssets clean;
+    clean.Write("scenes/A.json", R"({"nodes": [{"name": "x"}]})");
+    EXPECT_TRUE(ValidateAssets().empty());
+}
+
+TEST_F(ValidateTest, ShippedAssetsAreValid) {
+    auto errors = ValidateAssets();
+    for (auto& e : errors) ADD_FAILURE() << e.ToString();
+}
+
+}  // namespace
+}  // namespace dm::test

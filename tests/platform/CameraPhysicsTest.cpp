@@ -1,0 +1,94 @@
+#include "EngineFixture.h"
+#include "TestBehaviours.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+
+namespace dm::test {
+namespace {
+
+class CameraPhysicsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterTestTypes();
+        Journal().clear();
+        Screen::SetSize(1280, 720);
+        SceneNode* n = World::Get().CreateNode("Main Camera");
+        n->SetTag("MainCamera");
+        n->SetPosition({0, 0, -10});
+        cam = n->AddComponent<Camera>();
+    }
+    BoxCollider* Box(const std::string& name, Vec3 at, int layer = 0) {
+        SceneNode* n = World::Get().CreateNode(name);
+        n->SetPosition(at);
+        n->SetLayer(layer);
+        n->AddComponent<Recorder>()->label = name;
+        return n->AddComponent<BoxCollider>();
+    }
+    Camera* cam = nullptr;
+};
+
+TEST_F(CameraPhysicsTest, ConversionsRoundTrip) {
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho);
+        cam->orthographic = ortho;
+        cam->Node()->SetEulerAngles({20, 30, 0});
+        for (Vec3 p : {Vec3(0, 0, 0), Vec3(3, -2, 5), Vec3(-4, 1, 12)}) {
+            Vec3 s = cam->WorldToScreenPoint(p);
+            Vec3 back = cam->ScreenToWorldPoint(s);
+            EXPECT_NEAR(glm::distance(back, p), 0, 1e-3);
+            Vec3 v = cam->ScreenToViewportPoint(s);
+            EXPECT_NEAR(glm::distance(cam->ViewportToWorldPoint(v), p), 0, 1e-3);
+        }
+    }
+    cam->orthographic = false;
+    cam->Node()->SetEulerAngles({0, 0, 0});
+    Vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 640, 1e-3);
+    EXPECT_NEAR(centre.y, 360, 1e-3);
+    EXPECT_NEAR(centre.z, 10, 1e-4);  // depth in front of the camera
+    EXPECT_EQ(Camera::Main(), cam);
+}
+
+TEST_F(CameraPhysicsTest, RaycastHitsTheNearestBoxAndSkipsTheIgnoredLayer) {
+    Box("far", {0, 0, 5});
+    Box("near", {0, 0, 0});
+    Box("ignored", {0, 0, -5}, Physics::kIgnoreRaycastLayer);
+    auto hit = Physics::Raycast(cam->ScreenPointToRay({640, 360}));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->node->Name(), "near");
+    EXPECT_NEAR(hit->distance, 9.5f - cam->nearClipPlane, 1e-3);
+    EXPECT_FALSE(Physics::Raycast(cam->ScreenPointToRay({10, 10})).has_value());
+    // Rotated and scaled boxes are hit where they are.
+    BoxCollider* wide = Box("wide", {6, 0, 0});
+    wide->Node()->SetLocalScale({4, 1, 1});
+    wide->Node()->SetEulerAngles({0, 0, 90});  // now tall, not wide
+    Vec3 above = cam->WorldToScreenPoint({6, 1.8f, 0});
+    auto tall = Physics::Raycast(cam->ScreenPointToRay({above.x, above.y}));
+    ASSERT_TRUE(tall.has_value());
+    EXPECT_EQ(tall->node->Name(), "wide");
+}
+
+TEST_F(CameraPhysicsTest, PointerEventsReachTheColliderUnderThePointer) {
+    Box("card", {0, 0, 0});
+    Tick();
+    Pointer(PointerEvent::Action::Move, {640, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Move, {10, 10});
+    Tick();
+    Pointer(PointerEvent::Action::Up, {10, 10});
+    Tick();
+    std::vector<std::string> events;
+    for (auto& j : Journal())
+        if (j == "card:enter" || j == "card:exit" || j == "card:down" || j == "card:drag" || j == "card:up")
+            events.push_back(j);
+    // The press's drag and release go to the pressed collider even once the pointer left it.
+    EXPECT_EQ(events, (std::vector<std::string>{"card:enter", "card:down", "card:exit", "card:drag", "card:up"}));
+}
+
+}  // namespace
+}  // namespace dm::test

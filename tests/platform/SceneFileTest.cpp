@@ -1,0 +1,171 @@
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "TempAssets.h"
+#include "TestBehaviours.h"
+#include "platform/Button.h"
+#include "platform/NodeTemplate.h"
+#include "platform/SceneFile.h"
+
+namespace dm::test {
+namespace {
+
+// A data asset and a behaviour with one field of every kind that the game authors.
+enum class Mood { Calm = 0, Angry = 1 };
+struct Step {
+    int amount = 0;
+    std::string label;
+    static void Describe(RecordBuilder<Step>& r) { r.Field("amount", &Step::amount).Field("label", &Step::label); }
+};
+class Profile : public DataAsset {
+public:
+    int life = 50;
+    int lifeMax = 100;
+    Mood mood = Mood::Calm;
+    std::vector<Step> steps;
+    static void Describe(TypeBuilder<Profile>& t) {
+        t.Field("life", &Profile::life).Field("lifeMax", &Profile::lifeMax).Field("mood", &Profile::mood).Field(
+            "steps", &Profile::steps);
+    }
+};
+class Holder : public NodeBehaviour {
+public:
+    bool flag = false;
+    Vec3 offset{1, 1, 1};
+    Quat turn{1, 0, 0, 0};
+    Rgba tint{1, 1, 1, 1};
+    std::optional<Vec3> target;
+    Profile* profile = nullptr;
+    Handle<SceneNode> other;
+    Handle<Recorder> recorder;
+    CallbackList<> onDone;
+    static void Describe(TypeBuilder<Holder>& t) {
+        t.Field("flag", &Holder::flag)
+            .Field("offset", &Holder::offset)
+            .Field("turn", &Holder::turn)
+            .Field("tint", &Holder::tint)
+            .Field("target", &Holder::target)
+            .Field("profile", &Holder::profile)
+            .Field("other", &Holder::other)
+            .Field("recorder", &Holder::recorder)
+            .Field("onDone", &Holder::onDone);
+    }
+};
+
+class SceneFileTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterTestTypes();
+        TypeRegistry::RegisterEnum<Mood>({{"Calm", 0}, {"Angry", 1}});
+        TypeRegistry::RegisterRecord<Step>();
+        TypeRegistry::Register<Profile, DataAsset>("Profile");
+        TypeRegistry::Register<Holder, NodeBehaviour>("Holder");
+    }
+    std::vector<LoadError> Load(const std::string& scene) {
+        std::vector<LoadError> errors;
+        SceneManager::LoadNow(scene, &errors);
+        return errors;
+    }
+    TempAssets assets;
+};
+
+TEST_F(SceneFileTest, AuthoredValuesGoOverDefaultsAndReferencesResolve) {
+    assets.Write("data/boss.json", R"({"type": "Profile", "life": 80, "mood": "Angry",
+        "steps": [{"amount": 3, "label": "hit"}, {"amount": -2}]})");
+    assets.Write("scenes/S.json", R"({"nodes": [
+      {"name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2, "children": [
+         {"name": "B", "id": "b", "tag": "HSpliter", "components": [{"type": "Recorder", "id": "rec", "count": 4}]}]},
+      {"name": "H", "components": [{"type": "Holder", "flag": true, "offset": [0, 5, 0], "tint": "#ff000080",
+         "target": [1, 1, 1], "profile": "data/boss.json", "other": "A/B", "recorder": "#b",
+         "onDone": [{"target": "#b", "call": "Add", "arg": 7}, {"target": "A/B", "call": "SetActive", "arg": false}]}]}
+    ]})");
+    EXPECT_TRUE(Load("S").empty());
+    auto* h = World::Get().FindObjectOfType<Holder>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->flag);
+    EXPECT_EQ(h->offset, Vec3(0, 5, 0));
+    EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6);
+    ASSERT_TRUE(h->target.has_value());
+    ASSERT_NE(h->profile, nullptr);
+    EXPECT_EQ(h->profile->life, 80);
+    EXPECT_EQ(h->profile->lifeMax, 100);  // not authored: keeps its default
+    EXPECT_EQ(h->profile->mood, Mood::Angry);
+    ASSERT_EQ(h->profile->steps.size(), 2u);
+    EXPECT_EQ(h->profile->steps[1].amount, -2);
+    SceneNode* b = World::Get().FindNode("B");
+    EXPECT_EQ(h->other.Get(), b);
+    EXPECT_EQ(h->recorder->count, 4);
+    EXPECT_EQ(b->Tag(), "HSpliter");
+    EXPECT_NEAR(b->Position().x, 1, 1e-5);
+    h->onDone.Invoke();
+    EXPECT_EQ(h->recorder->count, 11);
+    EXPECT_FALSE(b->ActiveSelf());
+}
+
+TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
+    assets.Write("resources/Cards/Card.json", R"({"type": "NodeTemplate", "node": {
+        "name": "Card", "components": [{"type": "Holder", "other": "Face"}],
+        "children": [{"name": "Face", "components": [{"type": "Recorder", "label": "face"}]}]}})");
+    assets.Write("resources/Cards/Other.json", R"({"type": "NodeTemplate", "node": {"name": "Other"}})");
+    auto templates = Resources::LoadAll<NodeTemplate>("Cards");
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_EQ(templates[0]->Name(), "Card");  // sorted by file name
+    SceneNode* a = World::Get().Instantiate(*templates[0]);
+    SceneNode* b = World::Get().Instantiate(*templates[0]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetComponent<Holder>()->other.Get(), a->Find("Face"));
+    EXPECT_EQ(b->GetComponent<Holder>()->other.Get(), b->Find("Face"));
+    EXPECT_TRUE(a->Find("Face")->GetComponent<Recorder>()->HasCreated());
+}
+
+TEST_F(SceneFileTest, EveryBrokenFileIsReportedWithFilePlaceAndReason) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        const char* place;
+        const char* reason;
+    };
+    assets.Write("data/bad.json", "{\"type\": \"Profile\", \"life\": ");
+    const Case cases[] = {
+        {"not JSON", "{\"nodes\": [ {\"name\": \"A\" ", "line 1", "not valid JSON"},
+        {"unknown field", R"({"nodes": [{"components": [{"type": "Recorder", "colour": 1}]}]})",
+         "/nodes/0/components/0/colour", "type Recorder has no field \"colour\""},
+        {"wrong type", R"({"nodes": [{"components": [{"type": "Recorder", "count": "three"}]}]})",
+         "/nodes/0/components/0/count", "expected a whole number, got string \"three\""},
+        {"unknown enum", R"({"nodes": [{"components": [{"type": "Holder", "profile": {"type": "Profile", "mood": "Sad"}}]}]})",
+         "/nodes/0/components/0/profile/mood", "unknown value \"Sad\" (one of: Calm, Angry)"},
+        {"missing node", R"({"nodes": [{"components": [{"type": "Holder", "other": "Nowhere"}]}]})",
+         "/nodes/0/components/0/other", "no node \"Nowhere\" in this file"},
+        {"missing asset", R"({"nodes": [{"components": [{"type": "Holder", "profile": "data/none.json"}]}]})",
+         "/nodes/0/components/0/profile", "asset \"data/none.json\" not found"},
+        {"broken asset", R"({"nodes": [{"components": [{"type": "Holder", "profile": "data/bad.json"}]}]})",
+         "line 1", "not valid JSON"},
+        {"leaves assets", R"({"nodes": [{"components": [{"type": "Holder", "profile": "../../etc/passwd"}]}]})",
+         "/nodes/0/components/0/profile", "asset path \"../../etc/passwd\" leaves the assets folder"},
+        {"unknown type", R"({"nodes": [{"components": [{"type": "Nope"}]}]})", "/nodes/0/components/0/type",
+         "unknown type \"Nope\""},
+        {"bad call", R"({"nodes": [{"id": "x", "components": [{"type": "Holder", "onDone": [{"target": "#x", "call": "Fly"}]}]}]})",
+         "/nodes/0/components/0/onDone/0/call", "nothing on node \"Node\" has an operation \"Fly\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        assets.Write("scenes/Bad.json", c.scene);
+        auto errors = Load("Bad");
+        bool found = false;
+        for (auto& e : errors) {
+            std::string text = e.ToString();
+            found = found || (text.find(c.place) != std::string::npos && text.find(c.reason) != std::string::npos &&
+                              text.find(".json") != std::string::npos);
+        }
+        EXPECT_TRUE(found) << (errors.empty() ? "no error" : errors.front().ToString());
+    }
+    // The good parts of a broken file are still built.
+    assets.Write("scenes/Half.json", R"({"nodes": [{"name": "Good"}, {"name": "Bad", "colour": 1}]})");
+    EXPECT_EQ(Load("Half").size(), 1u);
+    EXPECT_NE(World::Get().FindNode("Good"), nullptr);
+    EXPECT_NE(World::Get().FindNode("Bad"), nullptr);
+}
+
+}  // namespace
+}  // namespace dm::test
