@@ -11,6 +11,7 @@
 #include "platform/ColliderPointerEvents.h"
 #include "platform/DataAsset.h"
 #include "platform/Engine.h"
+#include "platform/Gui.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/JsonFile.h"

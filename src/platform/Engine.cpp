@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/ColliderPointerEvents.h"
+#include "platform/Gui.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -40,6 +41,7 @@ void Engine::Tick() {
     RoutineScheduler::Get().RunDue();
 
     if (backend_) backend_->Render();
+    Gui::BeginPass();
     world.RunGui();
     if (backend_) backend_->Present();
 
