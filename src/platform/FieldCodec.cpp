@@ -6,7 +6,10 @@ namespace dm {
 
 std::string Expected(const char* what, const Json& got) {
     std::string shown = got.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    if (shown.size() > 40) {
+        shown.resize(37);
+        shown += "...";
+    }
     return std::string("expected ") + what + ", got " + got.type_name() + " " + shown;
 }
 
