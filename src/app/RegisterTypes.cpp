@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/PlatformTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterAllTypes() {
     done = true;
     RegisterPlatformTypes();
     RegisterCoreTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace dm

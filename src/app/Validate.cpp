@@ -35,6 +35,9 @@ std::vector<LoadError> ValidateAssets() {
         SceneManager::LoadNow(s, &errors);
     }
     Engine::Get().Reset();
+    // Behaviours load assets of their own while the scenes build (the audio manager's events),
+    // without reporting here; read every asset afresh so each of their errors is reported.
+    Assets::Clear();
 
     for (auto& a : assets) {
         LoadContext ctx(a, &errors);

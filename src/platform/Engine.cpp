@@ -6,6 +6,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/WidgetEvents.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/World.h"
 
 namespace dm {
@@ -22,6 +23,7 @@ bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->Quit
 void Engine::Tick() {
     World& world = World::Get();
     Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
+    AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
 
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;

@@ -13,6 +13,15 @@ std::string Expected(const char* what, const Json& got) {
     return std::string("expected ") + what + ", got " + got.type_name() + " " + shown;
 }
 
+std::string OutOfRange(double min, double max, double got) {
+    // JSON prints numbers the way they are authored: 10, 0.5, -100.
+    auto shown = [](double v) {
+        const auto whole = static_cast<long long>(v);
+        return v == static_cast<double>(whole) ? Json(whole).dump() : Json(v).dump();
+    };
+    return "must be between " + shown(min) + " and " + shown(max) + ", not " + shown(got);
+}
+
 bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx) {
     static const char* keys[4] = {"x", "y", "z", "w"};
     float v[4] = {0, 0, 0, 0};

@@ -32,6 +32,8 @@ bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadCont
 bool ReadColor(const Json& j, Rgba& out, LoadContext& ctx);
 bool ReadEnum(const Json& j, int& out, const std::vector<std::pair<std::string, int>>& names, LoadContext& ctx);
 std::string Expected(const char* what, const Json& got);
+// "must be between MIN and MAX, not GOT"
+std::string OutOfRange(double min, double max, double got);
 
 template <class E>
 struct EnumNames;

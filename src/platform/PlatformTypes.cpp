@@ -2,6 +2,7 @@
 
 #include "platform/AnimationCurve.h"
 #include "platform/Assets.h"
+#include "platform/AudioSource.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -20,6 +21,7 @@
 #include "platform/NodeTemplate.h"
 #include "platform/SceneNode.h"
 #include "platform/TypeRegistry.h"
+#include "platform/audio/AudioClip.h"
 
 namespace dm {
 
@@ -66,6 +68,10 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<Image, NodeBehaviour>("Image");
     TypeRegistry::Register<Text, NodeBehaviour>("Text");
     TypeRegistry::Register<Button, NodeBehaviour>("Button");
+
+    TypeRegistry::Register<AudioClip, DataAsset>("AudioClip");
+    AudioClip::RegisterLoaders();
+    TypeRegistry::Register<AudioSource, NodeBehaviour>("AudioSource");
 }
 
 }  // namespace dm

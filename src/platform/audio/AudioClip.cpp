@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Assets.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavDecoder.h"
 
@@ -12,23 +13,30 @@ namespace dm {
 AudioClip::AudioClip(PcmData pcm)
     : pcm_(std::move(pcm)), length_(float(double(Frames()) / double(pcm_.sampleRate))) {}
 
-std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& reason) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file.string() + ": cannot open the sound file";
+        reason = "cannot open the sound file";
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string reason;
     std::optional<PcmData> pcm;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) pcm = DecodeVorbis(bytes, reason);
     else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) pcm = DecodeWav(bytes, reason);
     else reason = "neither a WAV nor an Ogg Vorbis file";
-    if (!pcm) {
-        error = file.string() + ": " + reason;
-        return nullptr;
-    }
+    if (!pcm) return nullptr;
     return std::make_unique<AudioClip>(std::move(*pcm));
+}
+
+void AudioClip::RegisterLoaders() {
+    auto load = [](const std::filesystem::path& file, LoadContext& ctx) -> std::unique_ptr<DataAsset> {
+        std::string reason;
+        auto clip = Decode(file, reason);
+        if (!clip) ctx.Error(reason);
+        return clip;
+    };
+    Assets::RegisterLoader(".wav", load);
+    Assets::RegisterLoader(".ogg", load);
 }
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/Log.h"
+#include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 
 namespace dm {
@@ -16,6 +18,16 @@ AudioDevice& AudioDevice::Current() { return *Slot(); }
 
 void AudioDevice::SetCurrent(std::unique_ptr<AudioDevice> device) {
     Slot() = device ? std::move(device) : std::make_unique<SimulatedAudioDevice>();
+}
+
+void AudioDevice::OpenOutput() {
+    std::string error;
+    auto device = OpenALAudioDevice::Open(error);
+    if (!device) {
+        Log::Warning("Audio disabled: " + error + "; the game goes on without sound");
+        return;
+    }
+    SetCurrent(std::move(device));
 }
 
 }  // namespace dm

@@ -19,7 +19,11 @@ public:
 
     // The device audio sources use; a simulated one until the engine sets another.
     static AudioDevice& Current();
+    // Null puts back a simulated device.
     static void SetCurrent(std::unique_ptr<AudioDevice> device);
+    // For the windowed game: makes the sound output current. Without one, writes one warning
+    // and keeps the simulated device, so the game goes on silent with the same timing.
+    static void OpenOutput();
 };
 
 }  // namespace dm

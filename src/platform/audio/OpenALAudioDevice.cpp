@@ -17,12 +17,12 @@ struct OpenALAudioDevice::Context {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT render = nullptr;  // set for loopback devices
-    std::unordered_map<const AudioClip*, ALuint> buffers;
+    std::unordered_map<ObjectId, ALuint> buffers;  // by clip
 
     ~Context() {
         if (context) {
             MakeCurrent();
-            for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+            for (auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
         }
@@ -35,14 +35,14 @@ struct OpenALAudioDevice::Context {
     }
 
     ALuint BufferFor(const AudioClip& clip) {
-        auto it = buffers.find(&clip);
+        auto it = buffers.find(clip.GetInstanceID());
         if (it != buffers.end()) return it->second;
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         alBufferData(buffer, format, clip.Samples().data(), ALsizei(clip.Samples().size() * sizeof(std::int16_t)),
                      clip.SampleRate());
-        buffers.emplace(&clip, buffer);
+        buffers.emplace(clip.GetInstanceID(), buffer);
         return buffer;
     }
 };

@@ -22,16 +22,16 @@ public:
 
     void SetClip(const AudioClip* clip) override {
         clip_ = clip;
-        length_ = clip ? clip->Length() : 0.0f;
+        length_ = clip ? clip->Length() : 0.0;
         playing_ = false;
-        position_ = 0.0f;
+        position_ = 0.0;
     }
     const AudioClip* Clip() const override { return clip_; }
-    void SetPosition(float seconds) override { position_ = std::clamp(seconds, 0.0f, length_); }
-    float Position() const override { return position_; }
+    void SetPosition(float seconds) override { position_ = std::clamp(double(seconds), 0.0, length_); }
+    float Position() const override { return float(position_); }
     void Play() override {
         if (!clip_) return;
-        if (position_ >= length_) position_ = 0.0f;
+        if (position_ >= length_) position_ = 0.0;
         playing_ = true;
     }
     void Pause() override { playing_ = false; }
@@ -41,7 +41,7 @@ public:
 
     void Advance(float seconds) {
         if (!playing_) return;
-        position_ += seconds * pitch_;
+        position_ += double(seconds) * pitch_;
         if (position_ >= length_) {
             position_ = length_;
             playing_ = false;
@@ -51,8 +51,9 @@ public:
 private:
     std::shared_ptr<SimulatedAudioDevice::Voices> voices_;
     const AudioClip* clip_ = nullptr;
-    float length_ = 0.0f;
-    float position_ = 0.0f;
+    // Kept in double so a clip that lasts a whole number of frames ends on that frame.
+    double length_ = 0.0;
+    double position_ = 0.0;
     float pitch_ = 1.0f;
     bool playing_ = false;
 };

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/OpenALAudioDevice.h"
@@ -18,10 +17,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr float kSilence = 1e-4f;  // -80 dB
 
-std::filesystem::path Sounds() {
-    const char* assets = std::getenv("DECKMARCH_ASSETS");
-    return std::filesystem::path(assets ? assets : DECKMARCH_SOURCE_ASSETS) / "sounds";
-}
 
 // Left channel of `frames` mixed frames; the sounds are mono, so both channels carry the same.
 std::vector<float> Render(OpenALAudioDevice& device, int frames) {
@@ -60,7 +55,7 @@ protected:
         std::string error;
         device = OpenALAudioDevice::OpenLoopback(kRate, error);
         ASSERT_TRUE(device) << error;
-        clip = AudioClip::Load(Sounds() / "select.wav", error);
+        clip = AudioClip::Decode(Assets::Root() / "sounds" / "select.wav", error);
         ASSERT_TRUE(clip) << error;
         ASSERT_EQ(clip->SampleRate(), kRate);
         voice = device->CreateVoice();
