@@ -12,6 +12,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Trace.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace dm {
@@ -88,6 +89,8 @@ int RunGame(const Options& o, const fs::path& executable) {
         std::cerr << "deckmarch: --screenshot is not available yet\n";
         return 2;
     }
+    // The windowed game plays through the sound card; headless runs keep the simulated device.
+    if (!o.headless) AudioDevice::OpenOutput();
     if (!o.headless) {
         std::cerr << "deckmarch: the windowed game is not available yet; run it with --headless\n";
         return 2;

@@ -65,6 +65,8 @@ struct AleaCase {
     float volumeLess, volumeMore, pitchLess, pitchMore;
 };
 
+void PrintTo(const AleaCase& c, std::ostream* os) { *os << c.name; }
+
 class AleaDraws : public testing::TestWithParam<AleaCase> {};
 
 TEST_P(AleaDraws, StayWithinTheirRangesAndSpanThem) {
@@ -159,6 +161,8 @@ struct RangeCase {
     std::string value;
     std::string reason;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.field; }
 
 class AuthoredRanges : public testing::TestWithParam<RangeCase> {};
 

@@ -53,6 +53,8 @@ struct LoadFailure {
     std::string reason;
 };
 
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.file; }
+
 class AudioClipRefuses : public testing::TestWithParam<LoadFailure> {};
 
 TEST_P(AudioClipRefuses, NamingTheFileAndTheReason) {

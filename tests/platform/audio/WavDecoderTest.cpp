@@ -87,6 +87,8 @@ struct DecodeCase {
     std::vector<std::int16_t> expected;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class WavDecodes : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(WavDecodes, ToSixteenBitSamples) {
@@ -130,6 +132,8 @@ struct BrokenCase {
     Bytes bytes;
     std::string reason;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class WavRefuses : public testing::TestWithParam<BrokenCase> {};
 

@@ -1,0 +1,75 @@
+// The shipped scenes and audio events: what the player hears is what is tested.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "EngineFixture.h"
+#include "audio/AudioManager.h"
+#include "audio/EventSource.h"
+#include "platform/AudioSource.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+
+namespace dm::test {
+namespace {
+
+std::vector<std::string> ShippedScenes() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Assets::Root() / "scenes"))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ShippedSceneAudio : public EngineTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedSceneAudio, HasAnAudioManagerAndLoopsItsMusic) {
+    ASSERT_TRUE(SceneManager::LoadNow(GetParam()));
+    Tick();
+    auto* manager = World::Get().FindObjectOfType<AudioManager>();
+    ASSERT_NE(manager, nullptr);
+    auto layer = manager->ActiveSources().find(AudioLayers::gameMusic);
+    ASSERT_NE(layer, manager->ActiveSources().end());
+    ASSERT_EQ(layer->second.size(), 1u);
+    Handle<EventSource> music = layer->second[0];
+    ASSERT_TRUE(music);
+    AudioClip* clip = music->Source()->Clip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(music->Parameters()->LoopTime(), -1);
+    EXPECT_EQ(music->Parameters()->FadeIn(), 0) << "a fade would dip at every repetition";
+    EXPECT_GT(clip->Length(), 5.0f);
+    Tick(int(clip->Length() * 60) + 30);
+    EXPECT_TRUE(music) << "still playing after the clip's end";
+    EXPECT_EQ(music->State(), EventSource::EventPlayState::playing);
+    EXPECT_LT(music->Source()->Position(), 1.0f) << "a new pass started";
+    EXPECT_TRUE(log_.Texts(LogLevel::Warning).empty());
+    EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneAudio, testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(EngineTest, EveryKeyTheGameAsksForPlaysASound) {
+    SceneNode* node = World::Get().CreateNode("Audio");
+    AudioManager* manager = node->AddComponent<AudioManager>();
+    for (const char* key : {"fight", "select", "win", "NoMana", "CardSide", "endTurn", "attack", "heal", "trap"}) {
+        EventSource* source = manager->PlayEvent(key);
+        ASSERT_NE(source, nullptr) << key;
+        EXPECT_NE(source->Source()->Clip(), nullptr) << key;
+        EXPECT_EQ(source->State(), EventSource::EventPlayState::playing) << key;
+        EXPECT_EQ(source->Parameters()->LoopTime(), 0) << key << " is a one-shot";
+    }
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(EngineTest, CardSideVariesAmongItsThreeSwishes) {
+    SceneNode* node = World::Get().CreateNode("Audio");
+    AudioManager* manager = node->AddComponent<AudioManager>();
+    std::set<std::string> clips;
+    for (int i = 0; i < 30; ++i) clips.insert(manager->PlayEvent("CardSide")->Source()->Clip()->AssetPath());
+    EXPECT_EQ(clips, (std::set<std::string>{"sounds/CardSide1.wav", "sounds/CardSide2.wav", "sounds/CardSide3.wav"}));
+}
+
+}  // namespace
+}  // namespace dm::test
