@@ -50,6 +50,18 @@ TEST_P(ShippedSceneAudio, HasAnAudioManagerAndLoopsItsMusic) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneAudio, testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
 
+TEST_F(EngineTest, TheMusicChangesWithTheScene) {
+    ASSERT_TRUE(SceneManager::LoadNow("LoadingScene"));
+    Tick();
+    SceneManager::LoadScene("MenuScene");
+    Tick(2);
+    auto musics = World::Get().FindObjectsOfType<EventSource>();
+    ASSERT_EQ(musics.size(), 1u) << "the loading music went with its scene";
+    EXPECT_EQ(musics[0]->Source()->Clip()->AssetPath(), "sounds/music/menu.wav");
+    ASSERT_NE(AudioManager::Instance(), nullptr) << "the new scene's manager took over";
+    EXPECT_EQ(AudioManager::Instance()->ActiveSources().at(AudioLayers::gameMusic).size(), 1u);
+}
+
 TEST_F(EngineTest, EveryKeyTheGameAsksForPlaysASound) {
     SceneNode* node = World::Get().CreateNode("Audio");
     AudioManager* manager = node->AddComponent<AudioManager>();

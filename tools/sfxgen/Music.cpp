@@ -91,7 +91,7 @@ Buffer MakeMapMusic() {
     if (bar % 2 == 1) s.Add(Kick, b + 2.5f, 0.1f, 0, 0.45f, 0.0f);
     s.Add(Snare, b + 1.0f, 0.1f, 0, 0.3f, 0.3f);
     s.Add(Snare, b + 3.0f, 0.1f, 0, 0.3f, 0.3f);
-    for (int e = 0; e < 8; ++e) s.Add(Shaker, b + e * 0.5f, 0.1f, 0, e % 2 ? 0.55f : 0.35f, 0.1f);
+    for (int e = 0; e < 8; ++e) s.Add(Shaker, b + e * 0.5f, 0.1f, 0, e % 2 ? 0.4f : 0.25f, 0.1f);
   }
   AddMelody(s, Flute,
             {{0, 0, 1.5f, "D5"}, {0, 1.5f, 0.5f, "B4"}, {0, 2, 1, "D5"}, {0, 3, 1, "G5"},
