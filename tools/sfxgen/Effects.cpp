@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kPeak = 0.89f;  // -1 dBFS
 
-NoteSpec At(const char* note, float gate, float velocity) { return {MidiToHz(float(Note(note))), gate, velocity}; }
-NoteSpec AtHz(float hz, float gate, float velocity) { return {hz, gate, velocity}; }
+NoteParams At(const char* note, float gate, float velocity) { return {MidiToHz(float(Note(note))), gate, velocity}; }
+NoteParams AtHz(float hz, float gate, float velocity) { return {hz, gate, velocity}; }
 
 // Adds room and finishes a one-shot: reverb over a padded copy, trimmed tail, normalised peak.
 Buffer Finish(Buffer b, float roomSize, float damping, float wet) {

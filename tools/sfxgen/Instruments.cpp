@@ -16,7 +16,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 float Cents(float c) { return std::pow(2.0f, c / 1200.0f); }
 float Time(size_t i) { return float(i) / kRate; }
 
-Buffer Detuned(const NoteSpec& n, Rng& rng, float attack, float release, float cutoff,
+Buffer Detuned(const NoteParams& n, Rng& rng, float attack, float release, float cutoff,
                float vibrato) {
   Buffer out = Silence(n.gate + release);
   Oscillator a(kRate, rng.Unit()), b(kRate, rng.Unit()), c(kRate, rng.Unit()), sub(kRate);
@@ -37,11 +37,11 @@ Buffer Detuned(const NoteSpec& n, Rng& rng, float attack, float release, float c
 
 }  // namespace
 
-Buffer Pad(const NoteSpec& n, Rng& rng) { return Detuned(n, rng, 0.9f, 1.6f, 1100.0f, 0.0f); }
+Buffer Pad(const NoteParams& n, Rng& rng) { return Detuned(n, rng, 0.9f, 1.6f, 1100.0f, 0.0f); }
 
-Buffer Strings(const NoteSpec& n, Rng& rng) { return Detuned(n, rng, 0.25f, 0.6f, 2600.0f, 0.004f); }
+Buffer Strings(const NoteParams& n, Rng& rng) { return Detuned(n, rng, 0.25f, 0.6f, 2600.0f, 0.004f); }
 
-Buffer Pluck(const NoteSpec& n, Rng& rng) {
+Buffer Pluck(const NoteParams& n, Rng& rng) {
   const float ring = 1.6f;
   Buffer out = Silence(n.gate + ring);
   // The loop delay is one period minus the half sample the averaging filter adds.
@@ -72,7 +72,7 @@ Buffer Pluck(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Bass(const NoteSpec& n, Rng& rng) {
+Buffer Bass(const NoteParams& n, Rng& rng) {
   const float release = 0.08f;
   Buffer out = Silence(n.gate + release);
   Oscillator saw(kRate, rng.Unit()), sub(kRate);
@@ -86,7 +86,7 @@ Buffer Bass(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer SoftBass(const NoteSpec& n, Rng&) {
+Buffer SoftBass(const NoteParams& n, Rng&) {
   const float release = 0.4f;
   Buffer out = Silence(n.gate + release);
   Oscillator fundamental(kRate), second(kRate);
@@ -98,7 +98,7 @@ Buffer SoftBass(const NoteSpec& n, Rng&) {
   return out;
 }
 
-Buffer Flute(const NoteSpec& n, Rng& rng) {
+Buffer Flute(const NoteParams& n, Rng& rng) {
   const float release = 0.25f;
   Buffer out = Silence(n.gate + release);
   Oscillator tri(kRate), sine(kRate);
@@ -115,7 +115,7 @@ Buffer Flute(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Brass(const NoteSpec& n, Rng& rng) {
+Buffer Brass(const NoteParams& n, Rng& rng) {
   const float release = 0.25f;
   Buffer out = Silence(n.gate + release);
   Oscillator a(kRate, rng.Unit()), b(kRate, rng.Unit()), c(kRate, rng.Unit());
@@ -134,7 +134,7 @@ Buffer Brass(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Bell(const NoteSpec& n, Rng&) {
+Buffer Bell(const NoteParams& n, Rng&) {
   const float length = std::max(n.gate, 0.2f) + 1.8f;
   Buffer out = Silence(length);
   Oscillator modulator(kRate), partial(kRate);
@@ -153,7 +153,7 @@ Buffer Bell(const NoteSpec& n, Rng&) {
   return out;
 }
 
-Buffer Kick(const NoteSpec& n, Rng& rng) {
+Buffer Kick(const NoteParams& n, Rng& rng) {
   const float length = 0.45f;
   Buffer out = Silence(length);
   Oscillator body(kRate);
@@ -168,7 +168,7 @@ Buffer Kick(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Snare(const NoteSpec& n, Rng& rng) {
+Buffer Snare(const NoteParams& n, Rng& rng) {
   const float length = 0.3f;
   Buffer out = Silence(length);
   Oscillator drum(kRate), overtone(kRate);
@@ -182,7 +182,7 @@ Buffer Snare(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer HiHat(const NoteSpec& n, Rng& rng) {
+Buffer HiHat(const NoteParams& n, Rng& rng) {
   const float decay = n.gate > 0.1f ? 0.18f : 0.035f;
   const float length = decay * 5.0f;
   Buffer out = Silence(length);
@@ -195,7 +195,7 @@ Buffer HiHat(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Shaker(const NoteSpec& n, Rng& rng) {
+Buffer Shaker(const NoteParams& n, Rng& rng) {
   const float length = 0.12f;
   Buffer out = Silence(length);
   Svf band(kRate);
@@ -207,7 +207,7 @@ Buffer Shaker(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Tom(const NoteSpec& n, Rng& rng) {
+Buffer Tom(const NoteParams& n, Rng& rng) {
   const float length = 0.5f;
   Buffer out = Silence(length);
   Oscillator body(kRate);
@@ -221,7 +221,7 @@ Buffer Tom(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Timpani(const NoteSpec& n, Rng& rng) {
+Buffer Timpani(const NoteParams& n, Rng& rng) {
   const float length = 1.6f;
   Buffer out = Silence(length);
   Oscillator p1(kRate), p2(kRate), p3(kRate);
@@ -237,7 +237,7 @@ Buffer Timpani(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Gong(const NoteSpec& n, Rng& rng) {
+Buffer Gong(const NoteParams& n, Rng& rng) {
   const float length = std::max(n.gate, 3.5f);
   Buffer out = Silence(length);
   // Inharmonic partials spread over five octaves; higher ones are weaker, die sooner and bloom
@@ -270,7 +270,7 @@ Buffer Gong(const NoteSpec& n, Rng& rng) {
   return out;
 }
 
-Buffer Cymbal(const NoteSpec& n, Rng& rng) {
+Buffer Cymbal(const NoteParams& n, Rng& rng) {
   const float length = std::max(n.gate, 1.5f);
   Buffer out = Silence(length);
   Svf high(kRate), band(kRate);
