@@ -99,6 +99,10 @@ TEST_F(OpenALLoopbackTest, APlayedClipSoundsForItsLengthThenReportsItsEnd) {
     EXPECT_NEAR(double(span.Length()), double(ClipSpan(PanGain())), 256.0) << "frames";
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_FLOAT_EQ(voice->Position(), clip->Length()) << "a finished clip reads as its length, not a rewound 0";
+    voice->Play();
+    Render(*device, 441);
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_NEAR(voice->Position(), 0.01f, 0.001f) << "playing a finished clip starts it over";
 }
 
 TEST_F(OpenALLoopbackTest, VolumeScalesTheMix) {
