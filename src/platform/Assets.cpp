@@ -22,7 +22,11 @@ struct Store {
     fs::path root = DECKMARCH_SOURCE_ASSETS;
     std::map<std::string, std::unique_ptr<DataAsset>> byPath;
     std::vector<std::unique_ptr<DataAsset>> inlineAssets;
-    std::map<std::string, Assets::FileLoader> loaders;
+    struct Loader {
+        Assets::FileLoader load;
+        Assets::Placeholder placeholder;
+    };
+    std::map<std::string, Loader> loaders;
     std::map<std::string, CachedJson> json;
     std::mutex jsonMutex;
 };
@@ -161,9 +165,11 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
 
     std::error_code ec;
-    if (!fs::is_regular_file(*full, ec)) {
+    bool missing = !fs::is_regular_file(*full, ec);
+    if (missing) {
         ctx.Error("asset \"" + relative + "\" not found");
-        return nullptr;
+        auto l = s.loaders.find(ext);
+        if (l == s.loaders.end() || !l->second.placeholder) return nullptr;
     }
     // Errors inside the file name the file itself.
     LoadContext fileCtx(relative, ctx.Sink());
@@ -178,7 +184,8 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
             ctx.Error("no loader for \"" + ext + "\" files (\"" + relative + "\")");
             return nullptr;
         }
-        asset = l->second(*full, fileCtx);
+        asset = missing ? l->second.placeholder() : l->second.load(*full, fileCtx);
+        if (!asset && l->second.placeholder) asset = l->second.placeholder();
         if (asset && wanted && !asset->Type().IsA(*wanted)) {
             ctx.Error("\"" + relative + "\" is a " + asset->Type().name + ", not a " + wanted->name);
             return nullptr;
@@ -194,6 +201,7 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     DataAsset* raw = asset.get();
     s.byPath[relative] = std::move(asset);  // before filling, so references back to it resolve
     if (j) FillAsset(*raw, *j, fileCtx);
+    raw->OnLoaded(fileCtx);
     return raw;
 }
 
@@ -208,11 +216,12 @@ DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext
     fields.erase("name");
     if (!raw->Type().FindField("name")) FillAsset(*raw, fields, ctx);
     else FillAsset(*raw, j, ctx);
+    raw->OnLoaded(ctx);
     return raw;
 }
 
-void Assets::RegisterLoader(const std::string& extension, FileLoader loader) {
-    S().loaders[extension] = std::move(loader);
+void Assets::RegisterLoader(const std::string& extension, FileLoader loader, Placeholder placeholder) {
+    S().loaders[extension] = {std::move(loader), std::move(placeholder)};
 }
 
 void Assets::Clear() {

@@ -41,7 +41,10 @@ public:
                             std::initializer_list<const char*> reserved);
 
     using FileLoader = std::function<std::unique_ptr<DataAsset>(const std::filesystem::path& file, LoadContext& ctx)>;
-    static void RegisterLoader(const std::string& extension, FileLoader loader);
+    using Placeholder = std::function<std::unique_ptr<DataAsset>()>;
+    // A placeholder, when given, stands in for a file of this kind that is missing or broken
+    // (after the error is reported), so the game goes on with something visible.
+    static void RegisterLoader(const std::string& extension, FileLoader loader, Placeholder placeholder = {});
 
     // Forgets every asset (tests); asset pointers held elsewhere become invalid.
     static void Clear();

@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/SceneNode.h"
+
 namespace dm {
 
 void Button::Describe(TypeBuilder<Button>& t) {
@@ -14,6 +16,19 @@ void Button::Describe(TypeBuilder<Button>& t) {
 
 void Button::Click() {
     if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+}
+
+void Button::SetPointerState(bool hovered, bool pressed) {
+    Image* image = GetComponent<Image>();
+    if (!image) return;
+    if (!interactable) image->tint = disabledColor;
+    else if (pressed && hovered) image->tint = pressedColor;
+    else if (hovered || pressed) image->tint = highlightedColor;
+    else image->tint = normalColor;
+}
+
+void Button::OnDisable() {
+    if (Image* image = GetComponent<Image>()) image->tint = Rgba{1, 1, 1, 1};
 }
 
 }  // namespace dm

@@ -1,6 +1,6 @@
 #pragma once
-// A widget that calls its onClick callbacks when pressed and released over it, tinting its
-// image while hovered or pressed.
+// A widget that calls its onClick callbacks when pressed and released over it, tinting the image
+// of its node while hovered or pressed (or greyed when not interactable).
 #include "platform/Callback.h"
 #include "platform/Image.h"
 #include "platform/NodeBehaviour.h"
@@ -20,6 +20,13 @@ public:
     static void Describe(TypeBuilder<Button>& t);
     // Calls onClick as a click would (when interactable).
     void Click();
+
+    // The widget event system's view of the pointer: over the button, and held down after a
+    // press on it.
+    void SetPointerState(bool hovered, bool pressed);
+    void OnWidgetPress(const PointerEventData&) override {}
+    void OnWidgetClick(const PointerEventData&) override { Click(); }
+    void OnDisable() override;
 };
 
 }  // namespace dm

@@ -8,7 +8,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("worldSize", &Canvas::worldSize)
-        .Field("pixelsPerUnit", &Canvas::pixelsPerUnit);
+        .Field("pixelsPerUnit", &Canvas::pixelsPerUnit)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("worldPointerEvents", &Canvas::worldPointerEvents);
 }
 
 }  // namespace dm

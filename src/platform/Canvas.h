@@ -1,7 +1,13 @@
 #pragma once
-// The root of a tree of widgets. A screen canvas lays its widgets out in a reference resolution
-// scaled to the window; a world canvas sits in the scene at its node (a card's face), one
-// canvas unit being 1 / pixelsPerUnit scene units.
+// The root of a tree of widgets.
+// - ScreenSpace: drawn over the scenes; laid out in a reference resolution scaled to the window.
+// - ScreenSpaceCamera: laid out the same way, but placed in the world on a plane `planeDistance`
+//   in front of the main camera and filling its view, so its widgets have real world positions
+//   and 3D objects nearer than the plane hide them.
+// - WorldSpace: sits in the scene at its node (a card's face), `worldSize` canvas units big,
+//   one canvas unit being 1 / pixelsPerUnit scene units.
+// The layout drives the node of a screen canvas (see WidgetLayout.h); a world canvas's node is
+// the scene's.
 #include "platform/Math.h"
 #include "platform/NodeBehaviour.h"
 #include "platform/TypeRegistry.h"
@@ -10,7 +16,7 @@ namespace dm {
 
 class Canvas : public NodeBehaviour {
 public:
-    enum class RenderMode { ScreenSpace = 0, WorldSpace = 1 };
+    enum class RenderMode { ScreenSpace = 0, WorldSpace = 1, ScreenSpaceCamera = 2 };
     RenderMode renderMode = RenderMode::ScreenSpace;
     Vec2 referenceResolution{1280, 720};
     // 0 scales with the window's width, 1 with its height, in between a blend (of logarithms).
@@ -18,8 +24,15 @@ public:
     int sortingOrder = 0;  // higher draws later (on top)
     Vec2 worldSize{100, 100};  // a world canvas's size in canvas units
     float pixelsPerUnit = 100.0f;
+    float planeDistance = 10.0f;  // ScreenSpaceCamera: distance of the canvas from the main camera
+    // Whether the widgets of a world canvas catch the pointer. Off by default, so a card's face
+    // never hides the card's collider; screen canvases always catch it.
+    bool worldPointerEvents = false;
 
     static void Describe(TypeBuilder<Canvas>& t);
+
+    bool IsScreenOverlay() const { return renderMode == RenderMode::ScreenSpace; }
+    bool CatchesPointer() const { return renderMode != RenderMode::WorldSpace || worldPointerEvents; }
 };
 
 }  // namespace dm

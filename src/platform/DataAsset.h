@@ -6,6 +6,10 @@
 #include "platform/Object.h"
 
 namespace dm {
+class LoadContext;
+}
+
+namespace dm {
 
 class DataAsset : public Object {
 public:
@@ -13,6 +17,10 @@ public:
     // parent file's path followed by their place in it.
     const std::string& AssetPath() const { return path_; }
     void SetAssetPath(std::string path) { path_ = std::move(path); }
+
+    // Called once the authored fields are in, to finish what they describe (a texture reads
+    // its picture); errors go to the context.
+    virtual void OnLoaded(LoadContext&) {}
 
 private:
     std::string path_;

@@ -6,6 +6,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/WidgetEvents.h"
+#include "platform/WidgetLayout.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/World.h"
 
@@ -33,6 +34,7 @@ void Engine::Tick() {
     SceneManager::ApplyRequestedSwitch();
     SceneManager::CompleteAsyncLoads();
 
+    WidgetLayout::Update();  // so first frames see widgets where they are drawn
     world.RunFirstFrames();
 
     bool overWidget = WidgetEvents::PointerOverWidget();
@@ -59,6 +61,7 @@ void Engine::Reset() {
     SceneManager::Reset();
     ColliderPointerEvents::Reset();
     WidgetEvents::Reset();
+    Gui::BeginPass();
     Time::Reset();
     Input::Reset();
     quit_ = false;

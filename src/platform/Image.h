@@ -20,6 +20,9 @@ public:
     FillOrigin fillOrigin = FillOrigin::Left;
     bool raycastTarget = true;  // catches the pointer
     bool preserveAspect = false;
+    // Multiplies `color` when drawn; a Button on the node sets it for its hover and press state,
+    // so scripts that change `color` and the button's tints never undo each other.
+    Rgba tint{1, 1, 1, 1};
 
     static void Describe(TypeBuilder<Image>& t);
 };

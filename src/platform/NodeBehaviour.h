@@ -8,7 +8,7 @@
 //   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
 //   OnGui      every frame after rendering, for immediate drawing
 //   OnPointerEnter/Over/Exit/Down/Drag/Up  for pointer events on a collider of its node
-//   OnWidgetPress/DragStart/Drag/DragEnd   for the widget event system on its node's widget
+//   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd  for the widget event system (WidgetEvents.h)
 // Behaviours run in their class's execution order (lower first), then in creation order.
 #include <string>
 
@@ -66,12 +66,14 @@ public:
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
-    virtual void OnWidgetPress(const PointerEventData&) {}
-    virtual void OnWidgetRelease(const PointerEventData&) {}
-    virtual void OnWidgetClick(const PointerEventData&) {}
-    virtual void OnWidgetDragStart(const PointerEventData&) {}
-    virtual void OnWidgetDrag(const PointerEventData&) {}
-    virtual void OnWidgetDragEnd(const PointerEventData&) {}
+    // Widget events go up from the widget hit to the first node with a behaviour that
+    // overrides the step (these defaults tell the event system they were not overridden).
+    virtual void OnWidgetPress(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetRelease(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetClick(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDragStart(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDrag(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDragEnd(const PointerEventData&) { widgetStepIgnored_ = true; }
 
     bool HasCreated() const { return created_; }
     bool HasStarted() const { return started_; }
@@ -79,6 +81,8 @@ public:
 private:
     friend class World;
     friend class SceneNode;
+    friend class WidgetEvents;
+    static inline bool widgetStepIgnored_ = false;
     SceneNode* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

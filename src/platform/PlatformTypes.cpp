@@ -41,9 +41,12 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<BoxCollider, NodeBehaviour>("BoxCollider");
 
     TypeRegistry::Register<Texture, DataAsset>("Texture");
-    Assets::RegisterLoader(".png", [](const std::filesystem::path& file, LoadContext& ctx) {
-        return std::unique_ptr<DataAsset>(Texture::LoadPng(file, ctx).release());
-    });
+    Assets::RegisterLoader(
+        ".png",
+        [](const std::filesystem::path& file, LoadContext& ctx) {
+            return std::unique_ptr<DataAsset>(Texture::LoadPng(file, ctx).release());
+        },
+        [] { return std::unique_ptr<DataAsset>(Texture::Placeholder().release()); });
     TypeRegistry::RegisterEnum<Material::BlendMode>({{"Opaque", 0}, {"Transparent", 1}, {"Additive", 2}});
     TypeRegistry::Register<Material, DataAsset>("Material");
     TypeRegistry::RegisterEnum<MeshRenderer::Mesh>(
@@ -60,7 +63,7 @@ void RegisterPlatformTypes() {
                                                {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
                                                {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
     TypeRegistry::Register<TextLabel3D, NodeBehaviour>("TextLabel3D");
-    TypeRegistry::RegisterEnum<Canvas::RenderMode>({{"ScreenSpace", 0}, {"WorldSpace", 1}});
+    TypeRegistry::RegisterEnum<Canvas::RenderMode>({{"ScreenSpace", 0}, {"WorldSpace", 1}, {"ScreenSpaceCamera", 2}});
     TypeRegistry::Register<Canvas, NodeBehaviour>("Canvas");
     TypeRegistry::Register<RectTransform, NodeBehaviour>("RectTransform");
     TypeRegistry::RegisterEnum<Image::Kind>({{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});

@@ -1,5 +1,7 @@
 #include "platform/RectTransform.h"
 
+#include "platform/SceneNode.h"
+
 namespace dm {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
@@ -8,6 +10,17 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
         .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+void RectTransform::ApplyLayout(Vec2 target, Vec2 rectMin, Vec2 rectSize) {
+    rectMin_ = rectMin;
+    rectSize_ = rectSize;
+    if (target == drivenPosition_ || !Node()) return;
+    Vec3 p = Node()->LocalPosition();
+    p.x += target.x - drivenPosition_.x;
+    p.y += target.y - drivenPosition_.y;
+    Node()->SetLocalPosition(p);
+    drivenPosition_ = target;
 }
 
 }  // namespace dm

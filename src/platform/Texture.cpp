@@ -3,11 +3,15 @@
 #include <map>
 #include <tuple>
 
+#include "platform/Assets.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
 namespace dm {
+
+void Texture::Describe(TypeBuilder<Texture>& t) { t.Field("file", &Texture::file).Field("border", &Texture::border); }
 
 Texture* Texture::Solid(const Rgba& c) {
     static std::map<std::tuple<int, int, int, int>, std::unique_ptr<Texture>> cache;
@@ -36,6 +40,39 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, Loa
     t->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
     return t;
+}
+
+std::unique_ptr<Texture> Texture::Placeholder() {
+    auto t = std::make_unique<Texture>();
+    t->SetName("missing");
+    t->placeholder_ = true;
+    t->width = t->height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
+            t->pixels.insert(t->pixels.end(), {std::uint8_t(magenta ? 255 : 0), 0, std::uint8_t(magenta ? 255 : 0), 255});
+        }
+    return t;
+}
+
+void Texture::OnLoaded(LoadContext& ctx) {
+    if (file.empty()) return;  // a PNG read directly, or pixels made in code
+    auto scope = ctx.In("file");
+    std::unique_ptr<Texture> picture;
+    if (auto full = Assets::Resolve(file, ctx)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(*full, ec)) ctx.Error("picture \"" + file + "\" not found");
+        else {
+            LoadContext pictureCtx(file, ctx.Sink());
+            picture = LoadPng(*full, pictureCtx);
+        }
+    }
+    if (!picture) picture = Placeholder();
+    width = picture->width;
+    height = picture->height;
+    pixels = std::move(picture->pixels);
+    placeholder_ = picture->placeholder_;
+    ++version;
 }
 
 }  // namespace dm

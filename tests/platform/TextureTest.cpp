@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "platform/Image.h"
+#include "platform/Texture.h"
+
+namespace dm::test {
+namespace {
+namespace fs = std::filesystem;
+
+// An assets folder of its own for each test, with a few files in it.
+class TextureTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        saved_ = Assets::Root();
+        root_ = fs::temp_directory_path() / ("deckmarch-texture-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "art");
+        fs::copy_file(saved_ / "art/ui/panel.png", root_ / "art/panel.png");
+        Write("art/broken.png", "not a picture");
+        Assets::SetRoot(root_);
+        Assets::Clear();
+    }
+    void TearDown() override {
+        Assets::Clear();
+        Assets::SetRoot(saved_);
+        fs::remove_all(root_);
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+    Texture* Load(const std::string& rel) {
+        LoadContext ctx(rel, &errors_);
+        return dynamic_cast<Texture*>(Assets::Load(rel, nullptr, ctx));
+    }
+
+    fs::path saved_, root_;
+    std::vector<LoadError> errors_;
+};
+
+TEST_F(TextureTest, AuthoredTextureReadsItsPictureAndKeepsItsBorders) {
+    Write("art/panel.json", R"({"type": "Texture", "file": "art/panel.png", "border": [16, 16, 16, 16]})");
+    Texture* t = Load("art/panel.json");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(t->width, 64);
+    EXPECT_EQ(t->pixels.size(), 64u * 64u * 4u);
+    EXPECT_EQ(t->border, Vec4(16, 16, 16, 16));
+    EXPECT_FALSE(t->IsPlaceholder());
+}
+
+TEST_F(TextureTest, MissingOrBrokenPicturesNameTheFileAndStandInAsAPlaceholder) {
+    struct Case {
+        const char* what;
+        std::string asset;  // what a field references
+        std::string named;  // the file the error must name
+    } cases[] = {
+        {"missing PNG", "art/gone.png", "art/gone.png"},
+        {"broken PNG", "art/broken.png", "art/broken.png"},
+        {"authored texture of a missing PNG", "art/ghost.json", "art/nothing.png"},
+    };
+    Write("art/ghost.json", R"({"type": "Texture", "file": "art/nothing.png"})");
+    for (auto& c : cases) {
+        errors_.clear();
+        Texture* t = Load(c.asset);
+        ASSERT_NE(t, nullptr) << c.what;
+        EXPECT_TRUE(t->IsPlaceholder()) << c.what;
+        EXPECT_GT(t->width, 0) << c.what;
+        ASSERT_FALSE(errors_.empty()) << c.what;
+        bool named = false;
+        for (auto& e : errors_) named = named || e.ToString().find(c.named) != std::string::npos;
+        EXPECT_TRUE(named) << c.what << ": " << errors_[0].ToString();
+    }
+}
+
+TEST_F(TextureTest, SceneWithAMissingSpriteLoadsWithThePlaceholder) {
+    fs::create_directories(root_ / "scenes");
+    Write("scenes/Pictures.json", R"({"nodes": [{"name": "Icon", "components": [
+        {"type": "Image", "sprite": "art/icon.png"}]}]})");
+    std::vector<LoadError> errors;
+    ASSERT_TRUE(SceneManager::LoadNow("Pictures", &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, "scenes/Pictures.json");
+    EXPECT_NE(errors[0].reason.find("art/icon.png"), std::string::npos);
+    Image* image = World::Get().FindObjectOfType<Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_TRUE(image->sprite->IsPlaceholder());
+}
+
+}  // namespace
+}  // namespace dm::test

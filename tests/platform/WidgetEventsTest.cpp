@@ -1,0 +1,257 @@
+#include <algorithm>
+
+#include "TestBehaviours.h"
+#include "WidgetFixture.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/WidgetEvents.h"
+
+namespace dm::test {
+namespace {
+
+// Records every widget step it gets, with the pointer position.
+class WidgetRecorder : public Recorder {
+public:
+    void OnWidgetPress(const PointerEventData& e) override { Write("press", e); }
+    void OnWidgetRelease(const PointerEventData& e) override { Write("release", e); }
+    void OnWidgetClick(const PointerEventData& e) override { Write("click", e); }
+    void OnWidgetDragStart(const PointerEventData& e) override { Write("dragstart", e); }
+    void OnWidgetDrag(const PointerEventData& e) override { Write("drag", e); }
+    void OnWidgetDragEnd(const PointerEventData& e) override { Write("dragend", e); }
+    void Write(const std::string& step, const PointerEventData& e) {
+        Recorder::Write(step);
+        last = e;
+    }
+    PointerEventData last;
+};
+
+// Takes presses only; drags go on to its ancestors.
+class PressOnly : public Recorder {
+public:
+    void OnWidgetPress(const PointerEventData&) override { Write("press"); }
+};
+
+// The journal's widget steps, without the lifecycle.
+std::vector<std::string> Steps() {
+    static const std::vector<std::string> widget = {"press", "release", "click", "dragstart", "drag", "dragend"};
+    std::vector<std::string> out;
+    for (auto& line : Journal())
+        if (std::find(widget.begin(), widget.end(), line.substr(line.find(':') + 1)) != widget.end()) out.push_back(line);
+    return out;
+}
+
+class WidgetEventsTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        RegisterTestTypes();
+        Journal().clear();
+        canvas_ = MakeCanvas();
+    }
+    WidgetRecorder* Record(RectTransform* rt, const std::string& label) {
+        auto* r = rt->Node()->AddComponent<WidgetRecorder>();
+        r->label = label;
+        return r;
+    }
+    Button* MakeButton(Vec2 at, int* clicks) {
+        auto* rt = MakeCentred(canvas_->Node(), "button", at, {200, 60});
+        auto* b = rt->Node()->AddComponent<Button>();
+        b->onClick.Add(Callback<>::Lambda([clicks] { ++*clicks; }));
+        return b;
+    }
+    void Move(Vec2 at) {
+        Pointer(PointerEvent::Action::Move, at);
+        Tick();
+    }
+    Canvas* canvas_ = nullptr;
+};
+
+TEST_F(WidgetEventsTest, TapOnAButtonClicksItOnceWhetherOrNotPressAndReleaseShareAFrame) {
+    int clicks = 0;
+    MakeButton({0, 0}, &clicks);
+    Tick();
+    Tap({640, 360});
+    EXPECT_EQ(clicks, 1);
+    Pointer(PointerEvent::Action::Down, {650, 365});
+    Pointer(PointerEvent::Action::Up, {650, 365});
+    Tick(2);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetEventsTest, ClickNeedsPressAndReleaseOverTheSameWidget) {
+    int clicks = 0;
+    MakeButton({0, 0}, &clicks);
+    Tick();
+    // Pressed on it, released beside it.
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Up, {900, 360});
+    Tick();
+    // Pressed beside it, released on it.
+    Pointer(PointerEvent::Action::Down, {900, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Up, {640, 360});
+    Tick();
+    // Secondary button.
+    Pointer(PointerEvent::Action::Down, {640, 360}, 1);
+    Tick();
+    Pointer(PointerEvent::Action::Up, {640, 360}, 1);
+    Tick();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WidgetEventsTest, DragStartsPastTheThresholdSendsEachMoveAndEndsWithoutAClick) {
+    auto* r = Record(MakeCentred(canvas_->Node(), "card", {0, 0}, {200, 200}), "w");
+    Tick();
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    Move({643, 361});  // within the threshold: still a press
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"w:press"}));
+    Move({700, 380});
+    EXPECT_EQ(r->last.position, Vec2(700, 380));
+    EXPECT_EQ(r->last.pressPosition, Vec2(640, 360));
+    EXPECT_EQ(r->last.delta, Vec2(57, 19));
+    Tick();  // no movement: no drag step
+    Move({1000, 100});  // off the widget: the drag goes on
+    Pointer(PointerEvent::Action::Up, {1000, 100});
+    Tick();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"w:press", "w:dragstart", "w:drag", "w:drag", "w:release",
+                                                   "w:dragend"}));
+}
+
+TEST_F(WidgetEventsTest, StepsGoUpToTheFirstNodeThatTakesThem) {
+    auto* panel = MakeCentred(canvas_->Node(), "panel", {0, 0}, {400, 400});
+    Record(panel, "panel");
+    MakeCentred(panel->Node(), "icon", {0, 0}, {100, 100});
+    auto* grip = MakeCentred(panel->Node(), "grip", {120, 0}, {60, 60});
+    grip->Node()->AddComponent<PressOnly>()->label = "grip";
+    Tick();
+    Tap({640, 360});  // the icon takes nothing: its panel gets the steps
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"panel:press", "panel:release", "panel:click"}));
+    Journal().clear();
+    // The grip takes the press; the drag goes on to the panel.
+    Pointer(PointerEvent::Action::Down, {760, 360});
+    Tick();
+    Move({800, 360});
+    Pointer(PointerEvent::Action::Up, {800, 360});
+    Tick();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"grip:press", "panel:dragstart", "panel:drag", "panel:dragend"}));
+}
+
+TEST_F(WidgetEventsTest, TheTopmostWidgetThatCatchesThePointerIsHit) {
+    auto* below = MakeCentred(canvas_->Node(), "below", {0, 0}, {300, 300});
+    auto* above = MakeCentred(canvas_->Node(), "above", {0, 0}, {100, 100});
+    Canvas* popup = MakeCanvas("popup");
+    popup->sortingOrder = 1;
+    auto* dialog = MakeCentred(popup->Node(), "dialog", {200, 0}, {100, 100});
+    Canvas* back = MakeCanvas("back");
+    back->sortingOrder = -1;
+    auto* backdrop = MakeCentred(back->Node(), "backdrop", {0, 0}, {1280, 720});
+    Tick();
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), above->Node());  // later sibling draws on top
+    EXPECT_EQ(WidgetEvents::WidgetAt({840, 360}), dialog->Node());  // higher sorting order
+    EXPECT_EQ(WidgetEvents::WidgetAt({10, 10}), backdrop->Node());
+    above->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), below->Node());
+    below->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), backdrop->Node());
+    back->Node()->SetActive(false);
+    Tick();
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
+}
+
+TEST_F(WidgetEventsTest, AWidgetKeepsThePointerFromTheColliderBeneath) {
+    SceneNode* camNode = World::Get().CreateNode("cam");
+    camNode->SetTag("MainCamera");
+    camNode->SetPosition({0, 0, -10});
+    camNode->AddComponent<Camera>();
+    SceneNode* box = World::Get().CreateNode("box");
+    box->AddComponent<BoxCollider>();
+    box->AddComponent<Recorder>()->label = "box";
+    auto* cover = MakeCentred(canvas_->Node(), "cover", {0, 0}, {100, 100});
+    // A world canvas in front of the box catches nothing unless asked to.
+    Canvas* face = MakeCanvas("face");
+    face->renderMode = Canvas::RenderMode::WorldSpace;
+    face->Node()->SetPosition({0, 0, -1});
+    face->worldSize = {400, 400};
+    MakeCentred(face->Node(), "face image", {0, 0}, {400, 400});
+    Tick();
+
+    Tap({640, 360});
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "box:down"), 0);
+    cover->Node()->SetActive(false);
+    Journal().clear();
+    Tap({640, 360});
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "box:down"), 1);
+    face->worldPointerEvents = true;
+    Journal().clear();
+    Tap({640, 360});
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "box:down"), 0);
+}
+
+TEST_F(WidgetEventsTest, ButtonOnAWorldCanvasThatCatchesThePointerClicks) {
+    SceneNode* camNode = World::Get().CreateNode("cam");
+    camNode->SetTag("MainCamera");
+    camNode->SetPosition({0, 0, -10});
+    camNode->AddComponent<Camera>();
+    Canvas* sign = MakeCanvas("sign");
+    sign->renderMode = Canvas::RenderMode::WorldSpace;
+    sign->worldPointerEvents = true;
+    sign->Node()->SetLocalEulerAngles({0, 30, 0});
+    sign->worldSize = {300, 300};
+    int clicks = 0;
+    auto* rt = MakeCentred(sign->Node(), "button", {0, 0}, {100, 100});
+    rt->Node()->AddComponent<Button>()->onClick.Add(Callback<>::Lambda([&clicks] { ++clicks; }));
+    Tick();
+    Tap({640, 360});
+    EXPECT_EQ(clicks, 1);
+    Tap({640, 600});  // above the sign
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetEventsTest, ButtonTintsItsImageForHoverPressAndDisabled) {
+    int clicks = 0;
+    Button* b = MakeButton({0, 0}, &clicks);
+    Image* image = b->GetComponent<Image>();
+    image->color = Rgba{0.2f, 0.4f, 0.6f, 1};
+    Move({10, 10});
+    EXPECT_EQ(image->tint, b->normalColor);
+    Move({640, 360});
+    EXPECT_EQ(image->tint, b->highlightedColor);
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    EXPECT_EQ(image->tint, b->pressedColor);
+    Move({10, 10});  // pressed but pulled away
+    EXPECT_EQ(image->tint, b->highlightedColor);
+    Pointer(PointerEvent::Action::Up, {10, 10});
+    Tick();
+    EXPECT_EQ(image->tint, b->normalColor);
+    b->interactable = false;
+    Tap({640, 360});
+    EXPECT_EQ(image->tint, b->disabledColor);
+    EXPECT_EQ(clicks, 0);
+    // The tint never touches the colour a script set.
+    EXPECT_EQ(image->color, (Rgba{0.2f, 0.4f, 0.6f, 1}));
+}
+
+TEST_F(WidgetEventsTest, AWidgetDestroyedOrHiddenByItsOwnPressIsLetGo) {
+    struct Vanisher : WidgetRecorder {
+        void OnWidgetPress(const PointerEventData& e) override {
+            WidgetRecorder::OnWidgetPress(e);
+            World::Destroy(Node());
+        }
+    };
+    auto* rt = MakeCentred(canvas_->Node(), "vanisher", {0, 0}, {100, 100});
+    rt->Node()->AddComponent<Vanisher>()->label = "v";
+    Tick();
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    Move({700, 400});
+    Pointer(PointerEvent::Action::Up, {700, 400});
+    Tick();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"v:press"}));
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
+}
+
+}  // namespace
+}  // namespace dm::test

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "WidgetFixture.h"
+#include "platform/Camera.h"
+
+namespace dm::test {
+namespace {
+
+MATCHER_P2(NearRect, expected, tolerance, "") {
+    return glm::length(arg.min - expected.min) <= tolerance && glm::length(arg.max - expected.max) <= tolerance;
+}
+
+class WidgetLayoutTest : public WidgetTest {};
+
+struct AnchorCase {
+    const char* what;
+    Vec2 anchorMin, anchorMax, pivot, position, size;
+    Rect2 expected;  // screen pixels at 1280 x 720, reference resolution 1280 x 720
+};
+
+TEST_F(WidgetLayoutTest, AnchorsPivotPositionAndSizePlaceTheRectangle) {
+    const AnchorCase cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {{590, 310}, {690, 410}}},
+        {"centred, moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -20}, {100, 50}, {{630, 315}, {730, 365}}},
+        {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 30}, {{10, 20}, {60, 50}}},
+        {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 80}, {{1070, 630}, {1270, 710}}},
+        {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {{10, 10}, {1270, 710}}},
+        {"band along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {{0, 660}, {1280, 720}}},
+        {"column on the right, pivot off centre", {1, 0}, {1, 1}, {0.25f, 0.5f}, {-40, 0}, {80, -100},
+         {{1220, 50}, {1300, 670}}},
+    };
+    Canvas* canvas = MakeCanvas();
+    for (auto& c : cases) {
+        auto* rt = MakeRect(canvas->Node(), c.what, c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        WidgetLayout::Update();
+        EXPECT_THAT(WorldRect(rt->Node()), NearRect(c.expected, 1e-3f)) << c.what;
+        EXPECT_EQ(rt->RectSize(), c.expected.max - c.expected.min) << c.what;
+    }
+}
+
+TEST_F(WidgetLayoutTest, ScreenCanvasScalesFromTheReferenceResolution) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    } cases[] = {
+        {1280, 720, 0.5f, 1.0f},    {2560, 1440, 0.5f, 2.0f},
+        {640, 1280, 0.0f, 0.5f},    {640, 1280, 1.0f, 1280.0f / 720.0f},
+        {640, 1280, 0.5f, std::sqrt(0.5f * 1280.0f / 720.0f)},
+    };
+    for (auto& c : cases) {
+        Engine::Get().Reset();
+        Screen::SetSize(c.width, c.height);
+        Canvas* canvas = MakeCanvas();
+        canvas->matchWidthOrHeight = c.match;
+        auto* button = MakeCentred(canvas->Node(), "b", {0, 0}, {100, 40});
+        auto* corner = MakeRect(canvas->Node(), "corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10});
+        WidgetLayout::Update();
+        std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
+        EXPECT_NEAR(WidgetLayout::Canvases()[0].scaleFactor, c.scale, 1e-4f) << what;
+        Rect2 r = WorldRect(button->Node());
+        EXPECT_NEAR(r.max.x - r.min.x, 100 * c.scale, 1e-3f) << what;
+        // The centre stays at the centre and corners stay in the corners, whatever the shape.
+        EXPECT_NEAR(button->Node()->Position().x, c.width / 2.0f, 1e-3f) << what;
+        EXPECT_NEAR(button->Node()->Position().y, c.height / 2.0f, 1e-3f) << what;
+        EXPECT_THAT(WorldRect(corner->Node()).max, ::testing::Eq(Vec2(c.width, c.height))) << what;
+    }
+}
+
+TEST_F(WidgetLayoutTest, ChildrenLayOutInTheirParentsRectangle) {
+    Canvas* canvas = MakeCanvas();
+    auto* panel = MakeRect(canvas->Node(), "panel", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
+    auto* badge = MakeRect(panel->Node(), "badge", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20});
+    auto* fill = MakeRect(panel->Node(), "fill", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}, {0, 0});
+    // No rectangle of its own: it takes its parent's.
+    SceneNode* plain = World::Get().CreateNode("plain", panel->Node());
+    plain->AddComponent<Image>();
+    WidgetLayout::Update();
+    EXPECT_THAT(WorldRect(badge->Node()), NearRect(Rect2{{280, 180}, {300, 200}}, 1e-3f));
+    EXPECT_THAT(WorldRect(fill->Node()), NearRect(Rect2{{100, 100}, {200, 200}}, 1e-3f));
+    EXPECT_THAT(WorldRect(plain), NearRect(Rect2{{100, 100}, {300, 200}}, 1e-3f));
+    // Scaling and moving the parent carries the children.
+    panel->Node()->SetLocalScale({2, 2, 1});
+    panel->anchoredPosition = {0, 0};
+    WidgetLayout::Update();
+    EXPECT_THAT(WorldRect(badge->Node()), NearRect(Rect2{{360, 160}, {400, 200}}, 1e-3f));
+}
+
+TEST_F(WidgetLayoutTest, WhatScriptsAddToAWidgetsPositionSurvivesTheLayout) {
+    Canvas* canvas = MakeCanvas();
+    auto* bar = MakeCentred(canvas->Node(), "bar", {0, 100}, {300, 20});
+    WidgetLayout::Update();
+    SceneNode* node = bar->Node();
+    Vec3 rest = node->LocalPosition();
+    EXPECT_EQ(node->Position(), Vec3(640, 460, 0));
+
+    // A shake offsets the local position, the layout runs every frame, the shake puts it back.
+    node->SetLocalPosition(rest + Vec3(6, -3, 0));
+    Tick(3);
+    EXPECT_EQ(node->Position(), Vec3(646, 457, 0));
+    node->SetLocalPosition(rest);
+    Tick();
+    EXPECT_EQ(node->Position(), Vec3(640, 460, 0));
+
+    // A drag sets the world position; a later change of the layout moves it by that change only.
+    node->SetPosition({100, 200, 0});
+    Tick();
+    EXPECT_EQ(node->Position(), Vec3(100, 200, 0));
+    bar->anchoredPosition = {10, 100};
+    Tick();
+    EXPECT_EQ(node->Position(), Vec3(110, 200, 0));
+}
+
+TEST_F(WidgetLayoutTest, WorldCanvasSitsAtItsNodeInSceneUnits) {
+    Canvas* canvas = MakeCanvas("Card face");
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->worldSize = {200, 100};
+    canvas->pixelsPerUnit = 100;
+    canvas->Node()->SetPosition({3, 0, 5});
+    canvas->Node()->SetLocalEulerAngles({0, 90, 0});
+    auto* label = MakeRect(canvas->Node(), "label", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {50, 20});
+    WidgetLayout::Update();
+    // The right edge of a 2 x 1 face turned a quarter around Y: one unit along the face's +X,
+    // which is world -Z.
+    Vec3 p = label->Node()->Position();
+    EXPECT_NEAR(p.x, 3, 1e-5f);
+    EXPECT_NEAR(p.z, 4, 1e-5f);
+    Rect2 r = WorldRect(label->Node());
+    EXPECT_NEAR(r.max.y - r.min.y, 0.2f, 1e-5f);
+    // The layout leaves a world canvas's own node where the scene put it.
+    EXPECT_EQ(canvas->Node()->Position(), Vec3(3, 0, 5));
+}
+
+TEST_F(WidgetLayoutTest, CameraCanvasFillsTheMainCameraViewOnItsPlane) {
+    SceneNode* camNode = World::Get().CreateNode("cam");
+    camNode->SetTag("MainCamera");
+    camNode->SetPosition({1, 2, -10});
+    camNode->SetLocalEulerAngles({10, 20, 0});
+    Camera* cam = camNode->AddComponent<Camera>();
+    Canvas* canvas = MakeCanvas("HUD");
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->planeDistance = 4;
+    auto* corner = MakeRect(canvas->Node(), "corner", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-20, -30}, {10, 10});
+    auto* centre = MakeCentred(canvas->Node(), "centre", {0, 0}, {10, 10});
+    WidgetLayout::Update();
+    // A widget of a camera canvas has a world position that the camera sees where it is drawn.
+    Vec3 s = cam->WorldToScreenPoint(corner->Node()->Position());
+    EXPECT_NEAR(s.x, 1260, 1e-2f);
+    EXPECT_NEAR(s.y, 690, 1e-2f);
+    EXPECT_NEAR(s.z, 4, 1e-4f);
+    Vec3 c = cam->WorldToScreenPoint(centre->Node()->Position());
+    EXPECT_NEAR(c.x, 640, 1e-2f);
+    EXPECT_NEAR(c.y, 360, 1e-2f);
+}
+
+TEST_F(WidgetLayoutTest, OverlaysDrawInSortingOrderAfterWorldCanvasesAndSkipInactiveWidgets) {
+    Canvas* top = MakeCanvas("top");
+    top->sortingOrder = 5;
+    Canvas* bottom = MakeCanvas("bottom");
+    Canvas* world = MakeCanvas("world");
+    world->renderMode = Canvas::RenderMode::WorldSpace;
+    auto* hidden = MakeCentred(bottom->Node(), "hidden", {0, 0}, {10, 10});
+    MakeCentred(hidden->Node(), "under hidden", {0, 0}, {10, 10});
+    MakeCentred(bottom->Node(), "shown", {0, 0}, {10, 10});
+    hidden->Node()->SetActive(false);
+    WidgetLayout::Update();
+    const auto& canvases = WidgetLayout::Canvases();
+    ASSERT_EQ(canvases.size(), 3u);
+    EXPECT_EQ(canvases[0].canvas, world);
+    EXPECT_FALSE(canvases[0].overlay);
+    EXPECT_EQ(canvases[1].canvas, bottom);
+    EXPECT_EQ(canvases[2].canvas, top);
+    ASSERT_EQ(canvases[1].boxes.size(), 2u);
+    EXPECT_EQ(canvases[1].boxes[1].node->Name(), "shown");
+}
+
+}  // namespace
+}  // namespace dm::test
