@@ -13,7 +13,11 @@ namespace dm {
 class TextLabel3D : public NodeBehaviour {
 public:
     std::string text;
-    float fontSize = 36.0f;  // world height of a line is fontSize / 100 at scale 1
+    // Height of a line in scene units per unit of font size, at scale 1: a label of size 7 is
+    // 0.7 units tall, about two thirds of a card's width.
+    static constexpr float kLineHeightPerFontSize = 0.1f;
+
+    float fontSize = 5.0f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     Rgba color{1, 1, 1, 1};
     bool outline = true;
