@@ -5,7 +5,7 @@ namespace dm {
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
         .Field("color", &Image::color)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component's class
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("raycastTarget", &Image::raycastTarget)
