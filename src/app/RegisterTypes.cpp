@@ -2,6 +2,8 @@
 
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
+#include "fight/FightTypes.h"
+#include "fx/FxTypes.h"
 #include "platform/PlatformTypes.h"
 
 namespace dm {
@@ -13,6 +15,8 @@ void RegisterAllTypes() {
     RegisterPlatformTypes();
     RegisterCoreTypes();
     RegisterAudioTypes();
+    RegisterFxTypes();
+    RegisterFightTypes();
 }
 
 }  // namespace dm

@@ -107,6 +107,7 @@ bool Assets::ApplyFields(Object& target, const Json& fields, LoadContext& ctx,
         }
         ok = f->read(target, value, ctx) && ok;
     }
+    target.CheckAuthored(ctx);
     return ok;
 }
 

@@ -8,6 +8,7 @@ namespace dm {
 
 using ObjectId = std::int64_t;
 struct TypeInfo;
+class LoadContext;
 
 class Object {
 public:
@@ -24,6 +25,11 @@ public:
     const TypeInfo& Type() const;
     // "Name (TypeName)", the text form used by debug log lines.
     std::string ToString() const;
+
+    // Called once the authored values of a file have been applied to this object: reports values
+    // that cannot work (an empty list that must hold something, a maximum of 0) through `ctx`,
+    // naming the field, so the validator and the log show them.
+    virtual void CheckAuthored(LoadContext& ctx) const { (void)ctx; }
 
     // True between a request to destroy this object and the end of the frame that carries it out.
     bool IsPendingDestroy() const { return pendingDestroy_; }

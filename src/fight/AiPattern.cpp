@@ -1,0 +1,31 @@
+#include "fight/AiPattern.h"
+
+namespace dm {
+
+AiPattern::AiPattern(AiPatternType patternType, int effectValue, Sprite* sprite, std::string effectName,
+                     std::string description)
+    : _patternType(patternType),
+      _effectValue(effectValue),
+      _effectName(std::move(effectName)),
+      effectDescription(std::move(description)),
+      spritePattern(sprite) {}
+
+const char* AiPattern::TypeName(AiPatternType type) {
+    switch (type) {
+        case AiPatternType::Attack: return "Attack";
+        case AiPatternType::Heal: return "Heal";
+        case AiPatternType::Random: return "Random";
+        case AiPatternType::Effect: return "Effect";
+    }
+    return "Unknown";
+}
+
+void AiPattern::Describe(RecordBuilder<AiPattern>& r) {
+    r.Field("_patternType", &AiPattern::_patternType)
+        .Field("_effectValue", &AiPattern::_effectValue)
+        .Field("_effectName", &AiPattern::_effectName)
+        .Field("effectDescription", &AiPattern::effectDescription)
+        .Field("spritePattern", &AiPattern::spritePattern);
+}
+
+}  // namespace dm

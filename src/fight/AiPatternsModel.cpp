@@ -1,0 +1,34 @@
+#include "fight/AiPatternsModel.h"
+
+#include <algorithm>
+
+#include "platform/LoadContext.h"
+
+namespace dm {
+
+void AiPatternsModel::Describe(TypeBuilder<AiPatternsModel>& t) {
+    t.Field("description", &AiPatternsModel::description)
+        .Field("tuto", &AiPatternsModel::tuto)
+        .Field("_aiLife", &AiPatternsModel::_aiLife)
+        .Field("_aiLifeMax", &AiPatternsModel::_aiLifeMax)
+        .Field("_patterns", &AiPatternsModel::_patterns)
+        .Field("displayName", &AiPatternsModel::displayName)
+        .Field("portrait", &AiPatternsModel::portrait);
+}
+
+void AiPatternsModel::CheckAuthored(LoadContext& ctx) const {
+    bool playable = std::any_of(_patterns.begin(), _patterns.end(), [](const AiPattern& p) {
+        return p.PatternType() != AiPattern::AiPatternType::Random;
+    });
+    if (!playable) {
+        auto s = ctx.In("_patterns");
+        ctx.Error(_patterns.empty() ? "an enemy needs at least one pattern"
+                                    : "an enemy needs at least one pattern that is not Random");
+    }
+    if (_aiLifeMax <= 0) {
+        auto s = ctx.In("_aiLifeMax");
+        ctx.Error("must be above 0 (it is " + std::to_string(_aiLifeMax) + ")");
+    }
+}
+
+}  // namespace dm

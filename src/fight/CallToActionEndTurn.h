@@ -1,0 +1,23 @@
+#pragma once
+// Makes the end-turn highlight pulse (alpha 0 to 1 and back every 2 s) while the player has no
+// mana left; invisible otherwise.
+#include "fight/MainCharStatsManager.h"
+#include "platform/Image.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class CallToActionEndTurn : public NodeBehaviour {
+public:
+    Handle<MainCharStatsManager> _player;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<CallToActionEndTurn>& t);
+
+private:
+    Handle<Image> image;
+};
+
+}  // namespace dm

@@ -1,0 +1,137 @@
+#include "fight/CardController.h"
+
+#include <cmath>
+
+#include "core/Easing.h"
+#include "fight/FightManager.h"
+#include "fight/TextFeedback.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace dm {
+
+void CardController::Describe(TypeBuilder<CardController>& t) {
+    t.Field("_horizontalSplitScreen", &CardController::_horizontalSplitScreen);
+}
+
+void CardController::OnCreate() {
+    cardView = Handle<SetCard>(GetComponent<SetCard>());
+    currentCard = cardView ? cardView->card : nullptr;
+    _cardStartingPosition = Node()->Position();
+    scaleBase = Node()->LocalScale();
+    scaleFactor = Vec3{0.2f, 0.2f, 0.2f};
+}
+
+void CardController::OnEnable() {
+    _isPlayingAnimation = false;
+    Node()->SetLocalScale(scaleBase);
+}
+
+SceneNode* CardController::HorizontalSplitScreen() {
+    if (!_horizontalSplitScreen) _horizontalSplitScreen = Handle<SceneNode>(World::Get().FindWithTag("HSpliter"));
+    return _horizontalSplitScreen.Get();
+}
+
+void CardController::OnPointerOver() {
+    if (_isPlayingAnimation || !firstFrameHover) return;
+    firstFrameHover = false;
+    Node()->SetLocalScale(scaleBase + scaleFactor);
+    float d = std::fabs(Node()->Position().y - CardStartingHoverPosition().y);
+    if (d < 0.5f) Node()->Translate({0, d, 0});
+}
+
+void CardController::OnPointerExit() {
+    if (SetCard* view = cardView.Get())
+        if (SceneNode* area = view->descriptionArea.Get()) area->SetActive(false);
+    if (_isPlayingAnimation) return;
+    firstFrameHover = true;
+    Node()->SetLocalScale(scaleBase);
+    if (!moveCorroutine.IsRunning()) Node()->SetPosition(_cardStartingPosition);
+}
+
+Vec3 CardController::PointerWorldPoint() const {
+    Camera* cam = Camera::Main();
+    if (!cam) return Node()->Position() - _mOffset;
+    Vec2 p = Input::PointerPosition();
+    return cam->ScreenToWorldPoint({p.x, p.y, _mZCoord});
+}
+
+void CardController::OnPointerDown() {
+    if (_isPlayingAnimation) return;
+    if (Camera* cam = Camera::Main()) _mZCoord = cam->WorldToScreenPoint(Node()->Position()).z;
+    _mOffset = Node()->Position() - PointerWorldPoint();
+}
+
+void CardController::SetGhostCardActive(bool active) const {
+    FightManager* fight = FightManager::Instance();
+    if (SceneNode* ghost = fight ? fight->GhostCard() : nullptr) ghost->SetActive(active);
+}
+
+void CardController::OnPointerDrag() {
+    if (_isPlayingAnimation) return;
+    SetGhostCardActive(true);
+    Node()->SetPosition(PointerWorldPoint() + _mOffset);
+}
+
+void CardController::OnPointerUp() {
+    if (_isPlayingAnimation) return;
+    SetGhostCardActive(false);
+    Vec3 posOnEndDrag = Node()->Position();
+    SceneNode* line = HorizontalSplitScreen();
+    const Card* played = cardView ? cardView->card : nullptr;
+    if (line && posOnEndDrag.y > line->Position().y && FightManager::OnCardPlayed(played)) {
+        _isPlayingAnimation = true;
+        StartRoutine(PlayAnimRot());
+        StartRoutine(PlayAnimScale());
+        FeedbackText();
+        return;
+    }
+    moveCorroutine.Stop();
+    moveCorroutine = StartRoutine(MoveCardToStartingPosition(posOnEndDrag, 0.5f));
+}
+
+TimedRoutine CardController::MoveCardToStartingPosition(Vec3 posOnEndDrag, float duration) {
+    float t = 0;
+    while (t < duration) {
+        t += Time::DeltaTime();
+        Vec3 target = firstFrameHover ? _cardStartingPosition : CardStartingHoverPosition();
+        Node()->SetPosition(posOnEndDrag + (target - posOnEndDrag) * Clamp01(t / duration));
+        co_await NextFrame{};
+    }
+    moveCorroutine = RoutineHandle{};
+}
+
+TimedRoutine CardController::PlayAnimRot() {
+    const float angle = 360.0f / _playAnimRotDuration;
+    const Quat saved = Node()->LocalRotation();
+    float i = 0;
+    while (i < _playAnimRotDuration) {
+        Node()->SetLocalRotation(Node()->LocalRotation() *
+                                 glm::angleAxis(glm::radians(angle * Time::DeltaTime()), Vec3{0, 1, 0}));
+        co_await NextFrame{};
+        i += Time::DeltaTime();
+    }
+    Node()->SetLocalRotation(saved);
+}
+
+TimedRoutine CardController::PlayAnimScale() {
+    const Vec3 s0 = Node()->LocalScale();
+    float i = 0;
+    while (i < _playAnimScaleDuration) {
+        Node()->SetLocalScale(s0 * MathTools::Easing::EaseInQuart(1 - i / _playAnimScaleDuration));
+        co_await NextFrame{};
+        i += Time::DeltaTime();
+    }
+    Node()->SetActive(false);
+}
+
+void CardController::FeedbackText() {
+    if (!currentCard) return;
+    SceneNode* node = World::Get().CreateNode("fx text");
+    node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(currentCard->effectValue), currentCard->type,
+                                                     true);
+}
+
+}  // namespace dm

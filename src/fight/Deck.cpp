@@ -1,0 +1,29 @@
+#include "fight/Deck.h"
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/NodeTemplate.h"
+#include "platform/World.h"
+
+namespace dm {
+
+void Deck::OnCreate() {
+    _startingDeck.clear();
+    CurrentDeck.clear();
+    DiscardDeck.clear();
+    CurrentCardsDrawn.clear();
+    auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
+    if (templates.empty()) {
+        Log::Info("CardPrefabs loading error, no files found");
+        return;
+    }
+    for (NodeTemplate* t : templates) {
+        SceneNode* card = World::Get().Instantiate(*t, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
+        if (!card) continue;
+        card->SetActive(false);
+        _startingDeck.emplace_back(card);
+        CurrentDeck.emplace_back(card);
+    }
+}
+
+}  // namespace dm

@@ -1,0 +1,27 @@
+#pragma once
+// The cards of the fight: one inactive card node per template of the resource folder
+// "CardPlayerPrefabs", and the three piles shared by the whole fight scene.
+#include <vector>
+
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class Deck : public NodeBehaviour {
+public:
+    using Pile = std::vector<Handle<SceneNode>>;
+
+    static inline Pile CurrentDeck;        // the draw pile
+    static inline Pile DiscardDeck;        // the discard pile
+    static inline Pile CurrentCardsDrawn;  // the hand: drawn this turn, played or not
+
+    const Pile& StartingDeck() const { return _startingDeck; }
+
+    void OnCreate() override;
+
+private:
+    Pile _startingDeck;
+};
+
+}  // namespace dm

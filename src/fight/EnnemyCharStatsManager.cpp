@@ -1,0 +1,68 @@
+#include "fight/EnnemyCharStatsManager.h"
+
+#include <algorithm>
+
+#include "fight/FightLinks.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace dm {
+
+void EnnemyCharStatsManager::Describe(TypeBuilder<EnnemyCharStatsManager>& t) {
+    t.Field("patternsModel", &EnnemyCharStatsManager::patternsModel)
+        .Field("startingHp", &EnnemyCharStatsManager::startingHp);
+}
+
+void EnnemyCharStatsManager::OnCreate() {
+    CurrentHp = startingHp;
+    InitPatterns();
+    TryDisplayTuto();
+}
+
+void EnnemyCharStatsManager::InitPatterns() {
+    if (FightLinks::HasGameManager()) {
+        if (AiPatternsModel* next = FightLinks::NextEnnemy()) {
+            patternsModel = next;
+            Log::Info("Ennemi successfully loaded from " + next->Name());
+            CurrentHp = defaultHp;
+            MaxHp = next->AiLifeMax();
+        }
+    }
+    _patternListInstance.clear();
+    if (!patternsModel) return;
+    for (const AiPattern& p : patternsModel->Patterns())
+        _patternListInstance.emplace_back(p.PatternType(), p.EffectValue(), p.SpritePattern(), p.EffectName(),
+                                          p.EffectDescription());
+}
+
+void EnnemyCharStatsManager::TryDisplayTuto() {
+    if (patternsModel && patternsModel->tuto) FightLinks::PlayTuto();
+}
+
+const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
+    const auto& list = _patternListInstance;
+    bool playable = std::any_of(list.begin(), list.end(), [](const AiPattern& p) {
+        return p.PatternType() != AiPattern::AiPatternType::Random;
+    });
+    // A list with nothing but Random entries would draw for ever.
+    if (!playable) {
+        Log::Error("RAJOUTE DES PATTERNS DANS TON ENNEMI BORDEL");
+        return nullptr;
+    }
+    const int count = static_cast<int>(list.size());
+    const AiPattern* taken = &list[static_cast<std::size_t>(nbTour % count)];
+    // Seeded once per call: reseeding at every draw repeats the same index within a millisecond.
+    if (taken->PatternType() == AiPattern::AiPatternType::Random) Random::Seed(Time::WallClockMillisecond());
+    while (taken->PatternType() == AiPattern::AiPatternType::Random) {
+        int index = Random::Range(0, count);
+        Log::Info("rng pattern index ?" + std::to_string(index));
+        taken = &list[static_cast<std::size_t>(index)];
+        Log::Info(std::string("random pattern found :  ") + AiPattern::TypeName(taken->PatternType()));
+    }
+    return taken;
+}
+
+void EnnemyCharStatsManager::ResetStatOnEndFight() { CurrentHp = defaultHp; }
+
+}  // namespace dm

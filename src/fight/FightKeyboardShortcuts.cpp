@@ -1,0 +1,19 @@
+#include "fight/FightKeyboardShortcuts.h"
+
+#include "platform/Input.h"
+
+namespace dm {
+
+void FightKeyboardShortcuts::Describe(TypeBuilder<FightKeyboardShortcuts>& t) {
+    t.Field("endTurnButton", &FightKeyboardShortcuts::endTurnButton)
+        .Field("drawButton", &FightKeyboardShortcuts::drawButton);
+}
+
+void FightKeyboardShortcuts::OnUpdate() {
+    if (Input::GetKeyDown("space") || Input::GetKeyDown("e"))
+        if (Button* b = endTurnButton.Get()) b->Click();
+    if (Input::GetKeyDown("r"))
+        if (Button* b = drawButton.Get()) b->Click();
+}
+
+}  // namespace dm

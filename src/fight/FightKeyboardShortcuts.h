@@ -1,0 +1,19 @@
+#pragma once
+// Keys for the two fight buttons: Space or E ends the turn, R redraws; each works only while its
+// button is shown, through the button itself, so a key does exactly what a click does.
+#include "platform/Button.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class FightKeyboardShortcuts : public NodeBehaviour {
+public:
+    Handle<Button> endTurnButton;
+    Handle<Button> drawButton;
+
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<FightKeyboardShortcuts>& t);
+};
+
+}  // namespace dm

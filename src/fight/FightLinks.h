@@ -1,0 +1,29 @@
+#pragma once
+// The fight's calls into the game manager of the map, the audio manager and the tutorial's
+// stage manager. Every call does nothing while the class it reaches is not part of the game
+// (or has no live instance), so a fight started on its own never depends on them.
+#include <string>
+
+namespace dm {
+
+class AiPatternsModel;
+
+class FightLinks {
+public:
+    // A sound event by key, on the game-sound layer.
+    static void PlaySound(const std::string& key);
+
+    // Whether the map's game manager is alive.
+    static bool HasGameManager();
+    // The enemy the map chose for this fight, or null.
+    static AiPatternsModel* NextEnnemy();
+    // Marks the save file's fight as won.
+    static void SetFightWinInSaveFile();
+    // Asks the game manager to go back to the map after `seconds` of game time.
+    static void LoadMapSceneAfter(float seconds);
+
+    // Starts the fight tutorial.
+    static void PlayTuto();
+};
+
+}  // namespace dm

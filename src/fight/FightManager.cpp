@@ -1,0 +1,220 @@
+#include "fight/FightManager.h"
+
+#include "fight/CardController.h"
+#include "fight/Deck.h"
+#include "fight/FightFeedBackManager.h"
+#include "fight/FightLinks.h"
+#include "fight/TextFeedback.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+
+namespace dm {
+
+void FightManager::Describe(TypeBuilder<FightManager>& t) {
+    t.Field("firstCardTransform", &FightManager::firstCardTransform)
+        .Field("fightFeedBackManager", &FightManager::fightFeedBackManager)
+        .Field("aiCardObject", &FightManager::aiCardObject)
+        .Field("ghostCard", &FightManager::ghostCard)
+        .Field("aiCardArtwork", &FightManager::aiCardArtwork)
+        .Field("aiCardName", &FightManager::aiCardName)
+        .Field("aiCardEffectValue", &FightManager::aiCardEffectValue)
+        .Field("delayTimeOnDrawCard", &FightManager::delayTimeOnDrawCard)
+        .Operation("OnIaTurn", &FightManager::OnIaTurn)
+        .Operation("DiscardCardsDrawnAndDraw", &FightManager::DiscardCardsDrawnAndDraw)
+        .Operation("OnAiEndTurn", &FightManager::OnAiEndTurn);
+}
+
+void FightManager::OnStart() {
+    LoadMainChar();
+    LoadEnnemy();
+    OnDrawPhase();
+    AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
+}
+
+void FightManager::LoadMainChar() { _mainChar = Handle<MainCharStatsManager>(Node()->GetComponentInChildren<MainCharStatsManager>()); }
+
+void FightManager::LoadEnnemy() {
+    _ennemyChar = Handle<EnnemyCharStatsManager>(Node()->GetComponentInChildren<EnnemyCharStatsManager>());
+}
+
+void FightManager::OnDrawPhase() {
+    MainCharStatsManager* player = _mainChar.Get();
+    if (!player) return;
+    int count = player->BaseNbCardDraw() - static_cast<int>(Deck::CurrentCardsDrawn.size());
+    Log::Info("cardDraw" + std::to_string(count));
+    Log::Info("CurrentDeckCount before draw : " + std::to_string(Deck::CurrentDeck.size()));
+    if (static_cast<int>(Deck::CurrentDeck.size()) < count) FromDiscardPileToDeck();
+    for (int i = 0; i < count; ++i) StartRoutine(OnDrawCard(i));
+}
+
+TimedRoutine FightManager::OnDrawCard(int i) {
+    co_await Seconds{delayTimeOnDrawCard * static_cast<float>(i + 1)};
+    std::erase_if(Deck::CurrentDeck, [](const Handle<SceneNode>& h) { return !h.Get(); });
+    if (Deck::CurrentDeck.empty()) co_return;
+    int index = Random::Range(0, static_cast<int>(Deck::CurrentDeck.size()));
+    SceneNode* card = Deck::CurrentDeck[static_cast<std::size_t>(index)].Get();
+    Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
+    Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
+    card->SetPosition(place);
+    card->SetRotation(Quat{1, 0, 0, 0});
+    if (auto* controller = card->GetComponent<CardController>()) controller->SetCardStartingPosition(place);
+    card->SetActive(true);
+    Deck::CurrentDeck.erase(Deck::CurrentDeck.begin() + index);
+    Deck::CurrentCardsDrawn.emplace_back(card);
+}
+
+void FightManager::FromDiscardPileToDeck() {
+    Deck::Pile refilled = std::move(Deck::DiscardDeck);
+    refilled.insert(refilled.end(), Deck::CurrentDeck.begin(), Deck::CurrentDeck.end());
+    Deck::CurrentDeck = std::move(refilled);
+    Deck::DiscardDeck.clear();
+}
+
+void FightManager::OnDiscardPhase() {
+    Log::Info("currentcard Drawn" + std::to_string(Deck::CurrentCardsDrawn.size()));
+    for (auto& card : Deck::CurrentCardsDrawn) {
+        if (!card) continue;
+        Deck::DiscardDeck.push_back(card);
+        card->SetActive(false);
+    }
+    Deck::CurrentCardsDrawn.clear();
+}
+
+void FightManager::AiDisplayCard(const AiPattern* pattern) {
+    bool heal = pattern && pattern->PatternType() == AiPattern::AiPatternType::Heal;
+    if (Image* art = aiCardArtwork.Get()) {
+        art->sprite = pattern ? pattern->SpritePattern() : nullptr;
+        art->SetEnabled(art->sprite != nullptr);
+    }
+    if (Text* name = aiCardName.Get()) name->text = pattern ? pattern->EffectName() : "";
+    if (Text* value = aiCardEffectValue.Get()) {
+        value->text = pattern ? (heal ? "+ " : "- ") + std::to_string(pattern->EffectValue()) : "";
+        value->color = heal ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1};
+    }
+}
+
+bool FightManager::OnCardPlayed(const Card* currentCard) {
+    MainCharStatsManager* player = _mainChar.Get();
+    if (!currentCard || !player) return false;
+    if (player->CurrentMana() - currentCard->manaCost < 0) {
+        FightLinks::PlaySound("NoMana");
+        return false;
+    }
+    FightLinks::PlaySound("CardSide");
+    HandleCardEffect(*currentCard);
+    return true;
+}
+
+void FightManager::HandleCardEffect(const Card& card) {
+    MainCharStatsManager* player = _mainChar.Get();
+    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
+    player->OnManaLoss(card.manaCost);
+    switch (card.type) {
+        case Card::CardType::Attack:
+            if (!ennemy) return;
+            ennemy->OnHpLoss(card.effectValue);
+            CheckEndfightPlayerWin();
+            return;
+        case Card::CardType::Heal: player->OnHpGain(card.effectValue); return;
+        case Card::CardType::Trap:
+            player->OnHpLoss(card.effectValue);
+            CheckEndfightAiWin();
+            return;
+    }
+    Log::Info("Type undefined");
+}
+
+void FightManager::OnIaTurn() {
+    FightLinks::PlaySound("endTurn");
+    if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
+    OnDiscardPhase();
+    MainCharStatsManager* player = _mainChar.Get();
+    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
+    if (player) player->OnEndTurn();
+    // Drawn again for a Random entry, so it may differ from the intent shown.
+    const AiPattern* pattern = ennemy ? ennemy->PatternChosen() : nullptr;
+    if (pattern) {
+        switch (pattern->PatternType()) {
+            case AiPattern::AiPatternType::Heal: ennemy->OnHpGain(pattern->EffectValue()); break;
+            case AiPattern::AiPatternType::Attack:
+                if (player) {
+                    player->OnHpLoss(pattern->EffectValue());
+                    CheckEndfightAiWin();
+                }
+                break;
+            default: Log::Info("Wrong pattern Type"); break;
+        }
+    }
+    if (aiCardObject) aiCardObject->SetActive(false);
+    CreateTextFeedback(pattern);
+    Invoke("OnAiEndTurn", 1.5f);
+}
+
+void FightManager::CreateTextFeedback(const AiPattern* pattern) {
+    if (!pattern) return;
+    SceneNode* node = World::Get().CreateNode("text fx");
+    node->SetPosition(aiCardObject ? aiCardObject->Position() : Vec3{0, 0, 0});
+    node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(pattern->EffectValue()),
+                                                     static_cast<Card::CardType>(pattern->PatternType()), false);
+}
+
+void FightManager::OnAiEndTurn() {
+    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
+    if (ennemy) ennemy->SelectNextPattern();
+    AiDisplayCard(ennemy ? ennemy->PatternChosen() : nullptr);
+    if (auto* feedback = fightFeedBackManager.Get()) feedback->EnableEndTurnButton();
+    if (aiCardObject) aiCardObject->SetActive(true);
+    OnDrawPhase();
+}
+
+void FightManager::DiscardCardsDrawnAndDraw() {
+    Log::Info("redraw");
+    MainCharStatsManager* player = _mainChar.Get();
+    if (!player) return;
+    if (player->CurrentMana() - 1 < 1) {
+        FightLinks::PlaySound("NoMana");
+        return;
+    }
+    player->OnManaLoss(1);
+    OnDiscardPhase();
+    OnDrawPhase();
+}
+
+void FightManager::CheckEndfightPlayerWin() {
+    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
+    if (!ennemy || ennemy->CurrentHp > 0) return;
+    Log::Info("fin du combat, victoire du joueur");
+    if (auto* player = _mainChar.Get()) player->OnEndFight();
+    ShowEndScreen(true);
+    HideHand();
+    if (FightLinks::HasGameManager()) {
+        FightLinks::SetFightWinInSaveFile();
+        FightLinks::LoadMapSceneAfter(3.0f);
+    }
+}
+
+void FightManager::CheckEndfightAiWin() {
+    MainCharStatsManager* player = _mainChar.Get();
+    if (!player || player->CurrentHp > 0) return;
+    player->OnEndFight();
+    Log::Info("fin du combat, défaite du joueur");
+    ShowEndScreen(false);
+    HideHand();
+    if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
+}
+
+void FightManager::ShowEndScreen(bool won) {
+    SceneNode* node = World::Get().FindNode("FightManager");
+    auto* feedback = node ? node->GetComponent<FightFeedBackManager>() : nullptr;
+    if (!feedback) return;
+    if (won) feedback->LaunchWinningScreen();
+    else feedback->LaunchLosingScreen();
+}
+
+void FightManager::HideHand() {
+    for (auto& card : Deck::CurrentCardsDrawn)
+        if (card) card->SetLocalScale({0, 0, 0});
+}
+
+}  // namespace dm

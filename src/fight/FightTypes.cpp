@@ -1,0 +1,55 @@
+#include "fight/FightTypes.h"
+
+#include "fight/AiPattern.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/CallToActionEndTurn.h"
+#include "fight/Card.h"
+#include "fight/CardController.h"
+#include "fight/CharStatsManager.h"
+#include "fight/Deck.h"
+#include "fight/EnnemyCharStatsManager.h"
+#include "fight/EnnemyDisplay.h"
+#include "fight/FightFeedBackManager.h"
+#include "fight/FightKeyboardShortcuts.h"
+#include "fight/FightManager.h"
+#include "fight/GameSpeedControl.h"
+#include "fight/HUD.h"
+#include "fight/HoverReveal.h"
+#include "fight/LaserBeam.h"
+#include "fight/MainCharStatsManager.h"
+#include "fight/PileCounter.h"
+#include "fight/SetCard.h"
+#include "fight/TextFeedback.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+void RegisterFightTypes() {
+    TypeRegistry::RegisterEnum<Card::CardType>({{"Attack", 0}, {"Heal", 1}, {"Trap", 2}});
+    TypeRegistry::Register<Card, DataAsset>("Card");
+    TypeRegistry::RegisterEnum<AiPattern::AiPatternType>({{"Attack", 0}, {"Heal", 1}, {"Random", 2}, {"Effect", 3}});
+    TypeRegistry::RegisterRecord<AiPattern>();
+    TypeRegistry::Register<AiPatternsModel, DataAsset>("AiPatternsModel");
+
+    TypeRegistry::Register<CharStatsManager, NodeBehaviour>("CharStatsManager");
+    TypeRegistry::Register<MainCharStatsManager, CharStatsManager>("MainCharStatsManager");
+    TypeRegistry::Register<EnnemyCharStatsManager, CharStatsManager>("EnnemyCharStatsManager");
+    TypeRegistry::Register<Deck, NodeBehaviour>("Deck");
+    TypeRegistry::Register<FightManager, NodeBehaviour>("FightManager");
+    TypeRegistry::Register<SetCard, NodeBehaviour>("SetCard");
+    TypeRegistry::Register<CardController, NodeBehaviour>("CardController");
+    TypeRegistry::Register<HUD, NodeBehaviour>("HUD");
+    TypeRegistry::Register<TextFeedback, TextLabel3D>("TextFeedback");
+    TypeRegistry::Register<FightFeedBackManager, NodeBehaviour>("FightFeedBackManager");
+    TypeRegistry::Register<CallToActionEndTurn, NodeBehaviour>("CallToActionEndTurn");
+
+    TypeRegistry::RegisterEnum<PileCounter::Pile>({{"Draw", 0}, {"Discard", 1}});
+    TypeRegistry::Register<PileCounter, NodeBehaviour>("PileCounter");
+    TypeRegistry::Register<FightKeyboardShortcuts, NodeBehaviour>("FightKeyboardShortcuts");
+    TypeRegistry::Register<GameSpeedControl, NodeBehaviour>("GameSpeedControl");
+    TypeRegistry::Register<EnnemyDisplay, NodeBehaviour>("EnnemyDisplay");
+    TypeRegistry::Register<LaserBeam, NodeBehaviour>("LaserBeam");
+    TypeRegistry::Register<HoverReveal, NodeBehaviour>("HoverReveal");
+}
+
+}  // namespace dm

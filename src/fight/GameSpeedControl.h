@@ -1,0 +1,30 @@
+#pragma once
+// Cycles the game's speed through 1x, 2x and 3x by setting the engine's time scale: every timing
+// of the fight runs faster in real time and stays the same in game time. The choice carries
+// over to the next fight; the normal speed comes back when the scene goes.
+#include <vector>
+
+#include "platform/NodeBehaviour.h"
+#include "platform/Text.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class GameSpeedControl : public NodeBehaviour {
+public:
+    std::vector<float> speeds{1, 2, 3};
+    Handle<Text> label;
+
+    void NextSpeed();
+    float Speed() const;
+
+    void OnStart() override;
+    void OnDestroy() override;
+    static void Describe(TypeBuilder<GameSpeedControl>& t);
+
+private:
+    void Apply();
+    static inline std::size_t chosen = 0;
+};
+
+}  // namespace dm

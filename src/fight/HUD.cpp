@@ -1,0 +1,188 @@
+#include "fight/HUD.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Easing.h"
+#include "platform/Log.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace dm {
+namespace {
+// The shortest decimal form of a float: 3 prints "3".
+std::string Shortest(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+void PlayParticles(const Handle<SceneNode>& node) {
+    if (SceneNode* n = node.Get())
+        for (auto* p : n->GetComponentsInChildren<ParticleSystem>()) p->Play();
+}
+}  // namespace
+
+void HUD::Describe(TypeBuilder<HUD>& t) {
+    t.Field("_defaultPlayerLife", &HUD::_defaultPlayerLife)
+        .Field("_defaultEnnemyLife", &HUD::_defaultEnnemyLife)
+        .Field("_defaultPlayerMana", &HUD::_defaultPlayerMana)
+        .Field("_colorManaActive", &HUD::_colorManaActive)
+        .Field("_colorManaEmpty", &HUD::_colorManaEmpty)
+        .Field("_prefabBar", &HUD::_prefabBar)
+        .Field("_manaBarsParent", &HUD::_manaBarsParent)
+        .Field("_playerProgressLifeBar", &HUD::_playerProgressLifeBar)
+        .Field("_playerProgressLifeBarBG", &HUD::_playerProgressLifeBarBG)
+        .Field("_ennemyProgressLifeBar", &HUD::_ennemyProgressLifeBar)
+        .Field("_ennemyProgressLifeBarBG", &HUD::_ennemyProgressLifeBarBG)
+        .Field("_playerTextLife", &HUD::_playerTextLife)
+        .Field("_ennemyTextLife", &HUD::_ennemyTextLife)
+        .Field("_manaTextDisplay", &HUD::_manaTextDisplay)
+        .Field("_colliderFx", &HUD::_colliderFx)
+        .Field("_laserPlayer", &HUD::_laserPlayer)
+        .Field("_laserEnnemi", &HUD::_laserEnnemi)
+        .Field("_shakeLifebar", &HUD::_shakeLifebar)
+        .Field("_playerShakeManger", &HUD::_playerShakeManger)
+        .Field("_ennemyShakeManger", &HUD::_ennemyShakeManger)
+        .Field("_fxHealPlayer", &HUD::_fxHealPlayer)
+        .Field("_fxHealEnnemy", &HUD::_fxHealEnnemy)
+        .Field("_fxAttackPlayer", &HUD::_fxAttackPlayer)
+        .Field("_fxAttackEnnemy", &HUD::_fxAttackEnnemy)
+        .Operation("UpdateLifeBars", &HUD::UpdateLifeBars)
+        .Operation("ShakePlayerLifeBar", &HUD::ShakePlayerLifeBar)
+        .Operation("ShakeEnnemyLifeBar", &HUD::ShakeEnnemyLifeBar)
+        .Operation("PlayFxHealPlayer", &HUD::PlayFxHealPlayer)
+        .Operation("PlayFxHealEnnemy", &HUD::PlayFxHealEnnemy)
+        .Operation("PlayFxAttackEnnemy", &HUD::PlayFxAttackEnnemy)
+        .Operation("PlayFxAttackPlayer", &HUD::PlayFxAttackPlayer);
+}
+
+void HUD::OnStart() {
+    InitManaBars();
+    UpdateLifeBars(0);
+}
+
+void HUD::OnUpdate() {
+    UpdateMana();
+    UpdateLaser();
+}
+
+EnnemyCharStatsManager* HUD::GetEnnemy() {
+    if (!_ennemy) _ennemy = Handle<EnnemyCharStatsManager>(World::Get().FindObjectOfType<EnnemyCharStatsManager>());
+    return _ennemy.Get();
+}
+
+MainCharStatsManager* HUD::GetPlayer() {
+    if (!_player) _player = Handle<MainCharStatsManager>(World::Get().FindObjectOfType<MainCharStatsManager>());
+    return _player.Get();
+}
+
+float HUD::GetPlayerLife() {
+    MainCharStatsManager* p = GetPlayer();
+    return p ? p->GetLifePourcentage() : _defaultPlayerLife;
+}
+
+float HUD::GetEnnemyLife() {
+    EnnemyCharStatsManager* e = GetEnnemy();
+    return e ? e->GetLifePourcentage() : _defaultEnnemyLife;
+}
+
+int HUD::GetPlayerMana() {
+    MainCharStatsManager* p = GetPlayer();
+    return p ? p->CurrentMana() : _defaultPlayerMana;
+}
+
+void HUD::InitManaBars() {
+    if (SceneNode* parent = _manaBarsParent.Get())
+        for (Image* image : parent->GetComponentsInChildren<Image>()) _manaBars.emplace_back(image);
+}
+
+void HUD::UpdateLifeBars(float timeFill) {
+    UpdateLifeBar(GetPlayer(), GetPlayerLife(), _playerProgressLifeBar, _playerProgressLifeBarBG, _playerTextLife,
+                  fillPlayerLifeBar, timeFill);
+    UpdateLifeBar(GetEnnemy(), GetEnnemyLife(), _ennemyProgressLifeBar, _ennemyProgressLifeBarBG, _ennemyTextLife,
+                  fillEnnemyLifeBar, timeFill);
+}
+
+void HUD::UpdateLifeBar(CharStatsManager* combatant, float fraction, Handle<Image>& front, Handle<Image>& back,
+                        Handle<Text>& label, RoutineHandle& animation, float timeFill) {
+    Image* bar = front.Get();
+    if (!bar || bar->fillAmount == fraction) return;
+    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(combatant->CurrentHp);
+    animation.Stop();
+    animation = StartRoutine(FillLifeBarWithDT(fraction, front, back, timeFill));
+}
+
+TimedRoutine HUD::FillLifeBarWithDT(float finalValue, Handle<Image> lifeBar_0, Handle<Image> lifeBar_1,
+                                    float timeFill) {
+    if (!lifeBar_0 || !lifeBar_1) co_return;
+    const float start = lifeBar_0->fillAmount;
+    const float delta = finalValue - start;
+    if (timeFill == 0) {
+        lifeBar_0->fillAmount = finalValue;
+        lifeBar_1->fillAmount = finalValue;
+        co_return;
+    }
+    const float duration = timeFill + 5 * std::fabs(delta);
+    Handle<Image> animated;
+    if (finalValue > start) {
+        lifeBar_1->color = Rgba{0, 1, 0, 1};
+        lifeBar_1->fillAmount = finalValue;
+        animated = lifeBar_0;
+    } else {
+        lifeBar_1->color = Rgba{1, 0, 0, 1};
+        lifeBar_0->fillAmount = finalValue;
+        animated = lifeBar_1;
+    }
+    float elapsed = 0;
+    while (elapsed < duration) {
+        animated->fillAmount = start + delta * MathTools::Easing::EaseInCubic(elapsed / duration);
+        co_await NextFrame{};
+        if (!lifeBar_0 || !lifeBar_1) co_return;
+        elapsed += Time::DeltaTime();
+    }
+    lifeBar_0->fillAmount = finalValue;
+    lifeBar_1->fillAmount = finalValue;
+}
+
+void HUD::UpdateMana() {
+    const float mana = PlayerMana();
+    if (Text* label = _manaTextDisplay.Get()) label->text = Shortest(mana);
+    SceneNode* parent = _manaBarsParent.Get();
+    if (!parent) return;
+    while (static_cast<float>(_manaBars.size()) < mana + 1 && _prefabBar) {
+        SceneNode* bar = World::Get().Instantiate(*_prefabBar, parent);
+        Image* image = bar ? bar->GetComponentInChildren<Image>() : nullptr;
+        if (!image) Log::Error(_prefabBar->AssetPath() + ": a mana bar template needs an Image");
+        _manaBars.emplace_back(image);
+    }
+    for (std::size_t i = 0; i < _manaBars.size(); ++i)
+        if (Image* image = _manaBars[i].Get())
+            image->color = static_cast<float>(i) < mana + 1 ? _colorManaActive : _colorManaEmpty;
+}
+
+void HUD::UpdateLaser() {
+    BoxCollider* clash = _colliderFx.Get();
+    SceneNode* playerEnd = _laserPlayer.Get();
+    SceneNode* ennemyEnd = _laserEnnemi.Get();
+    if (!clash || !playerEnd || !ennemyEnd) return;
+    float t = Clamp01((PlayerLife() - EnnemyLife()) / 1.5f + 0.5f);
+    Vec3 a = playerEnd->Position(), b = ennemyEnd->Position();
+    clash->Node()->SetPosition(a + (b - a) * t);
+}
+
+void HUD::ShakePlayerLifeBar() {
+    if (ShakeManager* s = _playerShakeManger.Get(); s && _shakeLifebar) s->AddShake(_shakeLifebar);
+}
+
+void HUD::ShakeEnnemyLifeBar() {
+    if (ShakeManager* s = _ennemyShakeManger.Get(); s && _shakeLifebar) s->AddShake(_shakeLifebar);
+}
+
+void HUD::PlayFxHealPlayer() { PlayParticles(_fxHealPlayer); }
+void HUD::PlayFxHealEnnemy() { PlayParticles(_fxHealEnnemy); }
+void HUD::PlayFxAttackEnnemy() { PlayParticles(_fxAttackEnnemy); }
+void HUD::PlayFxAttackPlayer() { PlayParticles(_fxAttackPlayer); }
+
+}  // namespace dm

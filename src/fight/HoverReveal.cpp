@@ -1,0 +1,13 @@
+#include "fight/HoverReveal.h"
+
+#include "platform/SceneNode.h"
+
+namespace dm {
+
+void HoverReveal::Describe(TypeBuilder<HoverReveal>& t) { t.Field("target", &HoverReveal::target); }
+
+void HoverReveal::OnPointerEnter() {
+    if (SceneNode* n = target.Get()) n->SetActive(true);
+}
+
+}  // namespace dm

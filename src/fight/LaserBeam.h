@@ -1,0 +1,23 @@
+#pragma once
+// Keeps the line of its node's LineRenderer stretched between two nodes (a laser from one
+// combatant's end to the clash point).
+#include "platform/LineRenderer.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class LaserBeam : public NodeBehaviour {
+public:
+    Handle<SceneNode> from;
+    Handle<SceneNode> to;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<LaserBeam>& t);
+
+private:
+    Handle<LineRenderer> line;
+};
+
+}  // namespace dm

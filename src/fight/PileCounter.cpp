@@ -1,0 +1,16 @@
+#include "fight/PileCounter.h"
+
+#include "fight/Deck.h"
+
+namespace dm {
+
+void PileCounter::Describe(TypeBuilder<PileCounter>& t) { t.Field("pile", &PileCounter::pile); }
+
+void PileCounter::OnStart() { label = Handle<Text>(GetComponent<Text>()); }
+
+void PileCounter::OnUpdate() {
+    if (Text* l = label.Get())
+        l->text = std::to_string(pile == Pile::Draw ? Deck::CurrentDeck.size() : Deck::DiscardDeck.size());
+}
+
+}  // namespace dm

@@ -1,0 +1,22 @@
+#pragma once
+// Shows how many cards the draw pile or the discard pile holds, on a text label of its node.
+#include "platform/NodeBehaviour.h"
+#include "platform/Text.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class PileCounter : public NodeBehaviour {
+public:
+    enum class Pile { Draw = 0, Discard = 1 };
+    Pile pile = Pile::Draw;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<PileCounter>& t);
+
+private:
+    Handle<Text> label;
+};
+
+}  // namespace dm

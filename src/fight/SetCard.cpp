@@ -1,0 +1,35 @@
+#include "fight/SetCard.h"
+
+namespace dm {
+
+void SetCard::Describe(TypeBuilder<SetCard>& t) {
+    t.Field("UserColor", &SetCard::UserColor)
+        .Field("AttackColor", &SetCard::AttackColor)
+        .Field("HealColor", &SetCard::HealColor)
+        .Field("card", &SetCard::card)
+        .Field("manaCost", &SetCard::manaCost)
+        .Field("cardName", &SetCard::cardName)
+        .Field("cardArtwork", &SetCard::cardArtwork)
+        .Field("effectValue", &SetCard::effectValue)
+        .Field("effectSprite", &SetCard::effectSprite)
+        .Field("description", &SetCard::description)
+        .Field("descriptionArea", &SetCard::descriptionArea);
+}
+
+void SetCard::OnStart() {
+    if (!card) return;
+    bool heal = card->type == Card::CardType::Heal;
+    if (Text* t = manaCost.Get()) t->text = std::to_string(card->manaCost);
+    if (Text* t = cardName.Get()) {
+        t->text = card->cardName;
+        t->color = UserColor;
+    }
+    if (Image* art = cardArtwork.Get(); art && card->cardArtWork) art->sprite = card->cardArtWork;
+    if (Text* t = effectValue.Get()) {
+        t->text = (heal ? "+ " : "- ") + std::to_string(card->effectValue);
+        t->color = heal ? HealColor : AttackColor;
+    }
+    if (Text* t = description.Get()) t->text = card->description;
+}
+
+}  // namespace dm

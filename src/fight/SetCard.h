@@ -1,0 +1,29 @@
+#pragma once
+// Fills a card's face from its Card asset: cost, name, picture, signed value and description.
+#include "fight/Card.h"
+#include "platform/Image.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/Text.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class SetCard : public NodeBehaviour {
+public:
+    Rgba UserColor{0, 1, 1, 1};
+    Rgba AttackColor{1, 0, 0, 1};
+    Rgba HealColor{0, 1, 0, 1};
+    Card* card = nullptr;
+    Handle<Text> manaCost;
+    Handle<Text> cardName;
+    Handle<Image> cardArtwork;
+    Handle<Text> effectValue;
+    Handle<Image> effectSprite;  // part of the face; never changed here
+    Handle<Text> description;
+    Handle<SceneNode> descriptionArea;  // hidden when the pointer leaves the card
+
+    void OnStart() override;
+    static void Describe(TypeBuilder<SetCard>& t);
+};
+
+}  // namespace dm

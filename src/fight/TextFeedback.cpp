@@ -1,0 +1,57 @@
+#include "fight/TextFeedback.h"
+
+#include "core/Easing.h"
+#include "fight/HUD.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace dm {
+
+void TextFeedback::PlayFeedback(const std::string& contain, Card::CardType type, bool IsPlayerCard) {
+    bool heal = type == Card::CardType::Heal;
+    bool attack = type == Card::CardType::Attack;
+    fontSize = static_cast<float>(_startSize);
+    text = (heal ? "+" : "-") + contain;
+    alignment = TextAlignment::MiddleCenter;
+    color = heal ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1};
+    StartRoutine(textAnimation(attack == IsPlayerCard, attack));
+}
+
+TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
+    if (callShake) {
+        if (HUD* hud = HUD::Instance()) {
+            if (goToEnnemy) hud->PlayFxAttackPlayer();
+            else hud->PlayFxAttackEnnemy();
+        }
+    }
+    co_await Seconds{callShake ? _animWaitTime : _animWaitTime * 0.5f};
+
+    Vec3 start = Node()->Position();
+    Vec3 end = start;
+    if (HUD* hud = HUD::Instance()) {
+        if (Text* label = goToEnnemy ? hud->EnnemyTextLife() : hud->PlayerTextLife()) end = label->Node()->Position();
+    }
+    float time = 0;
+    while (time < _animDuration) {
+        float p = time / _animDuration;
+        Node()->SetPosition(start + (end - start) * p);
+        Node()->SetLocalScale(Vec3{1, 1, 1} * MathTools::Easing::EaseOutExpo(1 - p));
+        co_await NextFrame{};
+        time += Time::DeltaTime();
+    }
+
+    if (HUD* hud = HUD::Instance()) {
+        hud->UpdateLifeBars(1.0f);
+        if (callShake) {
+            if (goToEnnemy) hud->ShakeEnnemyLifeBar();
+            else hud->ShakePlayerLifeBar();
+        } else if (goToEnnemy) {
+            hud->PlayFxHealEnnemy();
+        } else {
+            hud->PlayFxHealPlayer();
+        }
+    }
+    World::Destroy(Node());
+}
+
+}  // namespace dm

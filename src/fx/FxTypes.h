@@ -1,0 +1,5 @@
+#pragma once
+namespace dm {
+// Registers the visual feedback types (shakes).
+void RegisterFxTypes();
+}  // namespace dm

@@ -1,0 +1,46 @@
+#pragma once
+// Plays any number of shakes on its own node at once. Each running shake adds only the change of
+// its offset since the previous frame, so shakes add up; when the last one ends the node goes
+// back to the local pose it had when the first of the burst was added.
+#include <utility>
+#include <vector>
+
+#include "fx/Shake.h"
+#include "platform/Math.h"
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class ShakeManager : public NodeBehaviour {
+public:
+    // A running shake and the game clock at which it was added.
+    using ShakeEntry = std::pair<Handle<Shake>, double>;
+
+    ShakeEntry AddShake(Shake* p_newShake);
+    const std::vector<ShakeEntry>& Shakes() const { return m_shakes; }
+
+    // Strength of a shake t seconds after its start: rises over the blend-in, 1 while held,
+    // falls over the blend-out.
+    static float GetBlendPourcentage(const Shake& p_shake, float p_elapsedTime);
+
+    void OnUpdate() override;
+
+private:
+    void RemoveShake(const ShakeEntry& entry);
+    void UpdateShakes();
+    void UpdateShake(const Shake& shake, float elapsedTime);
+    static Vec3 GetOscilation(const Shake& p_shake, float p_elapsedTime);
+    static Vec3 GetOscilationRot(const Shake& p_shake, float p_elapsedTime);
+    // `v` turned as the space says; false for a space that applies nothing.
+    bool Turn(Shake::spaceType p_space, Vec3& v) const;
+    void ApplyOscillation(Shake::spaceType p_space, const Vec3& p_oscillation);
+    void ApplyOscillationRot(Shake::spaceType p_space, const Vec3& p_oscillationRot);
+    static bool IsShakeFinish(const ShakeEntry& entry);
+
+    Vec3 m_originalPos{0, 0, 0};
+    Quat m_originalRot{1, 0, 0, 0};
+    std::vector<ShakeEntry> m_shakes;
+};
+
+}  // namespace dm
