@@ -2,10 +2,8 @@
 
 namespace dm {
 
-// The audio manager, the game manager and the stage manager are not in the game yet; each body
-// below becomes the call through that class's Instance() once it is.
-void FightLinks::PlaySound(const std::string&) {}
-
+// The game manager and the stage manager are not in the game yet; each body below becomes the
+// call through that class's Instance() once it is.
 bool FightLinks::HasGameManager() { return false; }
 
 AiPatternsModel* FightLinks::NextEnnemy() { return nullptr; }

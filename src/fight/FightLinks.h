@@ -1,18 +1,13 @@
 #pragma once
-// The fight's calls into the game manager of the map, the audio manager and the tutorial's
-// stage manager. Every call does nothing while the class it reaches is not part of the game
-// (or has no live instance), so a fight started on its own never depends on them.
-#include <string>
-
+// The fight's calls into the game manager of the map and the tutorial's stage manager. Every
+// call does nothing while the class it reaches is not part of the game (or has no live
+// instance), so a fight started on its own never depends on them.
 namespace dm {
 
 class AiPatternsModel;
 
 class FightLinks {
 public:
-    // A sound event by key, on the game-sound layer.
-    static void PlaySound(const std::string& key);
-
     // Whether the map's game manager is alive.
     static bool HasGameManager();
     // The enemy the map chose for this fight, or null.

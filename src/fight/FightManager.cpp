@@ -1,5 +1,6 @@
 #include "fight/FightManager.h"
 
+#include "audio/AudioManager.h"
 #include "fight/CardController.h"
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
@@ -10,6 +11,12 @@
 #include "platform/World.h"
 
 namespace dm {
+
+namespace {
+void PlaySound(const std::string& key) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEvent(key, AudioLayers::gameSound);
+}
+}  // namespace
 
 void FightManager::Describe(TypeBuilder<FightManager>& t) {
     t.Field("firstCardTransform", &FightManager::firstCardTransform)
@@ -98,10 +105,10 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
     MainCharStatsManager* player = _mainChar.Get();
     if (!currentCard || !player) return false;
     if (player->CurrentMana() - currentCard->manaCost < 0) {
-        FightLinks::PlaySound("NoMana");
+        PlaySound("NoMana");
         return false;
     }
-    FightLinks::PlaySound("CardSide");
+    PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
 }
@@ -126,7 +133,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 }
 
 void FightManager::OnIaTurn() {
-    FightLinks::PlaySound("endTurn");
+    PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
     MainCharStatsManager* player = _mainChar.Get();
@@ -173,7 +180,7 @@ void FightManager::DiscardCardsDrawnAndDraw() {
     MainCharStatsManager* player = _mainChar.Get();
     if (!player) return;
     if (player->CurrentMana() - 1 < 1) {
-        FightLinks::PlaySound("NoMana");
+        PlaySound("NoMana");
         return;
     }
     player->OnManaLoss(1);

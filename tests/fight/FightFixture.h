@@ -1,0 +1,152 @@
+#pragma once
+// Fights driven tick by tick: the shipped "FightScene", or a small fight built in code around an
+// enemy definition of the test's own.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "audio/AudioManager.h"
+#include "audio/EventSource.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/Card.h"
+#include "fight/CardController.h"
+#include "fight/Deck.h"
+#include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightFeedBackManager.h"
+#include "fight/FightManager.h"
+#include "fight/HUD.h"
+#include "fight/MainCharStatsManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+
+namespace dm::test {
+
+// Frames of 1/60 s: the first frame starts the draw, card i arrives 24 * (i + 1) frames later.
+constexpr int kDrawFrames = 24;
+
+class FightTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Random::Seed(1234);
+    }
+
+    // A node by a path of names from a root node: "HUD/PlayerPanel/Mana".
+    static SceneNode* Find(const std::string& path) {
+        auto slash = path.find('/');
+        SceneNode* root = World::Get().FindNode(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        return root->Find(path.substr(slash + 1));
+    }
+    template <class T>
+    static T* At(const std::string& path) {
+        SceneNode* n = Find(path);
+        return n ? n->GetComponent<T>() : nullptr;
+    }
+    static MainCharStatsManager* Player() { return World::Get().FindObjectOfType<MainCharStatsManager>(); }
+    static EnnemyCharStatsManager* Ennemy() { return World::Get().FindObjectOfType<EnnemyCharStatsManager>(); }
+    static FightManager* Fight() { return World::Get().FindObjectOfType<FightManager>(); }
+    static std::vector<SceneNode*> Live(const Deck::Pile& pile) {
+        std::vector<SceneNode*> out;
+        for (auto& h : pile)
+            if (h) out.push_back(h.Get());
+        return out;
+    }
+    static std::size_t HandSize() { return Deck::CurrentCardsDrawn.size(); }
+    static std::size_t DeckSize() { return Deck::CurrentDeck.size(); }
+    static std::size_t DiscardSize() { return Deck::DiscardDeck.size(); }
+    static Card* CardAsset(const std::string& name) { return Assets::Load<Card>("data/cards/" + name + ".json"); }
+    // The hand's card showing this card asset, or null.
+    static SceneNode* CardInHand(const std::string& name) {
+        for (SceneNode* n : Live(Deck::CurrentCardsDrawn))
+            if (auto* c = n->GetComponent<SetCard>(); c && c->card == CardAsset(name)) return n;
+        return nullptr;
+    }
+    static Vec2 ScreenOf(const Vec3& world) {
+        Vec3 s = Camera::Main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    // How many sounds of the game-sound layer play a clip whose name starts with `key`.
+    static int Sounds(const std::string& key) {
+        auto* audio = World::Get().FindObjectOfType<AudioManager>();
+        if (!audio) return 0;
+        auto it = audio->ActiveSources().find(AudioLayers::gameSound);
+        if (it == audio->ActiveSources().end()) return 0;
+        int n = 0;
+        for (auto& s : it->second)
+            if (s && s->Source() && s->Source()->Clip() && s->Source()->Clip()->Name().rfind(key, 0) == 0) ++n;
+        return n;
+    }
+};
+
+// The shipped scene, loaded and on its first frame.
+class FightSceneTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick();
+    }
+    void DrawWholeHand() { Tick(5 * kDrawFrames); }
+    Button* EndTurnButton() { return At<Button>("HUD/EndTurn"); }
+    Button* RedrawButton() { return At<Button>("HUD/Redraw"); }
+};
+
+// A fight without scene file: the fight manager with its feedback manager, the two combatants,
+// an intent card with its three parts, the buttons, the end screens and the shipped deck.
+// No HUD unless asked for.
+class MiniFightTest : public FightTest {
+protected:
+    void Build(std::vector<AiPattern> patterns, int playerHp = 100, int ennemyHp = 100) {
+        model.SetPatterns(std::move(patterns));
+        World& w = World::Get();
+        w.BeginBuild();
+        SceneNode* fightNode = w.CreateNode("FightManager");
+        fight = fightNode->AddComponent<FightManager>();
+        feedback = fightNode->AddComponent<FightFeedBackManager>();
+        player = w.CreateNode("Player", fightNode)->AddComponent<MainCharStatsManager>();
+        player->CurrentHp = playerHp;
+        player->baseNbCardDraw = 5;
+        ennemy = w.CreateNode("Ennemy", fightNode)->AddComponent<EnnemyCharStatsManager>();
+        ennemy->patternsModel = &model;
+        ennemy->startingHp = ennemyHp;
+        w.CreateNode("Deck")->AddComponent<Deck>();
+        SceneNode* intent = w.CreateNode("Intent");
+        intent->SetPosition({2, 1, 0});
+        fight->aiCardObject = Handle<SceneNode>(intent);
+        fight->aiCardArtwork = Handle<Image>(w.CreateNode("Art", intent)->AddComponent<Image>());
+        fight->aiCardName = Handle<Text>(w.CreateNode("Name", intent)->AddComponent<Text>());
+        fight->aiCardEffectValue = Handle<Text>(w.CreateNode("Value", intent)->AddComponent<Text>());
+        fight->fightFeedBackManager = Handle<FightFeedBackManager>(feedback);
+        feedback->endTurnButton = Handle<SceneNode>(w.CreateNode("EndTurn"));
+        feedback->drawButton = Handle<SceneNode>(w.CreateNode("Redraw"));
+        feedback->winningScreen = Handle<SceneNode>(w.CreateNode("Win"));
+        feedback->losingScreen = Handle<SceneNode>(w.CreateNode("Lose"));
+        w.EndBuild();
+    }
+    Text* IntentName() { return fight->aiCardName.Get(); }
+    Text* IntentValue() { return fight->aiCardEffectValue.Get(); }
+    // Ends the player's turn and waits for the enemy's to end.
+    void PlayEnemyTurn() {
+        fight->OnIaTurn();
+        Tick(90);
+    }
+
+    AiPatternsModel model;
+    FightManager* fight = nullptr;
+    FightFeedBackManager* feedback = nullptr;
+    MainCharStatsManager* player = nullptr;
+    EnnemyCharStatsManager* ennemy = nullptr;
+};
+
+inline AiPattern Pattern(AiPattern::AiPatternType type, int value, const std::string& name = "") {
+    return AiPattern(type, value, nullptr, name);
+}
+using PT = AiPattern::AiPatternType;
+
+}  // namespace dm::test

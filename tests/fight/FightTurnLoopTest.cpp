@@ -1,0 +1,181 @@
+// The turn loop on the shipped fight scene: draws, piles, mana, the enemy's turn and the ends.
+#include "FightFixture.h"
+
+namespace dm::test {
+namespace {
+
+TEST_F(FightSceneTest, DrawsOneCardEvery0_4SecondsLeftToRight) {
+    EXPECT_TRUE(log_.Has("cardDraw5"));
+    EXPECT_TRUE(log_.Has("CurrentDeckCount before draw : 13"));
+    const Vec3 first = Find("Board/FirstCard")->Position();
+    for (int k = 1; k <= 5; ++k) {
+        Tick(kDrawFrames - 1);
+        ASSERT_EQ(HandSize(), std::size_t(k - 1)) << "card " << k << " comes after " << 0.4 * k << " s, not before";
+        Tick();
+        ASSERT_EQ(HandSize(), std::size_t(k));
+        SceneNode* card = Deck::CurrentCardsDrawn.back().Get();
+        EXPECT_TRUE(card->ActiveSelf());
+        Vec3 expected = first + Vec3{1.2f * float(k - 1), 0, 0};
+        EXPECT_NEAR(card->Position().x, expected.x, 1e-5f);
+        EXPECT_NEAR(card->Position().y, expected.y, 1e-5f);
+        EXPECT_EQ(card->GetComponent<CardController>()->CardStartingPosition(), card->Position());
+    }
+    EXPECT_EQ(DeckSize(), 8u);
+    EXPECT_EQ(DiscardSize(), 0u);
+}
+
+TEST_F(FightSceneTest, PilesCycleThroughTheDiscardWhenTheDeckRunsShort) {
+    struct Turn { std::size_t deck, discard; } afterDraw[] = {{8, 0}, {3, 5}, {8, 0}};
+    for (auto [deck, discard] : afterDraw) {
+        DrawWholeHand();
+        ASSERT_EQ(HandSize(), 5u);
+        EXPECT_EQ(DeckSize(), deck);
+        EXPECT_EQ(DiscardSize(), discard);
+        EXPECT_EQ(DeckSize() + DiscardSize() + HandSize(), 13u) << "every card is in exactly one pile";
+        EndTurnButton()->Click();
+        EXPECT_EQ(HandSize(), 0u);
+        EXPECT_EQ(DiscardSize(), discard + 5);
+        for (SceneNode* c : Live(Deck::DiscardDeck)) EXPECT_FALSE(c->ActiveSelf());
+        Tick(90);
+    }
+    EXPECT_TRUE(log_.Has("CurrentDeckCount before draw : 3"));
+}
+
+TEST_F(FightSceneTest, EnemyTurnLasts1_5SecondsWithTheButtonsHidden) {
+    DrawWholeHand();
+    SceneNode* endTurn = Find("HUD/EndTurn");
+    SceneNode* redraw = Find("HUD/Redraw");
+    SceneNode* intent = Find("Board/Intent");
+    Player()->OnManaLoss(2);
+    EndTurnButton()->Click();
+    EXPECT_EQ(Sounds("endTurn"), 1);
+    EXPECT_EQ(Player()->CurrentMana(), 3) << "mana back to baseMana";
+    EXPECT_FALSE(endTurn->ActiveSelf());
+    EXPECT_FALSE(redraw->ActiveSelf());
+    EXPECT_FALSE(intent->ActiveSelf());
+    EXPECT_NE(World::Get().FindNode("text fx"), nullptr) << "the enemy's text starts at once";
+    Tick(89);
+    EXPECT_FALSE(endTurn->ActiveSelf());
+    EXPECT_EQ(Ennemy()->CurrentPatternIndex(), 0);
+    Tick();
+    EXPECT_TRUE(endTurn->ActiveSelf());
+    EXPECT_TRUE(redraw->ActiveSelf());
+    EXPECT_TRUE(intent->ActiveSelf());
+    EXPECT_EQ(Ennemy()->CurrentPatternIndex(), 1);
+    Tick(kDrawFrames);
+    EXPECT_EQ(HandSize(), 1u) << "the next hand starts 0.4 s after the enemy's turn";
+}
+
+TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
+    Text* name = At<Text>("Board/Intent/Name");
+    Text* value = At<Text>("Board/Intent/Value");
+    EXPECT_EQ(name->text, "Stab");
+    EXPECT_EQ(value->text, "- 7");
+    EXPECT_EQ(value->color, (Rgba{1, 0, 0, 1}));
+    EXPECT_EQ(At<Image>("Board/Intent/Art")->sprite, Assets::Load<Texture>("art/intents/attack.png"));
+    int before = Player()->CurrentHp;
+    EndTurnButton()->Click();
+    EXPECT_EQ(Player()->CurrentHp, before - 7);
+    Tick(90);
+    // The second pattern is Random: it shows one of the others, drawn at random.
+    int draws = 0;
+    for (auto& line : log_.Texts(LogLevel::Info)) draws += line.rfind("rng pattern index ?", 0) == 0;
+    EXPECT_GE(draws, 1);
+    EXPECT_TRUE(name->text == "Stab" || name->text == "Lunge" || name->text == "Taunt") << name->text;
+}
+
+TEST_F(FightSceneTest, CardCostsItsManaOrSoundsNoMana) {
+    struct Step { const char* card; bool played; int manaAfter; } steps[] = {
+        {"Fireball", true, 1},   // 3 - 2
+        {"Fireball", false, 1},  // 1 - 2 < 0: refused
+        {"Strike", true, 0},     // 1 - 1 = 0 is enough
+        {"Dagger", true, 0},     // costs nothing
+        {"Strike", false, 0},
+    };
+    int refusals = 0, plays = 0;
+    for (auto s : steps) {
+        EXPECT_EQ(FightManager::OnCardPlayed(CardAsset(s.card)), s.played) << s.card;
+        EXPECT_EQ(Player()->CurrentMana(), s.manaAfter) << s.card;
+        (s.played ? plays : refusals)++;
+        EXPECT_EQ(Sounds("NoMana"), refusals);
+        EXPECT_EQ(Sounds("CardSide"), plays);
+    }
+    EXPECT_EQ(Ennemy()->CurrentHp, 60 - 14 - 6 - 3);
+}
+
+TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
+    DrawWholeHand();
+    std::vector<SceneNode*> oldHand = Live(Deck::CurrentCardsDrawn);
+    Player()->OnManaLoss(1);  // mana 2
+    RedrawButton()->Click();
+    EXPECT_TRUE(log_.Has("redraw"));
+    EXPECT_EQ(Player()->CurrentMana(), 1);
+    EXPECT_EQ(HandSize(), 0u);
+    EXPECT_EQ(DiscardSize(), 5u);
+    DrawWholeHand();
+    EXPECT_EQ(HandSize(), 5u) << "a whole new hand";
+    for (SceneNode* c : oldHand) EXPECT_FALSE(c->ActiveSelf());
+
+    log_.Clear();
+    RedrawButton()->Click();  // mana 1: refused
+    EXPECT_TRUE(log_.Has("redraw"));
+    EXPECT_EQ(Sounds("NoMana"), 1);
+    EXPECT_EQ(Player()->CurrentMana(), 1);
+    EXPECT_EQ(HandSize(), 5u);
+    EXPECT_FALSE(log_.Has("cardDraw5"));
+}
+
+TEST_F(FightSceneTest, EndingTheTurnMidDrawKeepsTheLateCardsForTheNextHand) {
+    Tick(2 * kDrawFrames);
+    ASSERT_EQ(HandSize(), 2u);
+    EndTurnButton()->Click();
+    EXPECT_EQ(DiscardSize(), 2u);
+    Tick(3 * kDrawFrames);
+    EXPECT_EQ(HandSize(), 3u) << "the routines already under way still bring their cards";
+    Tick(90 - 3 * kDrawFrames);
+    EXPECT_TRUE(log_.Has("cardDraw2")) << "only what is missing up to 5";
+    Tick(2 * kDrawFrames);
+    EXPECT_EQ(HandSize(), 5u);
+}
+
+TEST_F(FightSceneTest, LethalAttackWinsResetsThePlayerAndHidesTheHand) {
+    Player()->MaxHp = 100;
+    Player()->defaultHp = 50;
+    Player()->CurrentHp = 80;
+    DrawWholeHand();
+    Ennemy()->CurrentHp = 6;
+    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("Strike")));
+    EXPECT_EQ(Ennemy()->CurrentHp, 0);
+    EXPECT_TRUE(log_.Has("fin du combat, victoire du joueur"));
+    EXPECT_EQ(Player()->CurrentHp, 50);
+    EXPECT_EQ(Player()->CurrentMana(), 3);
+    EXPECT_TRUE(Find("Screens/Win")->ActiveSelf());
+    EXPECT_FALSE(Find("Screens/Lose")->ActiveSelf());
+    for (SceneNode* c : Live(Deck::CurrentCardsDrawn)) EXPECT_EQ(c->LocalScale(), (Vec3{0, 0, 0}));
+    // Without a game manager the fight stays on its screen.
+    Tick(600);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "FightScene");
+    EXPECT_TRUE(Find("Screens/Win")->ActiveSelf());
+}
+
+TEST_F(FightSceneTest, LethalTrapLosesAndResetsThePlayer) {
+    Player()->CurrentHp = 8;
+    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("PoisonVial")));
+    EXPECT_TRUE(log_.Has("fin du combat, d\u00e9faite du joueur"));
+    EXPECT_EQ(Player()->CurrentHp, 60);
+    EXPECT_TRUE(Find("Screens/Lose")->ActiveSelf());
+    EXPECT_FALSE(Find("Screens/Win")->ActiveSelf());
+}
+
+TEST_F(FightSceneTest, HealCardIsCappedAtMaxHp) {
+    struct Case { int hp, heal, expected; } cases[] = {{50, 8, 58}, {58, 8, 60}, {60, 3, 60}, {70, 3, 60}};
+    for (auto c : cases) {
+        Player()->CurrentHp = c.hp;
+        Player()->OnManaGain(3);
+        FightManager::OnCardPlayed(CardAsset(c.heal == 8 ? "Potion" : "Bandage"));
+        EXPECT_EQ(Player()->CurrentHp, c.expected) << c.hp << " + " << c.heal;
+    }
+}
+
+}  // namespace
+}  // namespace dm::test
