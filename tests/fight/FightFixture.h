@@ -21,6 +21,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 
@@ -129,6 +130,62 @@ protected:
         feedback->losingScreen = Handle<SceneNode>(w.CreateNode("Lose"));
         w.EndBuild();
     }
+    // A HUD with its two pairs of bars and labels, the mana bar parent (an image of its own and
+    // `manaBars` bars below it), the laser ends and clash point, the shakers and the effects.
+    HUD* AddHud(int manaBars = 3) {
+        World& w = World::Get();
+        w.BeginBuild();
+        SceneNode* node = w.CreateNode("HUD");
+        hud = node->AddComponent<HUD>();
+        auto bar = [&](const char* name, float fill) {
+            Image* i = w.CreateNode(name, node)->AddComponent<Image>();
+            i->type = Image::Kind::Filled;
+            i->fillAmount = fill;
+            return Handle<Image>(i);
+        };
+        hud->_playerProgressLifeBar = bar("PlayerFront", 1);
+        hud->_playerProgressLifeBarBG = bar("PlayerBack", 1);
+        hud->_ennemyProgressLifeBar = bar("EnnemyFront", 1);
+        hud->_ennemyProgressLifeBarBG = bar("EnnemyBack", 1);
+        SceneNode* playerLife = w.CreateNode("PlayerLife", node);
+        playerLife->SetPosition({-3, -2, -1});
+        hud->_playerTextLife = Handle<Text>(playerLife->AddComponent<Text>());
+        hud->_playerTextLife->text = "authored";
+        SceneNode* ennemyLife = w.CreateNode("EnnemyLife", node);
+        ennemyLife->SetPosition({0, 2.5f, -1});
+        hud->_ennemyTextLife = Handle<Text>(ennemyLife->AddComponent<Text>());
+        hud->_ennemyTextLife->text = "authored";
+        hud->_manaTextDisplay = Handle<Text>(w.CreateNode("Mana", node)->AddComponent<Text>());
+        SceneNode* parent = w.CreateNode("ManaBars", node);
+        parent->AddComponent<Image>();
+        for (int i = 0; i < manaBars; ++i) w.CreateNode("Bar", parent)->AddComponent<Image>();
+        hud->_manaBarsParent = Handle<SceneNode>(parent);
+        SceneNode* a = w.CreateNode("LaserPlayer", node);
+        a->SetPosition({-4, 0, 0});
+        SceneNode* b = w.CreateNode("LaserEnnemi", node);
+        b->SetPosition({4, 2, 0});
+        hud->_laserPlayer = Handle<SceneNode>(a);
+        hud->_laserEnnemi = Handle<SceneNode>(b);
+        hud->_colliderFx = Handle<BoxCollider>(w.CreateNode("Clash", node)->AddComponent<BoxCollider>());
+        hud->_playerShakeManger = Handle<ShakeManager>(w.CreateNode("PlayerBar", node)->AddComponent<ShakeManager>());
+        hud->_ennemyShakeManger = Handle<ShakeManager>(w.CreateNode("EnnemyBar", node)->AddComponent<ShakeManager>());
+        hud->_shakeLifebar = &shake;
+        auto fx = [&](const char* name) {
+            SceneNode* n = w.CreateNode(name, node);
+            w.CreateNode("Sparks", n)->AddComponent<ParticleSystem>();
+            return Handle<SceneNode>(n);
+        };
+        hud->_fxHealPlayer = fx("HealPlayer");
+        hud->_fxHealEnnemy = fx("HealEnnemy");
+        hud->_fxAttackPlayer = fx("AttackPlayer");
+        hud->_fxAttackEnnemy = fx("AttackEnnemy");
+        w.EndBuild();
+        return hud;
+    }
+    static bool Playing(const Handle<SceneNode>& fx) {
+        return fx->GetComponentInChildren<ParticleSystem>()->IsPlaying();
+    }
+
     Text* IntentName() { return fight->aiCardName.Get(); }
     Text* IntentValue() { return fight->aiCardEffectValue.Get(); }
     // Ends the player's turn and waits for the enemy's to end.
@@ -138,6 +195,8 @@ protected:
     }
 
     AiPatternsModel model;
+    Shake shake;
+    HUD* hud = nullptr;
     FightManager* fight = nullptr;
     FightFeedBackManager* feedback = nullptr;
     MainCharStatsManager* player = nullptr;
