@@ -1,7 +1,7 @@
 #pragma once
 // Cycles the game's speed through 1x, 2x and 3x by setting the engine's time scale: every timing
-// of the fight runs faster in real time and stays the same in game time. The choice carries
-// over to the next fight; the normal speed comes back when the scene goes.
+// of the fight runs faster in real time and stays the same in game time. The normal speed comes
+// back when the scene goes.
 #include <vector>
 
 #include "platform/NodeBehaviour.h"
@@ -24,7 +24,7 @@ public:
 
 private:
     void Apply();
-    static inline std::size_t chosen = 0;
+    std::size_t chosen = 0;
 };
 
 }  // namespace dm

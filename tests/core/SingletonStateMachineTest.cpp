@@ -6,6 +6,7 @@
 namespace dm::test {
 namespace {
 
+// Not the fight's HUD: a registered name of its own keeps the game's types untouched.
 class Hud : public Singleton<Hud> {
 public:
     int created = 0;
@@ -32,9 +33,9 @@ class SingletonTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TypeRegistry::Register<Hud, NodeBehaviour>("HUD");
+        TypeRegistry::Register<Hud, NodeBehaviour>("TestHud");
     }
-    const std::string kMissing = "Singleton<HUD> instance has been not found.";
+    const std::string kMissing = "Singleton<TestHud> instance has been not found.";
 };
 
 TEST_F(SingletonTest, FirstCreatedStaysAndLaterCopiesDestroyTheirNode) {

@@ -1,0 +1,150 @@
+// The shipped cards and enemies, the checks on authored values, and fights missing a part.
+#include <filesystem>
+#include <set>
+
+#include "FightFixture.h"
+#include "TempAssets.h"
+#include "platform/BoxCollider.h"
+#include "platform/NodeTemplate.h"
+
+namespace dm::test {
+namespace {
+
+using FightContentTest = FightTest;
+
+TEST_F(FightContentTest, EveryCardTemplateIsAWholeCard) {
+    auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
+    ASSERT_GE(templates.size(), 10u);
+    std::set<Card::CardType> types;
+    for (NodeTemplate* t : templates) {
+        SceneNode* node = World::Get().Instantiate(*t);
+        ASSERT_NE(node, nullptr) << t->AssetPath();
+        auto* view = node->GetComponent<SetCard>();
+        ASSERT_NE(view, nullptr) << t->AssetPath();
+        EXPECT_NE(node->GetComponent<CardController>(), nullptr) << t->AssetPath();
+        EXPECT_NE(node->GetComponent<BoxCollider>(), nullptr) << t->AssetPath();
+        ASSERT_NE(view->card, nullptr) << t->AssetPath();
+        EXPECT_NE(view->card->cardArtWork, nullptr) << t->AssetPath();
+        for (auto* part : {&view->manaCost, &view->cardName, &view->effectValue, &view->description})
+            EXPECT_TRUE(*part) << t->AssetPath();
+        EXPECT_TRUE(view->cardArtwork) << t->AssetPath();
+        types.insert(view->card->type);
+    }
+    EXPECT_EQ(types.size(), 3u) << "attack, heal and trap cards";
+    EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
+}
+
+TEST_F(FightContentTest, CardFaceShowsCostNameSignedValueAndDescription) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(1 + 5 * kDrawFrames + 1);  // a drawn card fills its face on its first frame
+    for (SceneNode* n : Live(Deck::CurrentCardsDrawn)) {
+        auto* view = n->GetComponent<SetCard>();
+        const Card& c = *view->card;
+        EXPECT_EQ(view->manaCost->text, std::to_string(c.manaCost));
+        EXPECT_EQ(view->cardName->text, c.cardName);
+        EXPECT_EQ(view->cardName->color, view->UserColor);
+        bool heal = c.type == Card::CardType::Heal;
+        EXPECT_EQ(view->effectValue->text, (heal ? "+ " : "- ") + std::to_string(c.effectValue));
+        EXPECT_EQ(view->effectValue->color, heal ? view->HealColor : view->AttackColor);
+        EXPECT_EQ(view->description->text, c.description);
+        EXPECT_EQ(view->cardArtwork->sprite, c.cardArtWork);
+    }
+}
+
+TEST_F(FightContentTest, EnemiesHavePlayableVariedPatternsAndOneStartsTheTutorial) {
+    std::set<AiPattern::AiPatternType> kinds;
+    int tutorials = 0, count = 0;
+    for (auto& e : std::filesystem::directory_iterator(Assets::Root() / "data/enemies")) {
+        std::string rel = "data/enemies/" + e.path().filename().string();
+        std::vector<LoadError> errors;
+        LoadContext ctx(rel, &errors);
+        auto* model = dynamic_cast<AiPatternsModel*>(Assets::Load(rel, nullptr, ctx));
+        ASSERT_NE(model, nullptr) << rel;
+        EXPECT_TRUE(errors.empty()) << rel << ": " << errors[0].ToString();
+        EXPECT_NE(model->portrait, nullptr) << rel;
+        for (auto& p : model->Patterns()) {
+            kinds.insert(p.PatternType());
+            EXPECT_NE(p.SpritePattern(), nullptr) << rel;
+        }
+        tutorials += model->tuto;
+        ++count;
+    }
+    EXPECT_GE(count, 6);
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(kinds.size(), 4u) << "attack, heal, random and effect patterns";
+}
+
+TEST_F(FightContentTest, BrokenAuthoredValuesAreReportedWithTheirField) {
+    TempAssets assets;
+    assets.Write("data/enemies/Empty.json", R"({"type": "AiPatternsModel", "_aiLifeMax": 0, "_patterns": []})");
+    assets.Write("data/enemies/Dice.json", R"({"type": "AiPatternsModel", "_patterns": [{"_patternType": "Random"}]})");
+    assets.Write("scenes/Broken.json", R"({"nodes": [{"name": "P", "components": [{"type": "MainCharStatsManager", "MaxHp": 0}]}]})");
+    std::vector<LoadError> errors;
+    for (const char* f : {"data/enemies/Empty.json", "data/enemies/Dice.json"}) {
+        LoadContext ctx(f, &errors);
+        EXPECT_NE(Assets::Load(f, nullptr, ctx), nullptr) << "still loads, and the fight copes";
+    }
+    SceneManager::LoadNow("Broken", &errors);
+    std::vector<std::string> texts;
+    for (auto& e : errors) texts.push_back(e.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "data/enemies/Empty.json: /_patterns: an enemy needs at least one pattern",
+                         "data/enemies/Empty.json: /_aiLifeMax: must be above 0 (it is 0)",
+                         "data/enemies/Dice.json: /_patterns: an enemy needs at least one pattern that is not Random",
+                         "scenes/Broken.json: /nodes/0/components/0/MaxHp: must be above 0 (it is 0)",
+                     }));
+}
+
+TEST_F(FightContentTest, EmptyCardFolderGivesAFightWithoutCards) {
+    TempAssets assets;
+    assets.Write("resources/CardPlayerPrefabs/.keep", "");
+    World::Get().CreateNode("Deck")->AddComponent<Deck>();
+    EXPECT_TRUE(log_.Has("CardPrefabs loading error, no files found"));
+    EXPECT_EQ(DeckSize() + DiscardSize() + HandSize(), 0u);
+}
+
+TEST_F(FightContentTest, EachFightStartsWithFreshPiles) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(1 + 5 * kDrawFrames);
+    std::vector<SceneNode*> before = Live(Deck::CurrentDeck);
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    EXPECT_EQ(DeckSize(), 13u);
+    EXPECT_EQ(HandSize() + DiscardSize(), 0u);
+    for (SceneNode* n : Live(Deck::CurrentDeck))
+        EXPECT_EQ(std::find(before.begin(), before.end(), n), before.end());
+    for (SceneNode* n : Live(Deck::CurrentDeck)) EXPECT_FALSE(n->ActiveSelf());
+}
+
+TEST_F(FightContentTest, FightWithoutHudOrLabelsPlaysOn) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    World::Destroy(Find("HUD"));
+    World::Destroy(Find("Board/Intent/Name"));
+    Tick(1 + 5 * kDrawFrames);
+    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("Strike")));
+    Fight()->OnIaTurn();
+    Tick(90 + 5 * kDrawFrames);
+    EXPECT_EQ(HandSize(), 5u);
+    EXPECT_EQ(Ennemy()->CurrentHp, 54);
+}
+
+TEST_F(FightContentTest, CardWithoutFightManagerGlidesBack) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    World::Destroy(Find("FightManager"));
+    Tick();
+    SceneNode* card = Live(Deck::CurrentDeck)[0];
+    card->SetActive(true);
+    Vec3 rest = card->Position();
+    Pointer(PointerEvent::Action::Move, ScreenOf(rest));
+    Tick();
+    Pointer(PointerEvent::Action::Down, ScreenOf(rest));
+    Tick();
+    Pointer(PointerEvent::Action::Move, ScreenOf(rest + Vec3{0, 2, 0}));
+    Tick();
+    Pointer(PointerEvent::Action::Up, ScreenOf(rest + Vec3{0, 2, 0}));
+    Tick();
+    EXPECT_TRUE(card->GetComponent<CardController>()->IsReturning());
+    EXPECT_FALSE(FightManager::OnCardPlayed(CardAsset("Strike"))) << "no combatants: nothing is played";
+}
+
+}  // namespace
+}  // namespace dm::test
