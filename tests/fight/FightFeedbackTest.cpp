@@ -69,9 +69,10 @@ TEST_F(FightSceneTest, EveryTextFliesToTheLifeItConcerns) {
         Handle<SceneNode> node(text->Node());
         Text* label = c.toEnnemy ? hud->EnnemyTextLife() : hud->PlayerTextLife();
         bool shake = c.type == Card::CardType::Attack;
-        Tick(shake ? 89 : 59);
+        Tick(shake ? 89 : 59);  // the last frame of the flight: 29 of its 30 frames
         ASSERT_TRUE(node);
-        EXPECT_LT(glm::distance(node->Position(), label->Node()->Position()), 0.1f) << int(c.type);
+        Vec3 expected = Vec3{1, 1, 0} + (label->Node()->Position() - Vec3{1, 1, 0}) * (29.0f / 30.0f);
+        EXPECT_LT(glm::distance(node->Position(), expected), 1e-3f) << int(c.type);
         Tick();
         EXPECT_FALSE(node) << int(c.type);
         if (c.endFx) EXPECT_TRUE(Find(std::string("Board/Fx/") + c.endFx)->GetComponent<ParticleSystem>()->IsPlaying());
