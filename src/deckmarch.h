@@ -80,6 +80,7 @@
 #include "fight/CharStatsManager.h"
 #include "fight/Deck.h"
 #include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightAutoPlayer.h"
 #include "fight/EnnemyDisplay.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightKeyboardShortcuts.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/LoadContext.h"
+#include "platform/SceneNode.h"
+#include "platform/Trace.h"
 
 namespace dm {
 
@@ -18,9 +20,19 @@ void CharStatsManager::CheckAuthored(LoadContext& ctx) const {
     ctx.Error("must be above 0 (it is " + std::to_string(MaxHp) + ")");
 }
 
-void CharStatsManager::OnHpLoss(int quantity) { CurrentHp -= quantity; }
+void CharStatsManager::OnHpLoss(int quantity) {
+    CurrentHp -= quantity;
+    TraceLife();
+}
 
-void CharStatsManager::OnHpGain(int quantity) { CurrentHp = std::min(MaxHp, CurrentHp + quantity); }
+void CharStatsManager::OnHpGain(int quantity) {
+    CurrentHp = std::min(MaxHp, CurrentHp + quantity);
+    TraceLife();
+}
+
+void CharStatsManager::TraceLife() const {
+    if (Trace::Enabled()) Trace::Write("life", {{"who", Node()->Name()}, {"hp", CurrentHp}, {"max", MaxHp}});
+}
 
 void CharStatsManager::OnEndFight() { ResetStatOnEndFight(); }
 

@@ -23,6 +23,8 @@ public:
 
 protected:
     virtual void ResetStatOnEndFight() = 0;
+    // Records the life in the run's trace, so two runs can be compared.
+    void TraceLife() const;
 };
 
 }  // namespace dm

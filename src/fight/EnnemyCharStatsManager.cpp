@@ -63,6 +63,9 @@ const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
     return taken;
 }
 
-void EnnemyCharStatsManager::ResetStatOnEndFight() { CurrentHp = defaultHp; }
+void EnnemyCharStatsManager::ResetStatOnEndFight() {
+    CurrentHp = defaultHp;
+    TraceLife();
+}
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "fight/MainCharStatsManager.h"
 
+#include "platform/Trace.h"
+
 namespace dm {
 
 MainCharStatsManager::MainCharStatsManager() {
@@ -11,14 +13,20 @@ void MainCharStatsManager::Describe(TypeBuilder<MainCharStatsManager>& t) {
     t.Field("baseMana", &MainCharStatsManager::baseMana).Field("baseNbCardDraw", &MainCharStatsManager::baseNbCardDraw);
 }
 
-void MainCharStatsManager::OnManaLoss(int quantity) { _currentMana -= quantity; }
-void MainCharStatsManager::OnManaGain(int quantity) { _currentMana += quantity; }
-void MainCharStatsManager::OnEndTurn() { _currentMana = baseMana; }
-void MainCharStatsManager::ResetStatsOnEndTurn() { _currentMana = baseMana; }
+void MainCharStatsManager::OnManaLoss(int quantity) { SetMana(_currentMana - quantity); }
+void MainCharStatsManager::OnManaGain(int quantity) { SetMana(_currentMana + quantity); }
+void MainCharStatsManager::OnEndTurn() { SetMana(baseMana); }
+void MainCharStatsManager::ResetStatsOnEndTurn() { SetMana(baseMana); }
 
 void MainCharStatsManager::ResetStatOnEndFight() {
     CurrentHp = defaultHp;
-    _currentMana = baseMana;
+    TraceLife();
+    SetMana(baseMana);
+}
+
+void MainCharStatsManager::SetMana(int mana) {
+    _currentMana = mana;
+    if (Trace::Enabled()) Trace::Write("mana", {{"mana", _currentMana}});
 }
 
 }  // namespace dm

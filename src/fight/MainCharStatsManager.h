@@ -26,6 +26,8 @@ protected:
     void ResetStatOnEndFight() override;
 
 private:
+    void SetMana(int mana);
+
     int _currentMana = 3;
 };
 

@@ -1,0 +1,85 @@
+// The shipped fight scene, headless at 1/60 s a frame, played by the automatic player through
+// the pointer and the keys: the cost of one frame of the fight's logic, whole fights per second,
+// and loading the scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/RegisterTypes.h"
+#include "fight/FightAutoPlayer.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace dm {
+namespace {
+
+HeadlessBackend* Start() {
+    RegisterAllTypes();
+    Engine::Get().Reset();
+    Time::SetVirtualWallClock(true);
+    SceneManager::SetDeterministic(true);
+    auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
+    HeadlessBackend* raw = backend.get();
+    Engine::Get().SetBackend(std::move(backend));
+    return raw;
+}
+
+// One frame: the player's input for it, then the engine's tick.
+void Step(HeadlessBackend& backend, FightAutoPlayer& player) {
+    for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
+    Engine::Get().Tick();
+}
+
+void BM_FightFrame(benchmark::State& state) {
+    HeadlessBackend* backend = Start();
+    std::uint32_t seed = 1;
+    Random::Seed(seed);
+    SceneManager::LoadNow("FightScene");
+    auto player = std::make_unique<FightAutoPlayer>();
+    for (auto _ : state) {
+        if (FightAutoPlayer::FightOver()) {
+            state.PauseTiming();
+            Random::Seed(++seed);
+            SceneManager::LoadNow("FightScene");
+            player = std::make_unique<FightAutoPlayer>();
+            state.ResumeTiming();
+        }
+        Step(*backend, *player);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FightFrame);
+
+void BM_WholeFight(benchmark::State& state) {
+    HeadlessBackend* backend = Start();
+    std::uint32_t seed = 1;
+    long frames = 0;
+    for (auto _ : state) {
+        Random::Seed(seed++);
+        SceneManager::LoadNow("FightScene");
+        FightAutoPlayer player;
+        while (!FightAutoPlayer::FightOver()) {
+            Step(*backend, player);
+            ++frames;
+        }
+    }
+    state.counters["fights/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/fight"] = double(frames) / double(state.iterations());
+}
+BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFightScene(benchmark::State& state) {
+    Start();
+    SceneManager::LoadNow("FightScene");  // assets and parsed file are cached after the first load
+    for (auto _ : state) SceneManager::LoadNow("FightScene");
+}
+BENCHMARK(BM_LoadFightScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dm
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+#include "fight/FightAutoPlayer.h"
+
+#include "fight/CardController.h"
+#include "fight/Deck.h"
+#include "fight/FightFeedBackManager.h"
+#include "fight/FightManager.h"
+#include "platform/Camera.h"
+#include "platform/World.h"
+
+namespace dm {
+namespace {
+// Looked up while none is known, so a frame costs one liveness test.
+FightFeedBackManager* Feedback() {
+    static Handle<FightFeedBackManager> cached;
+    if (!cached) cached = Handle<FightFeedBackManager>(World::Get().FindObjectOfType<FightFeedBackManager>());
+    return cached.Get();
+}
+
+bool Shown(const Handle<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
+
+// How much a card is worth playing now; 0 for a card to keep.
+int Worth(const Card& card, const MainCharStatsManager& player) {
+    if (card.manaCost > player.CurrentMana()) return 0;
+    switch (card.type) {
+        case Card::CardType::Attack: return 1000 + card.effectValue;
+        case Card::CardType::Heal: return player.MaxHp - player.CurrentHp >= card.effectValue ? card.effectValue : 0;
+        case Card::CardType::Trap: return 0;
+    }
+    return 0;
+}
+}  // namespace
+
+bool FightAutoPlayer::FightOver() {
+    FightFeedBackManager* f = Feedback();
+    return f && (Shown(f->winningScreen) || Shown(f->losingScreen));
+}
+
+bool FightAutoPlayer::PlayerWon() {
+    FightFeedBackManager* f = Feedback();
+    return f && Shown(f->winningScreen);
+}
+
+std::vector<ScriptedInput> FightAutoPlayer::Inputs(long frame) {
+    std::vector<ScriptedInput> out;
+    while (!pending_.empty() && pending_.front().frame <= frame) {
+        out.push_back(pending_.front());
+        pending_.pop_front();
+    }
+    if (!pending_.empty() || frame < idleUntil_ || FightOver()) return out;
+    FightFeedBackManager* feedback = Feedback();
+    MainCharStatsManager* player = FightManager::MainChar();
+    if (!feedback || !player || !Shown(feedback->endTurnButton)) return out;
+    if (static_cast<int>(Deck::CurrentCardsDrawn.size()) < player->BaseNbCardDraw() && !Deck::CurrentDeck.empty())
+        return out;  // the hand is still being drawn
+
+    SceneNode* best = nullptr;
+    int bestWorth = 0;
+    for (auto& h : Deck::CurrentCardsDrawn) {
+        SceneNode* card = h.Get();
+        auto* controller = card ? card->GetComponent<CardController>() : nullptr;
+        auto* view = card ? card->GetComponent<SetCard>() : nullptr;
+        if (!controller || !view || !view->card || !card->ActiveInHierarchy() || controller->IsPlayingAnimation() ||
+            controller->IsReturning())
+            continue;
+        int worth = Worth(*view->card, *player);
+        if (worth > bestWorth) {
+            best = card;
+            bestWorth = worth;
+        }
+    }
+    if (best) {
+        Drag(*best, frame);
+    } else {
+        ScriptedInput key;
+        key.frame = frame;
+        key.isKey = true;
+        key.key = "space";
+        out.push_back(key);
+        idleUntil_ = frame + 10;
+    }
+    return out;
+}
+
+void FightAutoPlayer::Drag(SceneNode& card, long frame) {
+    Camera* cam = Camera::Main();
+    SceneNode* line = World::Get().FindWithTag("HSpliter");
+    if (!cam || !line) return;
+    Vec3 at = card.GetComponent<CardController>()->CardStartingPosition();
+    Vec3 from = cam->WorldToScreenPoint(at);
+    Vec3 to = cam->WorldToScreenPoint({at.x, line->Position().y + 1.0f, at.z});
+    auto pointer = [&](long f, PointerEvent::Action action, const Vec3& p) {
+        ScriptedInput s;
+        s.frame = f;
+        s.pointer = {action, {p.x, p.y}, 0};
+        pending_.push_back(s);
+    };
+    pointer(frame, PointerEvent::Action::Move, from);
+    pointer(frame + 1, PointerEvent::Action::Down, from);
+    pointer(frame + 2, PointerEvent::Action::Move, to);
+    pointer(frame + 3, PointerEvent::Action::Up, to);
+    idleUntil_ = frame + 8;
+}
+
+}  // namespace dm

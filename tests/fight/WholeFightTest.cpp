@@ -1,0 +1,66 @@
+// Whole fights on the shipped scene, played through the pointer and the keys by the automatic
+// player.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FightFixture.h"
+#include "fight/FightAutoPlayer.h"
+#include "platform/Trace.h"
+
+namespace dm::test {
+namespace {
+
+class WholeFightTest : public FightTest {
+protected:
+    // Plays the shipped fight to its end screen (or for five minutes); returns the frames run.
+    long Play(std::uint32_t seed) {
+        Engine::Get().Reset();
+        Random::Seed(seed);
+        EXPECT_TRUE(SceneManager::LoadNow("FightScene"));
+        FightAutoPlayer player;
+        long frames = 0;
+        while (!FightAutoPlayer::FightOver() && frames < 5 * 60 * 60) {
+            for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
+            Tick();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(WholeFightTest, FightAgainstTheGoblinIsWonInAFewTurns) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        log_.Clear();
+        Play(seed);
+        ASSERT_TRUE(FightAutoPlayer::FightOver()) << "seed " << seed;
+        EXPECT_TRUE(FightAutoPlayer::PlayerWon()) << "seed " << seed;
+        EXPECT_EQ(log_.Count("fin du combat, victoire du joueur"), 1) << "seed " << seed;
+        int turns = Ennemy()->CurrentPatternIndex() + 1;
+        EXPECT_GE(turns, 3) << "seed " << seed;
+        EXPECT_LE(turns, 8) << "seed " << seed;
+        EXPECT_TRUE(log_.Texts(LogLevel::Error).empty()) << "seed " << seed;
+    }
+}
+
+TEST_F(WholeFightTest, SameSeedGivesTheSameTrace) {
+    auto run = [&](const std::string& file) {
+        EXPECT_TRUE(Trace::Open(file));
+        Play(42);
+        Trace::Close();
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        std::filesystem::remove(file);
+        return s.str();
+    };
+    auto dir = std::filesystem::temp_directory_path();
+    std::string first = run((dir / "deckmarch-fight-a.jsonl").string());
+    std::string second = run((dir / "deckmarch-fight-b.jsonl").string());
+    EXPECT_NE(first.find("\"event\":\"life\""), std::string::npos);
+    EXPECT_NE(first.find("\"event\":\"mana\""), std::string::npos);
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace dm::test
