@@ -124,7 +124,7 @@ TEST_F(FightContentTest, FightWithoutHudOrLabelsPlaysOn) {
     Fight()->OnIaTurn();
     Tick(90 + 5 * kDrawFrames);
     EXPECT_EQ(HandSize(), 5u);
-    EXPECT_EQ(Ennemy()->CurrentHp, 54);
+    EXPECT_EQ(Ennemy()->CurrentHp, 64);
 }
 
 TEST_F(FightContentTest, CardWithoutFightManagerGlidesBack) {

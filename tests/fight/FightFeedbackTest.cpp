@@ -35,8 +35,8 @@ TEST_F(FightSceneTest, PlayerAttackTextWaitsFliesToTheEnemyLabelThenShakesItsBar
     EXPECT_TRUE(hud->_ennemyShakeManger->Shakes().empty());
     Tick(15);  // 1.5 s in all: landed
     EXPECT_FALSE(node) << "the text removes itself";
-    EXPECT_EQ(hud->_ennemyProgressLifeBar->fillAmount, 54.0f / 60.0f);
-    EXPECT_EQ(hud->EnnemyTextLife()->text, "54");
+    EXPECT_EQ(hud->_ennemyProgressLifeBar->fillAmount, 64.0f / 70.0f);
+    EXPECT_EQ(hud->EnnemyTextLife()->text, "64");
     EXPECT_EQ(hud->_ennemyShakeManger->Shakes().size(), 1u);
 }
 

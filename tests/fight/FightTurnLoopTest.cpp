@@ -70,12 +70,12 @@ TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
     Text* name = At<Text>("Board/Intent/Name");
     Text* value = At<Text>("Board/Intent/Value");
     EXPECT_EQ(name->text, "Stab");
-    EXPECT_EQ(value->text, "- 7");
+    EXPECT_EQ(value->text, "- 9");
     EXPECT_EQ(value->color, (Rgba{1, 0, 0, 1}));
     EXPECT_EQ(At<Image>("Board/Intent/Art")->sprite, Assets::Load<Texture>("art/intents/attack.png"));
     int before = Player()->CurrentHp;
     EndTurnButton()->Click();
-    EXPECT_EQ(Player()->CurrentHp, before - 7);
+    EXPECT_EQ(Player()->CurrentHp, before - 9);
     Tick(90);
     // The second pattern is Random: it shows one of the others, drawn at random.
     int draws = 0;
@@ -100,7 +100,7 @@ TEST_F(FightSceneTest, CardCostsItsManaOrSoundsNoMana) {
         EXPECT_EQ(Sounds("NoMana"), refusals);
         EXPECT_EQ(Sounds("CardSide"), plays);
     }
-    EXPECT_EQ(Ennemy()->CurrentHp, 60 - 14 - 6 - 3);
+    EXPECT_EQ(Ennemy()->CurrentHp, 70 - 14 - 6 - 3);
 }
 
 TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
