@@ -14,6 +14,8 @@ struct Options {
     std::string script;
     std::string trace;
     std::string screenshot;
+    int width = 1280;  // window (or headless screen) size in pixels
+    int height = 720;
     std::string assets;
     bool validate = false;
     bool autoplay = false;

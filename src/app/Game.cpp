@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/RegisterTypes.h"
@@ -13,7 +15,10 @@
 #include "platform/Time.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/Input.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/Screenshot.h"
 
 namespace dm {
 namespace fs = std::filesystem;
@@ -38,27 +43,107 @@ int Validate() {
     return 2;
 }
 
-int RunHeadless(const Options& o) {
-    std::vector<ScriptedInput> script;
-    if (!o.script.empty()) {
-        std::string text, error;
-        std::vector<std::string> errors;
-        if (!ReadTextFile(o.script, text)) {
-            std::cerr << "deckmarch: cannot read the script " << o.script << "\n";
-            return 2;
-        }
-        if (!ParseInputScript(text, o.script, script, errors)) {
-            for (auto& e : errors) std::cerr << "deckmarch: " << e << "\n";
-            return 2;
-        }
+// Reads --script; false (after saying why) when it cannot be used.
+bool ReadScript(const Options& o, std::vector<ScriptedInput>& script) {
+    if (o.script.empty()) return true;
+    std::string text;
+    std::vector<std::string> errors;
+    if (!ReadTextFile(o.script, text)) {
+        std::cerr << "deckmarch: cannot read the script " << o.script << "\n";
+        return false;
     }
+    if (!ParseInputScript(text, o.script, script, errors)) {
+        for (auto& e : errors) std::cerr << "deckmarch: " << e << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Runs are reproducible: every clock follows the frame count, loads finish on a fixed frame.
+void MakeReproducible() {
     Time::SetVirtualWallClock(true);
     SceneManager::SetDeterministic(true);
+}
+
+int RunHeadless(const Options& o) {
+    std::vector<ScriptedInput> script;
+    if (!ReadScript(o, script)) return 2;
+    MakeReproducible();
+    Screen::SetSize(o.width, o.height);
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
     engine.Run(o.frames.value_or(600));
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
+    return 0;
+}
+
+bool HasDisplay() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* d = std::getenv(v); d && *d) return true;
+    return false;
+}
+
+// The window, or a picture of it: --screenshot renders a fixed number of frames at the fixed
+// frame time (like a headless run), with the script's input going through the window's event
+// queue, and writes the last frame.
+int RunWindowed(const Options& o) {
+    const bool screenshot = !o.screenshot.empty();
+    const bool chosenDriver = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!HasDisplay() && !chosenDriver) {
+        if (!screenshot) {
+            std::cerr << "deckmarch: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                         "Play without a window: deckmarch --headless [--script FILE]\n"
+                         "Or see the game in a picture: deckmarch --screenshot shot.png --frames 60\n";
+            return 2;
+        }
+        // Renders with no X server or compositor at all (Mesa's software renderer over EGL).
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    std::vector<ScriptedInput> script;
+    if (!ReadScript(o, script)) return 2;
+    SdlBackend::Settings settings;
+    settings.window.width = o.width;
+    settings.window.height = o.height;
+    if (screenshot) {
+        settings.fixedStep = o.dt;
+        settings.window.vsync = false;
+        MakeReproducible();
+    } else {
+        Time::SetVirtualWallClock(false);
+        AudioDevice::OpenOutput();  // the windowed game plays through the sound card
+    }
+    std::string error;
+    auto backend = SdlBackend::Create(settings, error);
+    if (!backend) {
+        std::cerr << "deckmarch: " << error << "\n";
+        return 2;
+    }
+    SdlBackend& window = *backend;
+    Log::Info("Window " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) + " on " +
+              window.Window().Description());
+    for (auto& s : script) window.Queue(s);
+    Engine& engine = Engine::Get();
+    engine.SetBackend(std::move(backend));
+    if (!SceneManager::LoadNow(o.scene)) return 2;
+    if (!screenshot) {
+        engine.Run(o.frames.value_or(0));
+        return 0;
+    }
+    long frames = std::max(1L, o.frames.value_or(60));
+    engine.Run(frames - 1);
+    window.CaptureNextFrame();
+    engine.Tick();
+    if (!window.Captured()) {
+        std::cerr << "deckmarch: the game quit before its last frame\n";
+        return 2;
+    }
+    if (!Screenshot::WritePng(*window.Captured(), o.screenshot, error)) {
+        std::cerr << "deckmarch: " << error << "\n";
+        return 2;
+    }
+    std::cout << "Wrote " << o.screenshot << " (" << Screen::Width() << " x " << Screen::Height() << ", frame "
+              << Time::FrameCount() << ")\n";
     return 0;
 }
 }  // namespace
@@ -85,17 +170,10 @@ int RunGame(const Options& o, const fs::path& executable) {
         std::cerr << "deckmarch: --autoplay is not available yet\n";
         return 2;
     }
-    if (!o.screenshot.empty()) {
-        std::cerr << "deckmarch: --screenshot is not available yet\n";
-        return 2;
-    }
-    // The windowed game plays through the sound card; headless runs keep the simulated device.
-    if (!o.headless) AudioDevice::OpenOutput();
-    if (!o.headless) {
-        std::cerr << "deckmarch: the windowed game is not available yet; run it with --headless\n";
-        return 2;
-    }
-    int code = RunHeadless(o);
+    // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
+    int code = o.headless && o.screenshot.empty() ? RunHeadless(o) : RunWindowed(o);
+    Engine::Get().Reset();
+    Engine::Get().SetBackend(nullptr);  // closes the window before the program ends
     Trace::Close();
     return code;
 }

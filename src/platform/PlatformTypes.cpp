@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Light.h"
 #include "platform/LineRenderer.h"
+#include "platform/LogWriter.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
@@ -71,6 +72,7 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<Image, NodeBehaviour>("Image");
     TypeRegistry::Register<Text, NodeBehaviour>("Text");
     TypeRegistry::Register<Button, NodeBehaviour>("Button");
+    TypeRegistry::Register<LogWriter, NodeBehaviour>("LogWriter");
 
     TypeRegistry::Register<AudioClip, DataAsset>("AudioClip");
     AudioClip::RegisterLoaders();

@@ -1,0 +1,212 @@
+#include "platform/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Gui.h"
+#include "platform/Light.h"
+#include "platform/LineRenderer.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/TextLabel3D.h"
+#include "platform/WidgetLayout.h"
+#include "platform/World.h"
+#include "platform/sdl/LineBand.h"
+
+namespace dm {
+namespace {
+Mat4 PixelProjection(int w, int h) {
+    return glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -10000.0f, 10000.0f);
+}
+
+BlendKind BlendOf(const Material* m) {
+    return m && m->blend == Material::BlendMode::Additive ? BlendKind::Additive : BlendKind::Alpha;
+}
+
+Rgba ColorOf(const Material* m) { return m ? m->color : Rgba{1, 1, 1, 1}; }
+
+std::vector<Light*> Lights() {
+    std::vector<Light*> lights = World::Get().FindObjectsOfType<Light>();
+    // Directional lights first: they light everything; point lights only their surroundings.
+    std::stable_sort(lights.begin(), lights.end(), [](Light* a, Light* b) {
+        return a->type == Light::Kind::Directional && b->type != Light::Kind::Directional;
+    });
+    if (lights.size() > MeshDrawer::kMaxLights) lights.resize(MeshDrawer::kMaxLights);
+    return lights;
+}
+}  // namespace
+
+bool GlRenderer::Init(bool es, std::string& error) {
+    if (!batch_.Init(es, error) || !meshes_.Init(es, error)) return false;
+    textures_ = std::make_unique<GlTextureCache>();
+    std::vector<std::string> fontErrors;
+    text_ = std::make_unique<TextDrawer>(batch_, fontErrors);
+    for (auto& e : fontErrors) Log::Error(e);
+    widgets_ = std::make_unique<WidgetDrawer>(batch_, *text_, *textures_);
+    return true;
+}
+
+void GlRenderer::Render(int width, int height) {
+    batch_.ResetCounters();
+    meshes_.ResetCounters();
+    WidgetLayout::Update();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Camera*> cameras = World::Get().FindObjectsOfType<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras) DrawCamera(*c);
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    batch_.Begin(PixelProjection(width, height));
+    for (const CanvasLayout& c : WidgetLayout::Canvases())
+        if (c.overlay) widgets_->Draw(c, [](const Vec3&) { return 1.0f; });
+    batch_.Flush();
+}
+
+void GlRenderer::RenderGui(int width, int height) {
+    const auto& draws = Gui::Draws();
+    if (draws.empty()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    batch_.Begin(PixelProjection(width, height));
+    float h = static_cast<float>(height);
+    for (const GuiDraw& d : draws) {
+        // GUI rectangles count rows from the top.
+        float x0 = d.rect.x, x1 = d.rect.x + d.rect.z, y1 = h - d.rect.y, y0 = h - d.rect.y - d.rect.w;
+        BatchVertex q[4] = {{{x0, y0, 0}, {0, 1}, d.tint},
+                            {{x1, y0, 0}, {1, 1}, d.tint},
+                            {{x1, y1, 0}, {1, 0}, d.tint},
+                            {{x0, y1, 0}, {0, 0}, d.tint}};
+        batch_.Quad(textures_->Get(d.texture), BlendKind::Alpha, q);
+    }
+    batch_.Flush();
+}
+
+void GlRenderer::DrawCamera(Camera& cam) {
+    Vec4 r = cam.PixelRect();
+    if (r.z <= 0 || r.w <= 0) return;
+    auto rx = static_cast<GLint>(std::lround(r.x)), ry = static_cast<GLint>(std::lround(r.y));
+    auto rw = static_cast<GLsizei>(std::lround(r.z)), rh = static_cast<GLsizei>(std::lround(r.w));
+    glViewport(rx, ry, rw, rh);
+    glScissor(rx, ry, rw, rh);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (cam.clearColor) {
+        const Rgba& bg = cam.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const SceneNode& eye = *cam.Node();
+    const Vec3 eyePos = eye.Position(), forward = eye.Forward(), right = eye.Right(), up = eye.Up();
+    const Mat4 viewProjection = cam.ProjectionMatrix() * cam.ViewMatrix();
+    const float halfView = cam.orthographic ? cam.orthographicSize : std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+    auto depthOf = [&](const Vec3& p) { return glm::dot(p - eyePos, forward); };
+    std::function<float(const Vec3&)> pixelsPerUnit = [&](const Vec3& p) {
+        float d = cam.orthographic ? 1.0f : std::max(depthOf(p), cam.nearClipPlane);
+        return r.w / (2.0f * halfView * d);
+    };
+
+    // The view mirrors the world's left-handed axes, which turns front faces clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    meshes_.Begin(viewProjection, eyePos, Lights());
+
+    struct Item {
+        float depth;
+        std::function<void()> draw;
+    };
+    std::vector<Item> later;
+    for (MeshRenderer* m : World::Get().FindObjectsOfType<MeshRenderer>()) {
+        const Material* mat = m->ActiveMaterial();
+        if (!mat || mat->blend == Material::BlendMode::Opaque) meshes_.Draw(*m, *textures_);
+        else later.push_back({depthOf(m->Node()->Position()), [this, m] {
+                                  batch_.Flush();
+                                  meshes_.Draw(*m, *textures_);
+                              }});
+    }
+    for (LineRenderer* line : World::Get().FindObjectsOfType<LineRenderer>()) {
+        if (line->positions.size() < 2) continue;
+        Vec3 mid = line->useWorldSpace ? line->positions[0] : line->Node()->TransformPoint(line->positions[0]);
+        later.push_back({depthOf(mid), [&, line] {
+                             std::vector<BatchVertex> band =
+                                 LineBand::Build(*line, cam.orthographic ? forward : eyePos, cam.orthographic,
+                                                 ColorOf(line->material));
+                             GLuint tex = textures_->Get(line->material ? line->material->texture : nullptr);
+                             for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
+                                 BatchVertex q[4] = {band[i], band[i + 1], band[i + 2], band[i + 3]};
+                                 batch_.Quad(tex, BlendOf(line->material), q);
+                             }
+                         }});
+    }
+    for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
+        if (ps->Particles().empty()) continue;
+        later.push_back({depthOf(ps->Node()->Position()), [&, ps] {
+                             GLuint tex = ps->texture ? textures_->Get(ps->texture) : textures_->Dot();
+                             BlendKind blend = ps->additive ? BlendKind::Additive : BlendKind::Alpha;
+                             for (const auto& p : ps->Particles()) {
+                                 Vec3 x = right * (p.size * 0.5f), y = up * (p.size * 0.5f);
+                                 BatchVertex q[4] = {{p.position - x - y, {0, 1}, p.color},
+                                                     {p.position + x - y, {1, 1}, p.color},
+                                                     {p.position + x + y, {1, 0}, p.color},
+                                                     {p.position - x + y, {0, 0}, p.color}};
+                                 batch_.Quad(tex, blend, q);
+                             }
+                         }});
+    }
+    for (TextLabel3D* label : World::Get().FindObjectsOfType<TextLabel3D>()) {
+        if (label->text.empty() || label->fontSize <= 0) continue;
+        Vec3 at = label->Node()->Position();
+        later.push_back({depthOf(at), [&, label, at] {
+                             float em = label->fontSize / 100.0f * std::fabs(label->Node()->LossyScale().y);
+                             float pixels = TextDrawer::QuantisedSize(em * pixelsPerUnit(at));
+                             if (em <= 0) return;
+                             TextStyle style;
+                             style.size = pixels;
+                             style.color = label->color;
+                             style.alignment = label->alignment;
+                             style.sizeTagScale = pixels / label->fontSize;
+                             TextLayout layout = text_->Layout(label->text, style, {0, 0}, {0, 0});
+                             Mat4 m(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), Vec4(at, 1));
+                             m = glm::scale(m, Vec3(em / pixels));
+                             if (label->outline) {
+                                 Rgba dark{0.02f, 0.03f, 0.08f, 0.85f * label->color.a};
+                                 float d = std::max(1.0f, pixels / 16.0f);
+                                 const Vec2 around[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d, -d}, {d, d}, {-d, d}, {d, -d}};
+                                 for (Vec2 o : around) text_->Draw(layout, m, false, o, &dark);
+                             }
+                             text_->Draw(layout, m, false);
+                         }});
+    }
+    for (const CanvasLayout& c : WidgetLayout::Canvases()) {
+        if (c.overlay) continue;
+        later.push_back({depthOf(Vec3(c.boxes[0].toWorld[3])), [&, layout = &c] { widgets_->Draw(*layout, pixelsPerUnit); }});
+    }
+
+    std::stable_sort(later.begin(), later.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    glDepthMask(GL_FALSE);
+    batch_.Begin(viewProjection);
+    for (auto& item : later) item.draw();
+    batch_.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace dm

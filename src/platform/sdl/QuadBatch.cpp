@@ -1,0 +1,107 @@
+#include "platform/sdl/QuadBatch.h"
+
+#include <cstdint>
+#include <cstddef>
+
+namespace dm {
+namespace {
+constexpr int kMaxQuads = 16384;  // 65536 vertices: 16-bit indices
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    vec4 c = clamp(v_color, 0.0, 8.0);
+    o_color = texture(u_texture, v_uv) * vec4(c.rgb * c.a, min(c.a, 1.0));
+}
+)";
+}  // namespace
+
+QuadBatch::~QuadBatch() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+bool QuadBatch::Init(bool es, std::string& error) {
+    if (!shader_.Build("quads", kVertex, kFragment, es, error)) return false;
+    viewProjection_ = shader_.Uniform("u_viewProjection");
+    shader_.Use();
+    shader_.Set(shader_.Uniform("u_texture"), 0);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kMaxQuads * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        auto b = static_cast<std::uint16_t>(q * 4);
+        indices.insert(indices.end(), {b, std::uint16_t(b + 1), std::uint16_t(b + 2), b, std::uint16_t(b + 2),
+                                       std::uint16_t(b + 3)});
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glBindVertexArray(0);
+    vertices_.reserve(4 * 1024);
+    return true;
+}
+
+void QuadBatch::Begin(const Mat4& viewProjection) {
+    Flush();
+    current_ = viewProjection;
+}
+
+void QuadBatch::Quad(GLuint texture, BlendKind blend, const BatchVertex (&corners)[4]) {
+    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || vertices_.size() >= 4 * kMaxQuads)) Flush();
+    texture_ = texture;
+    blend_ = blend;
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+}
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) return;
+    shader_.Use();
+    shader_.Set(viewProjection_, current_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glDisable(GL_CULL_FACE);  // bands and billboards may face either way
+    glEnable(GL_BLEND);
+    if (blend_ == BlendKind::Additive) glBlendFunc(GL_ONE, GL_ONE);
+    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // A new store each time, so the driver need not wait for the draws still reading the last.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+}  // namespace dm

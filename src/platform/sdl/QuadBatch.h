@@ -1,0 +1,51 @@
+#pragma once
+// Collects textured, coloured quads (widgets, text, lines, particles, labels, GUI draws) and
+// draws them in as few calls as it can: a draw call per run of quads that share a texture and
+// a blend. Textures are premultiplied (see GlTextureCache); colours are straight and may go
+// above 1 to brighten.
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/Math.h"
+#include "platform/sdl/GlShader.h"
+
+namespace dm {
+
+enum class BlendKind { Alpha, Additive };
+
+struct BatchVertex {
+    Vec3 position;
+    Vec2 uv;
+    Rgba color;
+};
+
+class QuadBatch {
+public:
+    QuadBatch() = default;
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    bool Init(bool es, std::string& error);
+    // Draws what is pending, then uses this view-projection for the quads that follow.
+    void Begin(const Mat4& viewProjection);
+    // Corners counter-clockwise from the bottom left on screen: bottom-left, bottom-right,
+    // top-right, top-left.
+    void Quad(GLuint texture, BlendKind blend, const BatchVertex (&corners)[4]);
+    void Flush();
+    int DrawCalls() const { return drawCalls_; }
+    void ResetCounters() { drawCalls_ = 0; }
+
+private:
+    GlShader shader_;
+    GLint viewProjection_ = -1;
+    Mat4 current_{1.0f};
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::vector<BatchVertex> vertices_;
+    GLuint texture_ = 0;
+    BlendKind blend_ = BlendKind::Alpha;
+    int drawCalls_ = 0;
+};
+
+}  // namespace dm

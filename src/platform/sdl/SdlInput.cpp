@@ -1,0 +1,87 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace dm {
+
+void SdlInput::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    windowW_ = static_cast<float>(std::max(1, windowWidth));
+    windowH_ = static_cast<float>(std::max(1, windowHeight));
+    pixelW_ = static_cast<float>(std::max(1, pixelWidth));
+    pixelH_ = static_cast<float>(std::max(1, pixelHeight));
+}
+
+// Window rows count down from the top; the engine's count up from the bottom, row 0 being the
+// lowest.
+Vec2 SdlInput::FromWindow(float x, float y) const {
+    return {x * pixelW_ / windowW_, pixelH_ - 1.0f - y * pixelH_ / windowH_};
+}
+
+Vec2 SdlInput::FromNormalised(float x, float y) const { return {x * pixelW_, (1.0f - y) * pixelH_}; }
+
+void SdlInput::ToWindow(Vec2 p, int& x, int& y) const {
+    x = static_cast<int>(std::lround(p.x * windowW_ / pixelW_));
+    y = static_cast<int>(std::lround((pixelH_ - 1.0f - p.y) * windowH_ / pixelH_));
+}
+
+namespace {
+int ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_AC_BACK) return "escape";
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+}  // namespace
+
+void SdlInput::Translate(const SDL_Event& e, std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
+    using A = PointerEvent::Action;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            pointer.push_back({A::Move, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            int b = ButtonOf(e.button.button);
+            if (b < 0) return;
+            pointer.push_back({e.type == SDL_MOUSEBUTTONDOWN ? A::Down : A::Up,
+                               FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), b});
+            return;
+        }
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || fingerDown_) return;
+            fingerDown_ = true;
+            touch_ = e.tfinger.touchId;
+            finger_ = e.tfinger.fingerId;
+            pointer.push_back({A::Down, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            return;
+        case SDL_FINGERMOTION:
+            if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) return;
+            pointer.push_back({A::Move, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            return;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) return;
+            fingerDown_ = false;
+            pointer.push_back({A::Up, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            return;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) keys.push_back(KeyName(e.key.keysym.sym));
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace dm
