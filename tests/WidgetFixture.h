@@ -47,7 +47,7 @@ protected:
         return MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size, image);
     }
 
-    // The world rectangle (screen pixels for overlays) the last layout gave a node.
+    // The world rectangle (screen pixels for screen canvases) the last layout gave a node.
     static Rect2 WorldRect(const SceneNode* node) {
         for (auto& c : WidgetLayout::Canvases())
             for (auto& b : c.boxes)

@@ -21,7 +21,9 @@ public:
     Vec2 referenceResolution{1280, 720};
     // 0 scales with the window's width, 1 with its height, in between a blend (of logarithms).
     float matchWidthOrHeight = 0.5f;
-    int sortingOrder = 0;  // higher draws later (on top)
+    // Higher draws later (on top). A screen canvas below 0 is a backdrop: drawn behind the 3D
+    // scenes, right after each camera clears.
+    int sortingOrder = 0;
     Vec2 worldSize{100, 100};  // a world canvas's size in canvas units
     float pixelsPerUnit = 100.0f;
     float planeDistance = 10.0f;  // ScreenSpaceCamera: distance of the canvas from the main camera

@@ -50,22 +50,23 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
     return true;
 }
 
-SceneNode* HitTest(Vec2 screen) {
-    const auto& canvases = WidgetLayout::Canvases();
-    for (auto c = canvases.rbegin(); c != canvases.rend() && c->overlay; ++c) {
-        for (auto b = c->boxes.rbegin(); b != c->boxes.rend(); ++b) {
-            if (!CatchesPointer(*b->node)) continue;
-            Vec4 p = glm::inverse(b->toWorld) * Vec4(screen, 0.0f, 1.0f);
-            if (b->Contains({p.x, p.y})) return b->node;
-        }
+SceneNode* HitInScreen(const CanvasLayout& c, Vec2 screen) {
+    for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
+        if (!CatchesPointer(*b->node)) continue;
+        Vec4 p = glm::inverse(b->toWorld) * Vec4(screen, 0.0f, 1.0f);
+        if (b->Contains({p.x, p.y})) return b->node;
     }
+    return nullptr;
+}
+
+SceneNode* HitInWorld(const std::vector<CanvasLayout>& canvases, Vec2 screen) {
     Camera* cam = Camera::Main();
     if (!cam) return nullptr;
     Ray ray = cam->ScreenPointToRay(screen);
     SceneNode* best = nullptr;
     float bestDistance = 0;
     for (auto& c : canvases) {
-        if (c.overlay || !c.canvas->CatchesPointer()) continue;
+        if (c.layer != CanvasLayout::Layer::World || !c.canvas->CatchesPointer()) continue;
         // Later boxes are drawn over earlier ones on the same plane.
         for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
             Vec2 local;
@@ -78,6 +79,19 @@ SceneNode* HitTest(Vec2 screen) {
         }
     }
     return best;
+}
+
+// Front screen canvases from the top, then the world's canvases, then backdrops from the top.
+SceneNode* HitTest(Vec2 screen) {
+    const auto& canvases = WidgetLayout::Canvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        if (c->layer == CanvasLayout::Layer::Front)
+            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
+    if (SceneNode* hit = HitInWorld(canvases, screen)) return hit;
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        if (c->layer == CanvasLayout::Layer::Backdrop)
+            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
+    return nullptr;
 }
 
 using Step = WidgetEvents::Step;

@@ -1,8 +1,8 @@
 #pragma once
 // The widget event system (frame phase 6, after the collider events). It finds the topmost
 // widget under the pointer that catches it (an enabled Image or Text with raycastTarget on an
-// active node of a canvas that catches the pointer: overlays from the top, then widgets of the
-// world and camera canvases, the nearest first), and sends the primary button's events to
+// active node of a canvas that catches the pointer: screen canvases from the top, then the
+// canvases in the world, the nearest first, then backdrops), and sends the primary button's events to
 // widget behaviours:
 //   press       at the button's press, up from the widget hit to the first node that takes it
 //   release     at the release, to the node that took the press

@@ -55,13 +55,13 @@ CanvasLayout LayOutCanvas(Canvas& canvas) {
     float unit = 1.0f;
     Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
     if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
-        layout.overlay = false;
+        layout.layer = CanvasLayout::Layer::World;
         size = canvas.worldSize;
         unit = canvas.pixelsPerUnit > 0 ? 1.0f / canvas.pixelsPerUnit : 1.0f;
     } else if (cam) {
         // Fills the camera's view on a plane in front of it: one screen pixel there is
         // `perPixel` scene units.
-        layout.overlay = false;
+        layout.layer = CanvasLayout::Layer::World;
         Vec4 r = cam->PixelRect();
         float d = canvas.planeDistance;
         float worldHeight = cam->orthographic ? 2.0f * cam->orthographicSize
@@ -73,6 +73,7 @@ CanvasLayout LayOutCanvas(Canvas& canvas) {
         SetWorldPlacement(node, camNode.Position() + camNode.Forward() * d, camNode.Rotation(),
                           layout.scaleFactor * perPixel);
     } else {
+        if (canvas.sortingOrder < 0) layout.layer = CanvasLayout::Layer::Backdrop;
         layout.scaleFactor = WidgetLayout::ScaleFactor(canvas, screen);
         size = screen / layout.scaleFactor;
         SetWorldPlacement(node, Vec3(screen * 0.5f, 0.0f), Quat(1, 0, 0, 0), layout.scaleFactor);
@@ -104,8 +105,8 @@ void WidgetLayout::Update() {
         g_canvases.push_back(LayOutCanvas(*c));
     }
     std::stable_sort(g_canvases.begin(), g_canvases.end(), [](const CanvasLayout& a, const CanvasLayout& b) {
-        if (a.overlay != b.overlay) return !a.overlay;
-        return a.overlay && a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
     });
 }
 

@@ -24,13 +24,17 @@ struct WidgetBox {
     SceneNode* node = nullptr;
     Vec2 rectMin{0, 0};  // lower-left corner relative to the node's origin, in canvas units
     Vec2 rectSize{0, 0};
-    Mat4 toWorld{1.0f};  // canvas units around the node's origin to world (pixels for overlays)
+    Mat4 toWorld{1.0f};  // canvas units around the node's origin to world (pixels for screen canvases)
     bool Contains(Vec2 local) const;
 };
 
 struct CanvasLayout {
+    // Where a canvas is drawn: a screen canvas of negative sorting order is a backdrop behind
+    // the 3D scenes; other screen canvases go over them; the rest are placed in the world.
+    enum class Layer { Backdrop, World, Front };
     Canvas* canvas = nullptr;
-    bool overlay = true;  // drawn over the scenes in screen pixels; otherwise placed in the world
+    Layer layer = Layer::Front;
+    bool InScreenPixels() const { return layer != Layer::World; }
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
 };
@@ -39,8 +43,8 @@ class WidgetLayout {
 public:
     // Lays out every active canvas. The result holds plain pointers: use it within the frame.
     static void Update();
-    // The canvases of the last Update: those placed in the world first, then the overlays in
-    // drawing order (sortingOrder, then hierarchy order).
+    // The canvases of the last Update in drawing order: backdrops, canvases in the world, then
+    // the other screen canvases; within a layer by sortingOrder, then in hierarchy order.
     static const std::vector<CanvasLayout>& Canvases();
     // Screen pixels per canvas unit for a window of this size.
     static float ScaleFactor(const Canvas& canvas, Vec2 screenSize);

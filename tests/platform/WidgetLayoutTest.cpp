@@ -155,25 +155,29 @@ TEST_F(WidgetLayoutTest, CameraCanvasFillsTheMainCameraViewOnItsPlane) {
     EXPECT_NEAR(c.y, 360, 1e-2f);
 }
 
-TEST_F(WidgetLayoutTest, OverlaysDrawInSortingOrderAfterWorldCanvasesAndSkipInactiveWidgets) {
+TEST_F(WidgetLayoutTest, CanvasesDrawBackdropsThenWorldThenScreenInSortingOrderAndSkipInactiveWidgets) {
     Canvas* top = MakeCanvas("top");
     top->sortingOrder = 5;
     Canvas* bottom = MakeCanvas("bottom");
     Canvas* world = MakeCanvas("world");
     world->renderMode = Canvas::RenderMode::WorldSpace;
+    Canvas* backdrop = MakeCanvas("backdrop");
+    backdrop->sortingOrder = -3;
     auto* hidden = MakeCentred(bottom->Node(), "hidden", {0, 0}, {10, 10});
     MakeCentred(hidden->Node(), "under hidden", {0, 0}, {10, 10});
     MakeCentred(bottom->Node(), "shown", {0, 0}, {10, 10});
     hidden->Node()->SetActive(false);
     WidgetLayout::Update();
     const auto& canvases = WidgetLayout::Canvases();
-    ASSERT_EQ(canvases.size(), 3u);
-    EXPECT_EQ(canvases[0].canvas, world);
-    EXPECT_FALSE(canvases[0].overlay);
-    EXPECT_EQ(canvases[1].canvas, bottom);
-    EXPECT_EQ(canvases[2].canvas, top);
-    ASSERT_EQ(canvases[1].boxes.size(), 2u);
-    EXPECT_EQ(canvases[1].boxes[1].node->Name(), "shown");
+    ASSERT_EQ(canvases.size(), 4u);
+    EXPECT_EQ(canvases[0].canvas, backdrop);
+    EXPECT_EQ(canvases[0].layer, CanvasLayout::Layer::Backdrop);
+    EXPECT_EQ(canvases[1].canvas, world);
+    EXPECT_EQ(canvases[1].layer, CanvasLayout::Layer::World);
+    EXPECT_EQ(canvases[2].canvas, bottom);
+    EXPECT_EQ(canvases[3].canvas, top);
+    ASSERT_EQ(canvases[2].boxes.size(), 2u);
+    EXPECT_EQ(canvases[2].boxes[1].node->Name(), "shown");
 }
 
 }  // namespace

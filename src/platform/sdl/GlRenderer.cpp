@@ -62,14 +62,18 @@ void GlRenderer::Render(int width, int height) {
 
     std::vector<Camera*> cameras = World::Get().FindObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cameras) DrawCamera(*c);
-
+    if (cameras.empty()) DrawScreenCanvases(CanvasLayout::Layer::Backdrop, width, height);
+    for (Camera* c : cameras) DrawCamera(*c, width, height);
     glDisable(GL_SCISSOR_TEST);
+    DrawScreenCanvases(CanvasLayout::Layer::Front, width, height);
+}
+
+void GlRenderer::DrawScreenCanvases(CanvasLayout::Layer layer, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     batch_.Begin(PixelProjection(width, height));
     for (const CanvasLayout& c : WidgetLayout::Canvases())
-        if (c.overlay) widgets_->Draw(c, [](const Vec3&) { return 1.0f; });
+        if (c.layer == layer) widgets_->Draw(c, [](const Vec3&) { return 1.0f; });
     batch_.Flush();
 }
 
@@ -93,7 +97,7 @@ void GlRenderer::RenderGui(int width, int height) {
     batch_.Flush();
 }
 
-void GlRenderer::DrawCamera(Camera& cam) {
+void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
     Vec4 r = cam.PixelRect();
     if (r.z <= 0 || r.w <= 0) return;
     auto rx = static_cast<GLint>(std::lround(r.x)), ry = static_cast<GLint>(std::lround(r.y));
@@ -106,6 +110,8 @@ void GlRenderer::DrawCamera(Camera& cam) {
         const Rgba& bg = cam.backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawScreenCanvases(CanvasLayout::Layer::Backdrop, width, height);
+        glViewport(rx, ry, rw, rh);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -173,7 +179,9 @@ void GlRenderer::DrawCamera(Camera& cam) {
         if (label->text.empty() || label->fontSize <= 0) continue;
         Vec3 at = label->Node()->Position();
         later.push_back({depthOf(at), [&, label, at] {
-                             float em = label->fontSize / 100.0f * std::fabs(label->Node()->LossyScale().y);
+                             float line = label->fontSize * TextLabel3D::kLineHeightPerFontSize *
+                                          std::fabs(label->Node()->LossyScale().y);
+                             float em = line / text_->LineHeightPerEm();
                              float pixels = TextDrawer::QuantisedSize(em * pixelsPerUnit(at));
                              if (em <= 0) return;
                              TextStyle style;
@@ -194,7 +202,7 @@ void GlRenderer::DrawCamera(Camera& cam) {
                          }});
     }
     for (const CanvasLayout& c : WidgetLayout::Canvases()) {
-        if (c.overlay) continue;
+        if (c.InScreenPixels()) continue;
         later.push_back({depthOf(Vec3(c.boxes[0].toWorld[3])), [&, layout = &c] { widgets_->Draw(*layout, pixelsPerUnit); }});
     }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Draws the loaded scenes as behaviours left them, once a frame:
-//   for each enabled camera, in increasing depth, in its viewport: clear; opaque meshes; then,
+//   for each enabled camera, in increasing depth, in its viewport: clear (and draw the
+//   backdrop canvases if it cleared the colour); opaque meshes; then,
 //   far to near, transparent and additive meshes, lines, particles, 3D text labels and the
 //   canvases placed in the world;
 //   then the screen canvases over everything; then (RenderGui) the GUI pass's draws.
 #include <memory>
 #include <string>
 
+#include "platform/WidgetLayout.h"
 #include "platform/sdl/GlTextureCache.h"
 #include "platform/sdl/MeshDrawer.h"
 #include "platform/sdl/QuadBatch.h"
@@ -27,7 +29,8 @@ public:
     int DrawCalls() const { return batch_.DrawCalls() + meshes_.DrawCalls(); }
 
 private:
-    void DrawCamera(Camera& camera);
+    void DrawCamera(Camera& camera, int width, int height);
+    void DrawScreenCanvases(CanvasLayout::Layer layer, int width, int height);
 
     QuadBatch batch_;
     MeshDrawer meshes_;

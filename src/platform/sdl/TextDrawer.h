@@ -28,6 +28,8 @@ public:
     // A pixel size near `pixels` from a short ladder (2 px steps up to 40, then 4, then 8; 256
     // at most), for texts whose size on screen keeps changing.
     static float QuantisedSize(float pixels);
+    // A line's height for a font size of 1.
+    float LineHeightPerEm() const { return regular_->LineHeight(1.0f); }
 
 private:
     QuadBatch& batch_;

@@ -99,7 +99,7 @@ void WidgetDrawer::Draw(const CanvasLayout& canvas, const std::function<float(co
             else if (auto* text = dynamic_cast<const Text*>(component.get())) {
                 Vec3 at(box.toWorld[3]);
                 float k = glm::length(Vec3(box.toWorld[1])) * pixelsPerWorldUnit(at);
-                DrawText(*text, box, k, canvas.overlay);
+                DrawText(*text, box, k, canvas.InScreenPixels());
             }
         }
     }
