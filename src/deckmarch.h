@@ -8,6 +8,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/CameraFit.h"
 #include "platform/Canvas.h"
 #include "platform/ColliderPointerEvents.h"
 #include "platform/DataAsset.h"
@@ -95,6 +96,7 @@
 #include "fight/PileCounter.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
+#include "fight/TurnBanner.h"
 
 #include "fx/FxTypes.h"
 #include "fx/Shake.h"

@@ -20,6 +20,7 @@
 #include "fight/PileCounter.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
+#include "fight/TurnBanner.h"
 #include "platform/TypeRegistry.h"
 
 namespace dm {
@@ -50,6 +51,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<EnnemyDisplay, NodeBehaviour>("EnnemyDisplay");
     TypeRegistry::Register<LaserBeam, NodeBehaviour>("LaserBeam");
     TypeRegistry::Register<HoverReveal, NodeBehaviour>("HoverReveal");
+    TypeRegistry::Register<TurnBanner, NodeBehaviour>("TurnBanner");
 }
 
 }  // namespace dm

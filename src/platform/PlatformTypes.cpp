@@ -18,6 +18,7 @@
 #include "platform/TextLabel3D.h"
 #include "platform/Texture.h"
 #include "platform/Camera.h"
+#include "platform/CameraFit.h"
 #include "platform/DataAsset.h"
 #include "platform/NodeTemplate.h"
 #include "platform/SceneNode.h"
@@ -39,6 +40,7 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<DataAsset, Object>("DataAsset");
     TypeRegistry::Register<NodeTemplate, DataAsset>("NodeTemplate");
     TypeRegistry::Register<Camera, NodeBehaviour>("Camera");
+    TypeRegistry::Register<CameraFit, NodeBehaviour>("CameraFit");
     TypeRegistry::Register<BoxCollider, NodeBehaviour>("BoxCollider");
 
     TypeRegistry::Register<Texture, DataAsset>("Texture");

@@ -1,0 +1,17 @@
+#pragma once
+// Shows its banner (the enemy's turn) while the end-turn button is hidden.
+#include "platform/NodeBehaviour.h"
+#include "platform/TypeRegistry.h"
+
+namespace dm {
+
+class TurnBanner : public NodeBehaviour {
+public:
+    Handle<SceneNode> endTurnButton;
+    Handle<SceneNode> banner;
+
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<TurnBanner>& t);
+};
+
+}  // namespace dm
