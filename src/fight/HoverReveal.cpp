@@ -10,4 +10,8 @@ void HoverReveal::OnPointerEnter() {
     if (SceneNode* n = target.Get()) n->SetActive(true);
 }
 
+void HoverReveal::OnDisable() {
+    if (SceneNode* n = target.Get()) n->SetActive(false);
+}
+
 }  // namespace dm

@@ -1,6 +1,7 @@
 #pragma once
 // Shows a node while the pointer is on this node's collider (a card's glow); the card's own
-// controller hides it again when the pointer leaves.
+// controller hides it again when the pointer leaves. A card put away while hovered (played,
+// discarded) never sees the pointer leave, so going inactive hides it too.
 #include "platform/NodeBehaviour.h"
 #include "platform/TypeRegistry.h"
 
@@ -11,6 +12,7 @@ public:
     Handle<SceneNode> target;
 
     void OnPointerEnter() override;
+    void OnDisable() override;
     static void Describe(TypeBuilder<HoverReveal>& t);
 };
 

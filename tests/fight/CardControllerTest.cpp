@@ -57,6 +57,11 @@ TEST_F(CardControllerTest, HoverRaisesAndGrowsOnceAndLeavingPutsItBack) {
     EXPECT_EQ(card->Position(), rest);
     EXPECT_EQ(card->LocalScale(), (Vec3{1, 1, 1}));
     EXPECT_FALSE(glow->ActiveSelf()) << "the description panel hides when the pointer leaves";
+
+    MoveTo(rest);
+    ASSERT_TRUE(glow->ActiveSelf());
+    EndTurnButton()->Click();  // discarded while hovered: the pointer never leaves it
+    EXPECT_FALSE(glow->ActiveSelf());
 }
 
 TEST_F(CardControllerTest, ReleaseAboveTheLinePlaysSpinsAndShrinksTheCard) {

@@ -13,6 +13,9 @@ namespace {
 
 class WholeFightTest : public FightTest {
 protected:
+    // The input the automatic player gave, as a --script file would hold it.
+    std::string recorded;
+
     // Plays the shipped fight to its end screen (or for five minutes); returns the frames run.
     long Play(std::uint32_t seed) {
         Engine::Get().Reset();
@@ -20,12 +23,24 @@ protected:
         EXPECT_TRUE(SceneManager::LoadNow("FightScene"));
         FightAutoPlayer player;
         long frames = 0;
+        recorded.clear();
         while (!FightAutoPlayer::FightOver() && frames < 5 * 60 * 60) {
-            for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
+            for (auto& input : player.Inputs(backend_->NextFrame())) {
+                backend_->Queue(input);
+                recorded += ScriptLine(input) + "\n";
+            }
             Tick();
             ++frames;
         }
         return frames;
+    }
+    static std::string ScriptLine(const ScriptedInput& s) {
+        if (s.isKey) return R"({"frame": )" + std::to_string(s.frame) + R"(, "key": ")" + s.key + R"("})";
+        const char* action = s.pointer.action == PointerEvent::Action::Down ? "down"
+                             : s.pointer.action == PointerEvent::Action::Up ? "up"
+                                                                             : "move";
+        return R"({"frame": )" + std::to_string(s.frame) + R"(, "x": )" + std::to_string(s.pointer.position.x) +
+               R"(, "y": )" + std::to_string(s.pointer.position.y) + R"(, "button": 0, "action": ")" + action + R"("})";
     }
 };
 
@@ -60,6 +75,27 @@ TEST_F(WholeFightTest, SameSeedGivesTheSameTrace) {
     EXPECT_NE(first.find("\"event\":\"life\""), std::string::npos);
     EXPECT_NE(first.find("\"event\":\"mana\""), std::string::npos);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(WholeFightTest, ScriptOfAPlayedFightPlaysItAgain) {
+    long frames = Play(7);
+    ASSERT_TRUE(FightAutoPlayer::FightOver());
+    const bool won = FightAutoPlayer::PlayerWon();
+    const int ennemyHp = Ennemy()->CurrentHp, playerHp = Player()->CurrentHp;
+
+    std::vector<ScriptedInput> script;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ParseInputScript(recorded, "fight.jsonl", script, errors)) << errors[0];
+    Engine::Get().Reset();
+    auto backend = std::make_unique<HeadlessBackend>(kDt, std::move(script));
+    Engine::Get().SetBackend(std::move(backend));
+    Random::Seed(7);
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(int(frames));
+    EXPECT_TRUE(FightAutoPlayer::FightOver());
+    EXPECT_EQ(FightAutoPlayer::PlayerWon(), won);
+    EXPECT_EQ(Ennemy()->CurrentHp, ennemyHp);
+    EXPECT_EQ(Player()->CurrentHp, playerHp);
 }
 
 }  // namespace
