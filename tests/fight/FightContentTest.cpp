@@ -95,6 +95,21 @@ TEST_F(FightContentTest, BrokenAuthoredValuesAreReportedWithTheirField) {
                      }));
 }
 
+TEST_F(FightContentTest, MissingPictureIsReportedAndTheCardStillPlays) {
+    TempAssets assets;
+    assets.Write("data/cards/Ghost.json",
+                 R"({"type": "Card", "cardName": "Ghost", "cardType": "Attack", "manaCost": 1, "effectValue": 4,
+                     "cardArtWork": "art/cards/ghost.png"})");
+    std::vector<LoadError> errors;
+    LoadContext ctx("data/cards/Ghost.json", &errors);
+    auto* card = dynamic_cast<Card*>(Assets::Load("data/cards/Ghost.json", nullptr, ctx));
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].file, "data/cards/Ghost.json");
+    EXPECT_NE(errors[0].ToString().find("art/cards/ghost.png"), std::string::npos) << errors[0].ToString();
+    EXPECT_EQ(card->effectValue, 4) << "the rest of the card is read";
+}
+
 TEST_F(FightContentTest, EmptyCardFolderGivesAFightWithoutCards) {
     TempAssets assets;
     assets.Write("resources/CardPlayerPrefabs/.keep", "");
