@@ -108,6 +108,7 @@ int RunWindowed(const Options& o) {
     if (screenshot) {
         settings.fixedStep = o.dt;
         settings.window.vsync = false;
+        settings.window.multisample = WindowSettings::Multisample::On;
         MakeReproducible();
     } else {
         Time::SetVirtualWallClock(false);

@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Texture.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -41,6 +42,7 @@ int Start(Options o, std::string& err) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     int code = RunGame(o, "deckmarch");
+    Log::SetConsole(false);  // the game turns the console on; the other tests keep it quiet
     err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     return code;

@@ -44,7 +44,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
     if (!batch_.Init(es, error) || !meshes_.Init(es, error)) return false;
     textures_ = std::make_unique<GlTextureCache>();
     std::vector<std::string> fontErrors;
-    text_ = std::make_unique<TextDrawer>(batch_, fontErrors);
+    text_ = std::make_unique<TextDrawer>(batch_, textures_->Atlas(), fontErrors);
     for (auto& e : fontErrors) Log::Error(e);
     widgets_ = std::make_unique<WidgetDrawer>(batch_, *text_, *textures_);
     return true;
@@ -88,11 +88,13 @@ void GlRenderer::RenderGui(int width, int height) {
     for (const GuiDraw& d : draws) {
         // GUI rectangles count rows from the top.
         float x0 = d.rect.x, x1 = d.rect.x + d.rect.z, y1 = h - d.rect.y, y0 = h - d.rect.y - d.rect.w;
-        BatchVertex q[4] = {{{x0, y0, 0}, {0, 1}, d.tint},
-                            {{x1, y0, 0}, {1, 1}, d.tint},
-                            {{x1, y1, 0}, {1, 0}, d.tint},
-                            {{x0, y1, 0}, {0, 0}, d.tint}};
-        batch_.Quad(textures_->Get(d.texture), BlendKind::Alpha, q);
+        GlTextureCache::Region r = textures_->Of(d.texture);
+        Rgba c{d.tint.r * r.tint.r, d.tint.g * r.tint.g, d.tint.b * r.tint.b, d.tint.a * r.tint.a};
+        BatchVertex q[4] = {{{x0, y0, 0}, r.Uv({0, 1}), c},
+                            {{x1, y0, 0}, r.Uv({1, 1}), c},
+                            {{x1, y1, 0}, r.Uv({1, 0}), c},
+                            {{x0, y1, 0}, r.Uv({0, 0}), c}};
+        batch_.Quad(r.texture, BlendKind::Alpha, q);
     }
     batch_.Flush();
 }
@@ -138,40 +140,45 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
         std::function<void()> draw;
     };
     std::vector<Item> later;
+    std::vector<const MeshRenderer*> opaque;
     for (MeshRenderer* m : World::Get().FindObjectsOfType<MeshRenderer>()) {
         const Material* mat = m->ActiveMaterial();
-        if (!mat || mat->blend == Material::BlendMode::Opaque) meshes_.Draw(*m, *textures_);
+        if (!mat || mat->blend == Material::BlendMode::Opaque) opaque.push_back(m);
         else later.push_back({depthOf(m->Node()->Position()), [this, m] {
                                   batch_.Flush();
-                                  meshes_.Draw(*m, *textures_);
+                                  meshes_.Draw({m}, *textures_);
                               }});
     }
+    meshes_.Draw(opaque, *textures_);
     for (LineRenderer* line : World::Get().FindObjectsOfType<LineRenderer>()) {
         if (line->positions.size() < 2) continue;
         Vec3 mid = line->useWorldSpace ? line->positions[0] : line->Node()->TransformPoint(line->positions[0]);
         later.push_back({depthOf(mid), [&, line] {
+                             GlTextureCache::Region r = textures_->Of(line->material ? line->material->texture : nullptr);
+                             Rgba m = ColorOf(line->material);
+                             Rgba tint{m.r * r.tint.r, m.g * r.tint.g, m.b * r.tint.b, m.a * r.tint.a};
                              std::vector<BatchVertex> band =
-                                 LineBand::Build(*line, cam.orthographic ? forward : eyePos, cam.orthographic,
-                                                 ColorOf(line->material));
-                             GLuint tex = textures_->Get(line->material ? line->material->texture : nullptr);
+                                 LineBand::Build(*line, cam.orthographic ? forward : eyePos, cam.orthographic, tint);
                              for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
                                  BatchVertex q[4] = {band[i], band[i + 1], band[i + 2], band[i + 3]};
-                                 batch_.Quad(tex, BlendOf(line->material), q);
+                                 for (auto& v : q) v.uv = r.Uv(v.uv);
+                                 batch_.Quad(r.texture, BlendOf(line->material), q);
                              }
                          }});
     }
     for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
         if (ps->Particles().empty()) continue;
         later.push_back({depthOf(ps->Node()->Position()), [&, ps] {
-                             GLuint tex = ps->texture ? textures_->Get(ps->texture) : textures_->Dot();
+                             GlTextureCache::Region r = ps->texture ? textures_->Of(ps->texture) : textures_->Dot();
                              BlendKind blend = ps->additive ? BlendKind::Additive : BlendKind::Alpha;
                              for (const auto& p : ps->Particles()) {
                                  Vec3 x = right * (p.size * 0.5f), y = up * (p.size * 0.5f);
-                                 BatchVertex q[4] = {{p.position - x - y, {0, 1}, p.color},
-                                                     {p.position + x - y, {1, 1}, p.color},
-                                                     {p.position + x + y, {1, 0}, p.color},
-                                                     {p.position - x + y, {0, 0}, p.color}};
-                                 batch_.Quad(tex, blend, q);
+                                 Rgba c{p.color.r * r.tint.r, p.color.g * r.tint.g, p.color.b * r.tint.b, p.color.a * r.tint.a};
+                                 BatchVertex q[4] = {{p.position - x - y, r.Uv({0, 1}), c},
+                                                     {p.position + x - y, r.Uv({1, 1}), c},
+                                                     {p.position + x + y, r.Uv({1, 0}), c},
+                                                     {p.position - x + y, r.Uv({0, 0}), c}};
+                                 batch_.Quad(r.texture, blend, q);
                              }
                          }});
     }

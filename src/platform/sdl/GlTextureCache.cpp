@@ -39,24 +39,34 @@ GLuint Make(int w, int h, const std::uint8_t* rgba, bool mipmaps) {
 GlTextureCache::GlTextureCache() {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = Make(1, 1, white, false);
+    Vec4 w = atlas_.Pin(4, 4, std::vector<std::uint8_t>(16, 255));
+    Vec2 centre((w.x + w.z) * 0.5f, (w.y + w.w) * 0.5f);
+    plain_ = {atlas_.Texture(), centre, centre, {1, 1, 1, 1}};
     const int n = 64;
-    std::vector<std::uint8_t> dot(n * n * 4);
+    std::vector<std::uint8_t> dot(n * n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
             float r = std::sqrt(dx * dx + dy * dy);
-            float a = r >= 1 ? 0 : std::pow(1 - r, 1.6f);
-            std::uint8_t* p = &dot[static_cast<std::size_t>(y * n + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(a * 255 + 0.5f);
+            dot[static_cast<std::size_t>(y * n + x)] = static_cast<std::uint8_t>((r >= 1 ? 0 : std::pow(1 - r, 1.6f)) * 255 + 0.5f);
         }
-    dot_ = Make(n, n, dot.data(), true);
+    Vec4 d = atlas_.Pin(n, n, dot);
+    dot_ = {atlas_.Texture(), {d.x, d.y}, {d.z, d.w}, {1, 1, 1, 1}};
+}
+
+GlTextureCache::Region GlTextureCache::Of(const Texture* t) {
+    if (!t || t->pixels.size() < 4) return plain_;
+    if (t->width == 1 && t->height == 1) {
+        Region r = plain_;
+        r.tint = {t->pixels[0] / 255.0f, t->pixels[1] / 255.0f, t->pixels[2] / 255.0f, t->pixels[3] / 255.0f};
+        return r;
+    }
+    return {Get(t), {0, 0}, {1, 1}, {1, 1, 1, 1}};
 }
 
 GlTextureCache::~GlTextureCache() {
     for (auto& [id, e] : entries_) glDeleteTextures(1, &e.id);
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &dot_);
 }
 
 GLuint GlTextureCache::Get(const Texture* t) {

@@ -26,39 +26,72 @@ GlyphAtlas::GlyphAtlas(int size) : size_(size) {
 
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
 
+void GlyphAtlas::Upload(int x, int y, int w, int h, const std::uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, coverage);
+}
+
 void GlyphAtlas::Reset() {
     if (beforeReset) beforeReset();
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
+    // Pins come first, so they land where they were.
+    for (auto& p : pins_) {
+        int x, y;
+        Place(p.width, p.height, x, y);
+    }
+}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+    const int pad = 1;
+    if (w + pad > size_ || h + pad > size_) return false;
+    if (shelfX_ + w + pad > size_) {
+        shelfX_ = 0;
+        shelfY_ += shelfHeight_;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + pad > size_) {
+        Reset();
+        if (shelfX_ + w + pad > size_) {
+            shelfX_ = 0;
+            shelfY_ += shelfHeight_;
+            shelfHeight_ = 0;
+        }
+    }
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + pad;
+    shelfHeight_ = std::max(shelfHeight_, h + pad);
+    return true;
+}
+
+Vec4 GlyphAtlas::Pin(int w, int h, const std::vector<std::uint8_t>& coverage) {
+    int x = 0, y = 0;
+    Place(w, h, x, y);
+    Upload(x, y, w, h, coverage.data());
+    pins_.push_back({x, y, w, h, coverage});
+    float inv = 1.0f / static_cast<float>(size_);
+    return Vec4((static_cast<float>(x) + 0.5f) * inv, (static_cast<float>(y) + 0.5f) * inv,
+                (static_cast<float>(x + w) - 0.5f) * inv, (static_cast<float>(y + h) - 0.5f) * inv);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Get(const Font& font, int face, std::uint32_t cp, int pixels) {
     auto key = std::make_tuple(face, pixels, cp);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     GlyphBitmap bitmap = font.Rasterize(cp, static_cast<float>(pixels));
-    const int pad = 1;
-    if (bitmap.width + pad > size_ || bitmap.height + pad > size_) return glyphs_[key];  // too big: drawn as nothing
-    if (shelfX_ + bitmap.width + pad > size_) {
-        shelfX_ = 0;
-        shelfY_ += shelfHeight_;
-        shelfHeight_ = 0;
-    }
-    if (shelfY_ + bitmap.height + pad > size_) Reset();
     Glyph g;
     g.width = bitmap.width;
     g.height = bitmap.height;
     g.left = bitmap.left;
     g.top = bitmap.top;
+    int x = 0, y = 0;
     if (bitmap.width > 0 && bitmap.height > 0) {
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap.coverage.data());
+        if (!Place(bitmap.width, bitmap.height, x, y)) return glyphs_[key] = Glyph{};  // too big: drawn as nothing
+        Upload(x, y, bitmap.width, bitmap.height, bitmap.coverage.data());
         float inv = 1.0f / static_cast<float>(size_);
-        g.uvMin = Vec2(static_cast<float>(shelfX_), static_cast<float>(shelfY_)) * inv;
-        g.uvMax = Vec2(static_cast<float>(shelfX_ + bitmap.width), static_cast<float>(shelfY_ + bitmap.height)) * inv;
-        shelfX_ += bitmap.width + pad;
-        shelfHeight_ = std::max(shelfHeight_, bitmap.height + pad);
+        g.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y)) * inv;
+        g.uvMax = Vec2(static_cast<float>(x + bitmap.width), static_cast<float>(y + bitmap.height)) * inv;
     }
     return glyphs_[key] = g;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 #include "platform/Light.h"
 #include "platform/SceneNode.h"
@@ -15,16 +16,16 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in mat4 a_model;         // one per instance
+layout(location = 7) in mat3 a_normalMatrix;  // one per instance
 uniform mat4 u_viewProjection;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = a_normalMatrix * a_normal;
     v_uv = a_uv;
     gl_Position = u_viewProjection * world;
 }
@@ -76,6 +77,7 @@ bool Culled(MeshRenderer::Mesh m) { return m != MeshRenderer::Mesh::Plane && m !
 }  // namespace
 
 MeshDrawer::~MeshDrawer() {
+    if (instances_) glDeleteBuffers(1, &instances_);
     for (auto& [key, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -85,8 +87,7 @@ MeshDrawer::~MeshDrawer() {
 
 bool MeshDrawer::Init(bool es, std::string& error) {
     if (!shader_.Build("lit meshes", kVertex, kFragment, es, error)) return false;
-    model_ = shader_.Uniform("u_model");
-    normalMatrix_ = shader_.Uniform("u_normalMatrix");
+    glGenBuffers(1, &instances_);
     color_ = shader_.Uniform("u_color");
     emission_ = shader_.Uniform("u_emission");
     lit_ = shader_.Uniform("u_lit");
@@ -116,6 +117,16 @@ const MeshDrawer::GpuMesh& MeshDrawer::MeshFor(MeshRenderer::Mesh shape, int sid
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    // Per instance: the model matrix's four columns, then the normal matrix's three.
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (int i = 0; i < 7; ++i) {
+        GLuint location = static_cast<GLuint>(3 + i);
+        glEnableVertexAttribArray(location);
+        std::size_t offset = i < 4 ? offsetof(Instance, model) + sizeof(Vec4) * static_cast<std::size_t>(i)
+                                   : offsetof(Instance, normal) + sizeof(glm::vec3) * static_cast<std::size_t>(i - 4);
+        glVertexAttribPointer(location, i < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    }
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(data.indices.size());
     return m;
@@ -144,32 +155,50 @@ void MeshDrawer::Begin(const Mat4& viewProjection, const Vec3& camera, const std
     }
 }
 
-void MeshDrawer::Draw(const MeshRenderer& r, GlTextureCache& textures) {
+void MeshDrawer::Draw(const std::vector<const MeshRenderer*>& renderers, GlTextureCache& textures) {
     static const Material fallback;
-    const Material& m = r.ActiveMaterial() ? *r.ActiveMaterial() : fallback;
-    const GpuMesh& mesh = MeshFor(r.mesh, r.sides);
-    Mat4 model = r.Node()->LocalToWorld();
-    shader_.Use();
-    shader_.Set(model_, model);
-    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normal));
-    shader_.Set(color_, Vec4(m.color.r, m.color.g, m.color.b, m.color.a));
-    shader_.Set(emission_, Vec3(m.emission.r, m.emission.g, m.emission.b));
-    shader_.Set(lit_, m.lit ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(m.texture));
-    if (Culled(r.mesh)) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
-    if (m.blend == Material::BlendMode::Opaque) glDisable(GL_BLEND);
-    else {
-        glEnable(GL_BLEND);
-        if (m.blend == Material::BlendMode::Additive) glBlendFunc(GL_ONE, GL_ONE);
-        else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Renderers of one shape and one material are drawn together, in the order first met.
+    std::vector<std::vector<const MeshRenderer*>> groups;
+    std::map<std::tuple<int, int, const Material*>, std::size_t> index;
+    for (const MeshRenderer* r : renderers) {
+        int sides = r->mesh == MeshRenderer::Mesh::Prism ? std::clamp(r->sides, 3, 64) : 0;
+        auto key = std::make_tuple(static_cast<int>(r->mesh), sides, r->ActiveMaterial());
+        auto [it, added] = index.emplace(key, groups.size());
+        if (added) groups.emplace_back();
+        groups[it->second].push_back(r);
     }
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-    ++drawCalls_;
+    shader_.Use();
+    for (auto& group : groups) {
+        const MeshRenderer& first = *group.front();
+        const Material& m = first.ActiveMaterial() ? *first.ActiveMaterial() : fallback;
+        instanceData_.clear();
+        for (const MeshRenderer* r : group) {
+            Mat4 model = r->Node()->LocalToWorld();
+            instanceData_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(Instance)),
+                     instanceData_.data(), GL_STREAM_DRAW);
+        shader_.Set(color_, Vec4(m.color.r, m.color.g, m.color.b, m.color.a));
+        shader_.Set(emission_, Vec3(m.emission.r, m.emission.g, m.emission.b));
+        shader_.Set(lit_, m.lit ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(m.texture));
+        if (Culled(first.mesh)) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        if (m.blend == Material::BlendMode::Opaque) glDisable(GL_BLEND);
+        else {
+            glEnable(GL_BLEND);
+            if (m.blend == Material::BlendMode::Additive) glBlendFunc(GL_ONE, GL_ONE);
+            else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const GpuMesh& mesh = MeshFor(first.mesh, first.sides);
+        glBindVertexArray(mesh.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instanceData_.size()));
+        glBindVertexArray(0);
+        ++drawCalls_;
+    }
 }
 
 }  // namespace dm

@@ -27,7 +27,8 @@ public:
     bool Init(bool es, std::string& error);
     // Per camera: its matrices and position, and the scene's lights.
     void Begin(const Mat4& viewProjection, const Vec3& cameraPosition, const std::vector<Light*>& lights);
-    void Draw(const MeshRenderer& renderer, GlTextureCache& textures);
+    // Draws renderers in order, those of one shape and material in a single instanced call.
+    void Draw(const std::vector<const MeshRenderer*>& renderers, GlTextureCache& textures);
     int DrawCalls() const { return drawCalls_; }
     void ResetCounters() { drawCalls_ = 0; }
 
@@ -41,7 +42,13 @@ private:
     const GpuMesh& MeshFor(MeshRenderer::Mesh shape, int sides);
 
     GlShader shader_;
-    GLint model_ = -1, normalMatrix_ = -1, color_ = -1, emission_ = -1, lit_ = -1;
+    struct Instance {
+        Mat4 model;
+        glm::mat3 normal;
+    };
+    GLint color_ = -1, emission_ = -1, lit_ = -1;
+    GLuint instances_ = 0;
+    std::vector<Instance> instanceData_;
     std::map<std::pair<int, int>, GpuMesh> meshes_;
     int drawCalls_ = 0;
 };

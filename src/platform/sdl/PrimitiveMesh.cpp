@@ -1,7 +1,9 @@
 #include "platform/sdl/PrimitiveMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace dm {
 namespace {
@@ -77,8 +79,8 @@ PrimitiveMesh PrimitiveMesh::Build(MeshRenderer::Mesh shape, int sides) {
     using M = MeshRenderer::Mesh;
     switch (shape) {
         case M::Cube: m.Box(); break;
-        case M::Sphere: m.Sphere(32, 16); break;
-        case M::Cylinder: m.Tube(32, true); break;
+        case M::Sphere: m.Sphere(16, 8); break;
+        case M::Cylinder: m.Tube(24, true); break;
         case M::Plane: {
             Vec3 n(0, 1, 0);
             m.Quad({{-0.5f, 0, -0.5f}, n, {0, 1}}, {{0.5f, 0, -0.5f}, n, {1, 1}}, {{0.5f, 0, 0.5f}, n, {1, 0}},
@@ -93,7 +95,21 @@ PrimitiveMesh PrimitiveMesh::Build(MeshRenderer::Mesh shape, int sides) {
         }
         case M::Prism: m.Tube(std::clamp(sides, 3, 64), false); break;
     }
+    m.ShareVertices();
     return m;
+}
+
+void PrimitiveMesh::ShareVertices() {
+    std::map<std::array<float, 8>, std::uint32_t> seen;
+    std::vector<MeshVertex> unique;
+    for (auto& index : indices) {
+        const MeshVertex& v = vertices[index];
+        std::array<float, 8> key = {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y};
+        auto [it, added] = seen.emplace(key, static_cast<std::uint32_t>(unique.size()));
+        if (added) unique.push_back(v);
+        index = it->second;
+    }
+    vertices = std::move(unique);
 }
 
 }  // namespace dm

@@ -35,6 +35,9 @@ private:
     void Box();
     void Sphere(int segments, int rings);
     void Tube(int sides, bool smooth);
+    // Triangles are built corner by corner; corners that are the same vertex become one, so
+    // each is shaded once.
+    void ShareVertices();
 };
 
 }  // namespace dm

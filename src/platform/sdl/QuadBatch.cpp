@@ -11,12 +11,15 @@ const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_mode;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
+flat out int v_mode;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
+    v_mode = int(a_mode + 0.5);
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
@@ -24,11 +27,13 @@ void main() {
 const char* kFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
+flat in int v_mode;
 uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
     vec4 c = clamp(v_color, 0.0, 8.0);
     o_color = texture(u_texture, v_uv) * vec4(c.rgb * c.a, min(c.a, 1.0));
+    if (v_mode == 1) o_color.a = 0.0;  // additive: adds its colour, hides nothing
 }
 )";
 }  // namespace
@@ -66,6 +71,8 @@ bool QuadBatch::Init(bool es, std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
                           reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, mode)));
     glBindVertexArray(0);
     vertices_.reserve(4 * 1024);
     return true;
@@ -77,10 +84,13 @@ void QuadBatch::Begin(const Mat4& viewProjection) {
 }
 
 void QuadBatch::Quad(GLuint texture, BlendKind blend, const BatchVertex (&corners)[4]) {
-    if (!vertices_.empty() && (texture != texture_ || blend != blend_ || vertices_.size() >= 4 * kMaxQuads)) Flush();
+    if (!vertices_.empty() && (texture != texture_ || vertices_.size() >= 4 * kMaxQuads)) Flush();
     texture_ = texture;
-    blend_ = blend;
-    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+    float mode = blend == BlendKind::Additive ? 1.0f : 0.0f;
+    for (const BatchVertex& c : corners) {
+        vertices_.push_back(c);
+        vertices_.back().mode = mode;
+    }
 }
 
 void QuadBatch::Flush() {
@@ -91,8 +101,7 @@ void QuadBatch::Flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glDisable(GL_CULL_FACE);  // bands and billboards may face either way
     glEnable(GL_BLEND);
-    if (blend_ == BlendKind::Additive) glBlendFunc(GL_ONE, GL_ONE);
-    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A new store each time, so the driver need not wait for the draws still reading the last.

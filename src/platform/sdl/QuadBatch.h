@@ -1,8 +1,10 @@
 #pragma once
 // Collects textured, coloured quads (widgets, text, lines, particles, labels, GUI draws) and
-// draws them in as few calls as it can: a draw call per run of quads that share a texture and
-// a blend. Textures are premultiplied (see GlTextureCache); colours are straight and may go
-// above 1 to brighten.
+// draws each run of quads that share a texture in one call. Additive quads are drawn with the
+// same blend as the others (a premultiplied colour with zero alpha adds and hides nothing), so
+// only a change of texture or of view ends a run; plain colours, particle dots and glyphs all
+// come from one texture (see GlTextureCache::Region). Textures are premultiplied; colours are
+// straight and may go above 1 to brighten.
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -18,6 +20,7 @@ struct BatchVertex {
     Vec3 position;
     Vec2 uv;
     Rgba color;
+    float mode = 0;  // set by the batch: 1 when additive
 };
 
 class QuadBatch {
@@ -44,7 +47,6 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<BatchVertex> vertices_;
     GLuint texture_ = 0;
-    BlendKind blend_ = BlendKind::Alpha;
     int drawCalls_ = 0;
 };
 

@@ -15,7 +15,7 @@ struct ContextKind {
 SDL_GLContext CreateContext(SDL_Window*& window, const WindowSettings& s, Uint32 flags, bool& es) {
     const ContextKind kinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}, {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false}};
     for (bool msaa : {true, false}) {
-        if (msaa && !s.multisample) continue;
+        if (msaa && s.multisample == WindowSettings::Multisample::Off) continue;
         for (const auto& k : kinds) {
             SDL_GL_ResetAttributes();
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
@@ -72,6 +72,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& s, std::string&
                 kHowToRunHeadless;
         return nullptr;
     }
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    if (samples > 0 && s.multisample == WindowSettings::Multisample::UnlessSoftware && w->IsSoftware()) {
+        WindowSettings plain = s;
+        plain.multisample = WindowSettings::Multisample::Off;
+        w.reset();
+        return Open(plain, error);
+    }
     if (s.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!s.vsync) SDL_GL_SetSwapInterval(0);
     return w;
@@ -81,6 +89,12 @@ SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::IsSoftware() const {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (description_.find(name) != std::string::npos) return true;
+    return false;
 }
 
 void SdlWindow::WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }

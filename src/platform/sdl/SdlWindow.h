@@ -9,11 +9,15 @@
 namespace dm {
 
 struct WindowSettings {
+    // Smoothing of 3D edges by 4x multisampling. It doubles the cost of a frame on a software
+    // renderer, where the game plays without it; a screenshot, which need not be fast, keeps it.
+    enum class Multisample { Off, On, UnlessSoftware };
+
     std::string title = "Deckmarch";
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    bool multisample = true;
+    Multisample multisample = Multisample::UnlessSoftware;
 };
 
 class SdlWindow {
@@ -31,6 +35,8 @@ public:
     void WindowSize(int& w, int& h) const;
     void DrawableSize(int& w, int& h) const;
     bool IsEs() const { return es_; }
+    // Rasterised by the processor (Mesa's llvmpipe and the like) rather than a graphics card.
+    bool IsSoftware() const;
     // "OpenGL ES 3.2 Mesa ... (llvmpipe)"
     const std::string& Description() const { return description_; }
     // The SDL video driver in use ("x11", "wayland", "offscreen", ...).

@@ -5,7 +5,8 @@
 
 namespace dm {
 
-TextDrawer::TextDrawer(QuadBatch& batch, std::vector<std::string>& errors) : batch_(batch) {
+TextDrawer::TextDrawer(QuadBatch& batch, GlyphAtlas& atlas, std::vector<std::string>& errors)
+    : batch_(batch), atlas_(atlas) {
     std::string error;
     regular_ = Font::Load(Font::kRegular, error);
     if (!error.empty()) errors.push_back(error);

@@ -17,7 +17,7 @@ namespace dm {
 class TextDrawer {
 public:
     // Fonts that cannot be read are reported in `errors` and replaced by boxes.
-    TextDrawer(QuadBatch& batch, std::vector<std::string>& errors);
+    TextDrawer(QuadBatch& batch, GlyphAtlas& atlas, std::vector<std::string>& errors);
 
     TextLayout Layout(const std::string& text, const TextStyle& style, Vec2 boxMin, Vec2 boxSize) const;
     // `offset` moves the glyphs (pixels) and `colorOverride` replaces their colours: shadows
@@ -34,7 +34,7 @@ public:
 private:
     QuadBatch& batch_;
     std::unique_ptr<Font> regular_, bold_;
-    GlyphAtlas atlas_;
+    GlyphAtlas& atlas_;
 };
 
 }  // namespace dm

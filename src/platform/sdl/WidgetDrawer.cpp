@@ -19,19 +19,21 @@ bool PixelAligned(const Mat4& m) {
 }
 }  // namespace
 
-void WidgetDrawer::Rect(GLuint texture, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Rgba& c) {
-    BatchVertex q[4] = {{Vec3(m * Vec4(min.x, min.y, 0, 1)), {uvMin.x, uvMax.y}, c},
-                        {Vec3(m * Vec4(max.x, min.y, 0, 1)), {uvMax.x, uvMax.y}, c},
-                        {Vec3(m * Vec4(max.x, max.y, 0, 1)), {uvMax.x, uvMin.y}, c},
-                        {Vec3(m * Vec4(min.x, max.y, 0, 1)), {uvMin.x, uvMin.y}, c}};
-    batch_.Quad(texture, BlendKind::Alpha, q);
+void WidgetDrawer::Rect(const GlTextureCache::Region& r, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                        const Rgba& color) {
+    Rgba c = Multiply(color, r.tint);
+    BatchVertex q[4] = {{Vec3(m * Vec4(min.x, min.y, 0, 1)), r.Uv({uvMin.x, uvMax.y}), c},
+                        {Vec3(m * Vec4(max.x, min.y, 0, 1)), r.Uv({uvMax.x, uvMax.y}), c},
+                        {Vec3(m * Vec4(max.x, max.y, 0, 1)), r.Uv({uvMax.x, uvMin.y}), c},
+                        {Vec3(m * Vec4(min.x, max.y, 0, 1)), r.Uv({uvMin.x, uvMin.y}), c}};
+    batch_.Quad(r.texture, BlendKind::Alpha, q);
 }
 
 void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
     Rgba color = Multiply(image.color, image.tint);
     if (color.a <= 0) return;
     const Texture* sprite = image.sprite;
-    GLuint tex = textures_.Get(sprite);
+    GlTextureCache::Region tex = textures_.Of(sprite);
     Vec2 min = box.rectMin, max = box.rectMin + box.rectSize;
     if (image.preserveAspect && sprite && sprite->width > 0 && sprite->height > 0 && box.rectSize.y > 0) {
         float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);

@@ -25,7 +25,9 @@ public:
 private:
     void DrawImage(const Image& image, const WidgetBox& box);
     void DrawText(const Text& text, const WidgetBox& box, float pixelsPerUnit, bool overlay);
-    void Rect(GLuint texture, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Rgba& color);
+    // A rectangle of canvas units showing the part uvMin..uvMax (of the picture, v = 0 at its top).
+    void Rect(const GlTextureCache::Region& picture, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+              const Rgba& color);
 
     QuadBatch& batch_;
     TextDrawer& text_;
