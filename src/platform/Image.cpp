@@ -9,7 +9,8 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("raycastTarget", &Image::raycastTarget)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("cropToFill", &Image::cropToFill);
 }
 
 }  // namespace dm

@@ -19,7 +19,10 @@ public:
     float fillAmount = 1.0f;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool raycastTarget = true;  // catches the pointer
-    bool preserveAspect = false;
+    bool preserveAspect = false;  // the whole picture, in its proportions, inside the rectangle
+    // The picture in its proportions filling the whole rectangle, what overflows cut off (a
+    // backdrop on any shape of window).
+    bool cropToFill = false;
     // Multiplies `color` when drawn; a Button on the node sets it for its hover and press state,
     // so scripts that change `color` and the button's tints never undo each other.
     Rgba tint{1, 1, 1, 1};

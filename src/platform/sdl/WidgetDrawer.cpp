@@ -35,13 +35,23 @@ void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
     const Texture* sprite = image.sprite;
     GlTextureCache::Region tex = textures_.Of(sprite);
     Vec2 min = box.rectMin, max = box.rectMin + box.rectSize;
-    if (image.preserveAspect && sprite && sprite->width > 0 && sprite->height > 0 && box.rectSize.y > 0) {
+    Vec2 uvMin(0, 0), uvMax(1, 1);
+    if ((image.preserveAspect || image.cropToFill) && sprite && sprite->width > 0 && sprite->height > 0 &&
+        box.rectSize.x > 0 && box.rectSize.y > 0) {
         float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
-        Vec2 size = box.rectSize;
-        if (size.x / size.y > aspect) size.x = size.y * aspect;
-        else size.y = size.x / aspect;
-        min = box.rectMin + (box.rectSize - size) * 0.5f;
-        max = min + size;
+        float boxAspect = box.rectSize.x / box.rectSize.y;
+        if (image.cropToFill) {
+            // Keep the middle of the picture that has the rectangle's proportions.
+            Vec2 keep = boxAspect > aspect ? Vec2(1, aspect / boxAspect) : Vec2(boxAspect / aspect, 1);
+            uvMin = (Vec2(1) - keep) * 0.5f;
+            uvMax = uvMin + keep;
+        } else {
+            Vec2 size = box.rectSize;
+            if (boxAspect > aspect) size.x = size.y * aspect;
+            else size.y = size.x / aspect;
+            min = box.rectMin + (box.rectSize - size) * 0.5f;
+            max = min + size;
+        }
     }
     if (image.type == Image::Kind::Filled) {
         float f = Clamp01(image.fillAmount);
@@ -52,7 +62,7 @@ void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
     }
     Vec4 border = sprite && image.type == Image::Kind::Sliced ? sprite->border : Vec4(0);
     if (border == Vec4(0)) {
-        Rect(tex, box.toWorld, min, max, {0, 0}, {1, 1}, color);
+        Rect(tex, box.toWorld, min, max, uvMin, uvMax, color);
         return;
     }
     // Nine slices: corners keep their size (shrunk together when the rectangle is smaller).
