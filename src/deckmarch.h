@@ -21,6 +21,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/LoadContext.h"
 #include "platform/Log.h"
+#include "platform/LogWriter.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/MeshRenderer.h"
@@ -45,6 +46,7 @@
 #include "platform/Trace.h"
 #include "platform/TypeRegistry.h"
 #include "platform/WidgetEvents.h"
+#include "platform/WidgetLayout.h"
 #include "platform/World.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -52,6 +54,7 @@
 #include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
 
 #include "audio/Audio2D.h"
 #include "audio/Audio3D.h"
