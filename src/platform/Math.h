@@ -18,6 +18,8 @@ struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
     bool operator==(const Rgba&) const = default;
     static Rgba Lerp(const Rgba& a, const Rgba& b, float t);
+    // Channel by channel, as a tint applies.
+    Rgba operator*(const Rgba& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
 // Rotation from Euler angles in degrees (applied Z, then X, then Y, as scene authors expect:

@@ -89,7 +89,7 @@ void GlRenderer::RenderGui(int width, int height) {
         // GUI rectangles count rows from the top.
         float x0 = d.rect.x, x1 = d.rect.x + d.rect.z, y1 = h - d.rect.y, y0 = h - d.rect.y - d.rect.w;
         GlTextureCache::Region r = textures_->Of(d.texture);
-        Rgba c{d.tint.r * r.tint.r, d.tint.g * r.tint.g, d.tint.b * r.tint.b, d.tint.a * r.tint.a};
+        Rgba c = d.tint * r.tint;
         BatchVertex q[4] = {{{x0, y0, 0}, r.Uv({0, 1}), c},
                             {{x1, y0, 0}, r.Uv({1, 1}), c},
                             {{x1, y1, 0}, r.Uv({1, 0}), c},
@@ -155,10 +155,8 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
         Vec3 mid = line->useWorldSpace ? line->positions[0] : line->Node()->TransformPoint(line->positions[0]);
         later.push_back({depthOf(mid), [&, line] {
                              GlTextureCache::Region r = textures_->Of(line->material ? line->material->texture : nullptr);
-                             Rgba m = ColorOf(line->material);
-                             Rgba tint{m.r * r.tint.r, m.g * r.tint.g, m.b * r.tint.b, m.a * r.tint.a};
-                             std::vector<BatchVertex> band =
-                                 LineBand::Build(*line, cam.orthographic ? forward : eyePos, cam.orthographic, tint);
+                             std::vector<BatchVertex> band = LineBand::Build(
+                                 *line, cam.orthographic ? forward : eyePos, cam.orthographic, ColorOf(line->material) * r.tint);
                              for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
                                  BatchVertex q[4] = {band[i], band[i + 1], band[i + 2], band[i + 3]};
                                  for (auto& v : q) v.uv = r.Uv(v.uv);
@@ -173,7 +171,7 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
                              BlendKind blend = ps->additive ? BlendKind::Additive : BlendKind::Alpha;
                              for (const auto& p : ps->Particles()) {
                                  Vec3 x = right * (p.size * 0.5f), y = up * (p.size * 0.5f);
-                                 Rgba c{p.color.r * r.tint.r, p.color.g * r.tint.g, p.color.b * r.tint.b, p.color.a * r.tint.a};
+                                 Rgba c = p.color * r.tint;
                                  BatchVertex q[4] = {{p.position - x - y, r.Uv({0, 1}), c},
                                                      {p.position + x - y, r.Uv({1, 1}), c},
                                                      {p.position + x + y, r.Uv({1, 0}), c},

@@ -30,8 +30,7 @@ std::vector<BatchVertex> LineBand::Build(const LineRenderer& line, const Vec3& v
         side[i] *= Lerp(line.startWidth, line.endWidth, t[i]) * 0.5f;
     }
     auto color = [&](float f) {
-        Rgba c = Rgba::Lerp(line.startColor, line.endColor, f);
-        return Rgba{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        return Rgba::Lerp(line.startColor, line.endColor, f) * tint;
     };
     out.reserve((n - 1) * 4);
     for (std::size_t i = 0; i + 1 < n; ++i) {

@@ -10,8 +10,6 @@
 
 namespace dm {
 namespace {
-Rgba Multiply(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // A transform that moves and scales by exactly one pixel per unit, without turning.
 bool PixelAligned(const Mat4& m) {
     auto near = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
@@ -21,7 +19,7 @@ bool PixelAligned(const Mat4& m) {
 
 void WidgetDrawer::Rect(const GlTextureCache::Region& r, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                         const Rgba& color) {
-    Rgba c = Multiply(color, r.tint);
+    Rgba c = color * r.tint;
     BatchVertex q[4] = {{Vec3(m * Vec4(min.x, min.y, 0, 1)), r.Uv({uvMin.x, uvMax.y}), c},
                         {Vec3(m * Vec4(max.x, min.y, 0, 1)), r.Uv({uvMax.x, uvMax.y}), c},
                         {Vec3(m * Vec4(max.x, max.y, 0, 1)), r.Uv({uvMax.x, uvMin.y}), c},
@@ -30,7 +28,7 @@ void WidgetDrawer::Rect(const GlTextureCache::Region& r, const Mat4& m, Vec2 min
 }
 
 void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
-    Rgba color = Multiply(image.color, image.tint);
+    Rgba color = image.color * image.tint;
     if (color.a <= 0) return;
     const Texture* sprite = image.sprite;
     GlTextureCache::Region tex = textures_.Of(sprite);
