@@ -24,12 +24,12 @@ Camera* Camera::Main() {
     Camera* c = cached.Get();
     if (c && c->IsActiveAndEnabled() && !c->IsPendingDestroy() && c->Node()->CompareTag("MainCamera")) return c;
     cached.Reset();
-    for (auto* node : World::Get().FindAllWithTag("MainCamera"))
-        for (auto* cam : node->GetComponents<Camera>())
-            if (cam->IsActiveAndEnabled()) {
-                cached = Handle<Camera>(cam);
-                return cam;
-            }
+    // The list of cameras is remembered by the world; tags are read as they are now.
+    for (Camera* cam : World::Get().FindObjectsOfType<Camera>())
+        if (cam->Node()->CompareTag("MainCamera")) {
+            cached = Handle<Camera>(cam);
+            return cam;
+        }
     return nullptr;
 }
 

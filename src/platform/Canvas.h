@@ -8,6 +8,8 @@
 //   one canvas unit being 1 / pixelsPerUnit scene units.
 // The layout drives the node of a screen canvas (see WidgetLayout.h); a world canvas's node is
 // the scene's.
+#include <vector>
+
 #include "platform/Math.h"
 #include "platform/NodeBehaviour.h"
 #include "platform/TypeRegistry.h"
@@ -32,6 +34,12 @@ public:
     bool worldPointerEvents = false;
 
     static void Describe(TypeBuilder<Canvas>& t);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Every enabled canvas on an active node, in creation order: the layout walks these each
+    // frame instead of the whole scene.
+    static const std::vector<Canvas*>& Active();
 
     bool IsScreenOverlay() const { return renderMode == RenderMode::ScreenSpace; }
     bool CatchesPointer() const { return renderMode != RenderMode::WorldSpace || worldPointerEvents; }

@@ -10,6 +10,7 @@ namespace dm {
 void NodeBehaviour::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    World::Get().Touch();
     if (node_ && !IsPendingDestroy()) World::Get().OnBehaviourEnabled(this, enabled);
 }
 

@@ -1,26 +1,28 @@
 #include "platform/Object.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "platform/TypeRegistry.h"
 
 namespace dm {
 namespace {
-ObjectId g_nextId = 1;
-std::unordered_map<ObjectId, Object*>& Live() {
-    static std::unordered_map<ObjectId, Object*> live;
-    return live;
+// Indexed by identifier: liveness tests are the hottest lookup of the engine (every weak handle
+// read), and identifiers are dense and never reused, so a slot per object ever made (8 bytes)
+// is cheaper than hashing.
+// Never destroyed: objects owned by other statics (the asset store) unregister at exit.
+std::vector<Object*>& Live() {
+    static auto* live = new std::vector<Object*>{nullptr};
+    return *live;
 }
 }  // namespace
 
-Object::Object() : id_(g_nextId++) { Live().emplace(id_, this); }
+Object::Object() : id_(static_cast<ObjectId>(Live().size())) { Live().push_back(this); }
 
-Object::~Object() { Live().erase(id_); }
+Object::~Object() { Live()[static_cast<std::size_t>(id_)] = nullptr; }
 
 Object* Object::FindLive(ObjectId id) {
     auto& live = Live();
-    auto it = live.find(id);
-    return it == live.end() ? nullptr : it->second;
+    return id > 0 && static_cast<std::size_t>(id) < live.size() ? live[static_cast<std::size_t>(id)] : nullptr;
 }
 
 const TypeInfo& Object::Type() const {

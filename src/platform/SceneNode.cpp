@@ -26,6 +26,7 @@ void SceneNode::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    World::Get().Touch();
     if (!parentActive || IsPendingDestroy()) return;
     if (active) World::Get().OnActivated(*this);
     else World::Get().OnDeactivated(*this);
@@ -105,6 +106,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
+    World::Get().Touch();
 
     if (keepWorld) {
         SetPosition(pos);
@@ -136,12 +138,14 @@ void SceneNode::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
+    World::Get().Touch();
 }
 
 void SceneNode::SetAsFirstSibling() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+    World::Get().Touch();
 }
 
 SceneNode* SceneNode::Find(const std::string& path) const {

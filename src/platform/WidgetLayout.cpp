@@ -99,7 +99,8 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
 
 void WidgetLayout::Update() {
     g_canvases.clear();
-    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : Canvas::Active()) {
+        if (c->IsPendingDestroy()) continue;
         SceneNode* parent = c->Node()->Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
         g_canvases.push_back(LayOutCanvas(*c));

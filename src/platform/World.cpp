@@ -45,6 +45,7 @@ SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* 
 void World::Destroy(Object* object) {
     if (!object || object->IsPendingDestroy()) return;
     World& w = Get();
+    w.Touch();
     if (auto* node = dynamic_cast<SceneNode*>(object)) {
         w.MarkForDestroy(*node);
     } else {
@@ -74,6 +75,7 @@ void World::DontDestroyOnLoad(SceneNode* node) {
     roots.erase(it);
     owned->Visit([this](SceneNode& n) { n.scene_ = survivors_.get(); });
     survivors_->roots_.push_back(std::move(owned));
+    Touch();
 }
 
 bool World::SurvivesLoads(const SceneNode* node) const { return node && node->scene_ == survivors_.get(); }
@@ -109,6 +111,7 @@ std::vector<SceneNode*> World::FindAllWithTag(const std::string& tag) const {
 }
 
 void World::OnAttached(NodeBehaviour* b) {
+    Touch();
     b->sequence_ = nextSequence_++;
     behaviours_.push_back(b);
     sorted_ = false;
@@ -234,6 +237,7 @@ void World::DestroyNow(SceneNode& node) {
     auto& owner = node.parent_ ? node.parent_->children_ : node.scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [&](auto& p) { return p.get() == &node; });
     if (it != owner.end()) owner.erase(it);  // frees the node and its subtree
+    Touch();
 }
 
 void World::FlushDestroys() {
@@ -254,6 +258,7 @@ void World::FlushDestroys() {
             auto& comps = b->node_->components_;
             auto it = std::find_if(comps.begin(), comps.end(), [b](auto& p) { return p.get() == b; });
             if (it != comps.end()) comps.erase(it);
+            Touch();
         }
     }
 }
@@ -264,6 +269,7 @@ void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
     }
     scenes_.clear();
     scenes_.push_back(std::move(scene));
+    Touch();
 }
 
 SceneNode* World::Instantiate(const NodeTemplate& tmpl, SceneNode* parent) { return BuildTemplate(tmpl, parent); }
@@ -303,6 +309,7 @@ void World::Reset() {
     destroyQueue_.clear();
     pendingCreate_.clear();
     buildDepth_ = 0;
+    Touch();
     RoutineScheduler::Get().Clear();
 }
 

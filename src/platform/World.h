@@ -1,8 +1,11 @@
 #pragma once
 // The loaded scenes and every node and behaviour in them: creation, activation, destruction at
 // the end of the frame, lookup, and the lifecycle steps the frame loop runs.
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -65,6 +68,9 @@ public:
     void OnDeactivated(SceneNode& node);
     void OnBehaviourEnabled(NodeBehaviour* b, bool enabled);
     std::size_t BehaviourCount() const { return behaviours_.size(); }
+    // Marks every remembered type search stale: called whenever a behaviour is attached,
+    // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
+    void Touch() { ++version_; }
 
 private:
     World();
@@ -73,6 +79,14 @@ private:
     void DestroyNow(SceneNode& node);
     void Forget(NodeBehaviour* b);
     std::vector<std::pair<ObjectId, NodeBehaviour*>> Snapshot();
+    // Type searches run every frame (renderers, the event system): each is remembered until the
+    // world changes.
+    struct TypeSearch {
+        long version = -1;
+        std::vector<NodeBehaviour*> found;
+    };
+    template <class T>
+    const std::vector<NodeBehaviour*>& Search(bool includeInactive) const;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;
@@ -82,6 +96,8 @@ private:
     long nextSequence_ = 1;
     int buildDepth_ = 0;
     bool sorted_ = true;
+    long version_ = 0;
+    mutable std::map<std::pair<std::type_index, bool>, TypeSearch> searches_;
 };
 
 template <class F>
@@ -94,31 +110,32 @@ void World::VisitNodes(F&& f, bool includeInactive) const {
 }
 
 template <class T>
-T* World::FindObjectOfType(bool includeInactive) const {
-    T* found = nullptr;
+const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
+    TypeSearch& search = searches_[{std::type_index(typeid(T)), includeInactive}];
+    if (search.version == version_) return search.found;
+    search.version = version_;
+    search.found.clear();
     VisitNodes(
         [&](SceneNode& n) {
-            if (found || n.IsPendingDestroy()) return;
-            for (auto* t : n.GetComponents<T>())
-                if (includeInactive || t->IsActiveAndEnabled()) {
-                    found = t;
-                    return;
-                }
+            if (n.IsPendingDestroy()) return;
+            for (auto& c : n.Components())
+                if (dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
+                    search.found.push_back(c.get());
         },
         includeInactive);
-    return found;
+    return search.found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    const auto& found = Search<T>(includeInactive);
+    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    VisitNodes(
-        [&](SceneNode& n) {
-            if (n.IsPendingDestroy()) return;
-            for (auto* t : n.GetComponents<T>())
-                if (includeInactive || t->IsActiveAndEnabled()) out.push_back(t);
-        },
-        includeInactive);
+    for (NodeBehaviour* b : Search<T>(includeInactive)) out.push_back(dynamic_cast<T*>(b));
     return out;
 }
 
