@@ -31,7 +31,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                       w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
             return ok ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
         });
-    app.add_flag("--autoplay", o.autoplay, "Play the game through the pointer");
+    app.add_flag("--autoplay", o.autoplay,
+                 "Play the fights through the pointer as a person would (headless: until the fight ends)");
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

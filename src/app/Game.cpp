@@ -6,6 +6,7 @@
 
 #include "app/RegisterTypes.h"
 #include "app/Validate.h"
+#include "fight/FightAutoPlayer.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/JsonFile.h"
@@ -65,6 +66,24 @@ void MakeReproducible() {
     SceneManager::SetDeterministic(true);
 }
 
+// Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
+// input goes into the backend before each frame, as a person's would; with no frame count given
+// its run ends two seconds after the fight does.
+void RunFrames(long frames, FightAutoPlayer* player, bool untilFightOver = false) {
+    Engine& engine = Engine::Get();
+    if (!player) {
+        engine.Run(frames);
+        return;
+    }
+    Backend& backend = *engine.GetBackend();
+    long afterEnd = 0;
+    for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested(); ++i) {
+        for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
+        engine.Tick();
+        if (untilFightOver && FightAutoPlayer::FightOver() && ++afterEnd > 120) break;
+    }
+}
+
 int RunHeadless(const Options& o) {
     std::vector<ScriptedInput> script;
     if (!ReadScript(o, script)) return 2;
@@ -73,7 +92,9 @@ int RunHeadless(const Options& o) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
-    engine.Run(o.frames.value_or(600));
+    FightAutoPlayer player;
+    if (o.autoplay) RunFrames(o.frames.value_or(0), &player, !o.frames);
+    else RunFrames(o.frames.value_or(600), nullptr);
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
     return 0;
 }
@@ -127,14 +148,16 @@ int RunWindowed(const Options& o) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::move(backend));
     if (!SceneManager::LoadNow(o.scene)) return 2;
+    FightAutoPlayer autoPlayer;
+    FightAutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
     if (!screenshot) {
-        engine.Run(o.frames.value_or(0));
+        RunFrames(o.frames.value_or(0), player);
         return 0;
     }
     long frames = std::max(1L, o.frames.value_or(60));
-    engine.Run(frames - 1);
+    RunFrames(frames - 1, player);
     window.CaptureNextFrame();
-    engine.Tick();
+    RunFrames(1, player);
     if (!window.Captured()) {
         std::cerr << "deckmarch: the game quit before its last frame\n";
         return 2;
@@ -166,10 +189,6 @@ int RunGame(const Options& o, const fs::path& executable) {
             std::cerr << "deckmarch: no scene \"" << o.scene << "\" in " << (Assets::Root() / "scenes").string() << "\n";
             return 2;
         }
-    }
-    if (o.autoplay) {
-        std::cerr << "deckmarch: --autoplay is not available yet\n";
-        return 2;
     }
     // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
     int code = o.headless && o.screenshot.empty() ? RunHeadless(o) : RunWindowed(o);

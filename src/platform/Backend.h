@@ -8,6 +8,15 @@
 
 namespace dm {
 
+// One scripted input: at the start of frame `frame` (0 is the first frame), a pointer action
+// or a key press.
+struct ScriptedInput {
+    long frame = 0;
+    bool isKey = false;
+    PointerEvent pointer;
+    std::string key;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -19,6 +28,10 @@ public:
     virtual void Render() {}
     virtual void Present() {}
     virtual bool QuitRequested() const { return false; }
+    // Input to deliver on a later frame, as a person would give it (scripts, the automatic
+    // player); NextFrame is the frame whose input the next Poll delivers.
+    virtual void Queue(const ScriptedInput& input) = 0;
+    virtual long NextFrame() const = 0;
 };
 
 }  // namespace dm

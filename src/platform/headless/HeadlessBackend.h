@@ -9,15 +9,6 @@
 
 namespace dm {
 
-// One scripted input: at the start of frame `frame` (0 is the first frame), a pointer action
-// or a key press.
-struct ScriptedInput {
-    long frame = 0;
-    bool isKey = false;
-    PointerEvent pointer;
-    std::string key;
-};
-
 // Reads JSON Lines: {"frame": 30, "x": 640, "y": 360, "button": 0, "action": "down"} with
 // actions move, down, up, or {"frame": 40, "key": "space"}. Errors name the line and field.
 bool ParseInputScript(const std::string& text, const std::string& file, std::vector<ScriptedInput>& out,
@@ -28,10 +19,8 @@ public:
     explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0, std::vector<ScriptedInput> script = {});
     double FrameSeconds() override { return frameSeconds_; }
     void Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) override;
-    // Adds input for a later frame (tests).
-    void Queue(const ScriptedInput& input);
-    // The frame whose input the next Poll delivers.
-    long NextFrame() const { return frame_; }
+    void Queue(const ScriptedInput& input) override;
+    long NextFrame() const override { return frame_; }
 
 private:
     double frameSeconds_;

@@ -35,7 +35,8 @@ public:
     bool QuitRequested() const override { return quit_; }
 
     // Input for later frames (0 is the first Poll), delivered through SDL's event queue.
-    void Queue(const ScriptedInput& input);
+    void Queue(const ScriptedInput& input) override;
+    long NextFrame() const override { return frame_; }
     // Keeps a copy of the next presented frame.
     void CaptureNextFrame() { capture_ = true; }
     const std::optional<Picture>& Captured() const { return captured_; }
