@@ -19,7 +19,6 @@ struct AnimationCurve {
     static void Describe(RecordBuilder<AnimationCurve>& r);
 
     float Evaluate(float time) const;
-    static AnimationCurve Linear(float t0, float v0, float t1, float v1);
 };
 
 }  // namespace dm

@@ -44,8 +44,6 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
 }
 
-SceneNode* ColliderPointerEvents::Hovered() { return g_hovered.Get(); }
-
 void ColliderPointerEvents::Reset() {
     g_hovered.Reset();
     g_pressed.Reset();

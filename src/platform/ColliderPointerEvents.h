@@ -11,7 +11,6 @@ class ColliderPointerEvents {
 public:
     // `blocked`: the pointer is over a widget, which keeps it from the colliders beneath.
     static void Run(bool blocked);
-    static SceneNode* Hovered();
     static void Reset();
 };
 

@@ -17,7 +17,6 @@ int g_width = 1280, g_height = 720;
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
-Vec3 Input::MousePosition() { return Vec3(g_pointer.position, 0.0f); }
 Vec2 Input::PointerPosition() { return g_pointer.position; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && g_pointer.held[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && g_pointer.down[b]; }

@@ -17,7 +17,6 @@ struct PointerEvent {
 
 class Input {
 public:
-    static Vec3 MousePosition();  // z is 0
     static Vec2 PointerPosition();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

@@ -27,7 +27,6 @@ public:
     // Frame phase: delayed calls that are due, then routines that are due.
     void RunDue();
     void Clear();
-    std::size_t RunningCount() const { return routines_.size(); }
 
 private:
     struct Running {

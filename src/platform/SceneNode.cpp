@@ -141,13 +141,6 @@ void SceneNode::SetAsLastSibling() {
     World::Get().Touch();
 }
 
-void SceneNode::SetAsFirstSibling() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-    if (it != list.end()) std::rotate(list.begin(), it, it + 1);
-    World::Get().Touch();
-}
-
 SceneNode* SceneNode::Find(const std::string& path) const {
     const SceneNode* n = this;
     std::size_t start = 0;

@@ -72,7 +72,6 @@ public:
     std::vector<SceneNode*> Children() const;
     int SiblingIndex() const;
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     // A descendant by a path of names ("Bars/Life"), or null.
     SceneNode* Find(const std::string& path) const;
     bool IsChildOf(const SceneNode* ancestor) const;

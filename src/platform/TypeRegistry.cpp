@@ -100,13 +100,6 @@ const TypeInfo& TypeRegistry::ForRuntimeType(std::type_index type) {
 
 const TypeInfo& RuntimeTypeOf(std::type_index type) { return TypeRegistry::ForRuntimeType(type); }
 
-std::vector<const TypeInfo*> TypeRegistry::All() {
-    std::vector<const TypeInfo*> out;
-    for (auto& [name, info] : Reg().byName)
-        if (info->registered) out.push_back(info);
-    return out;
-}
-
 bool TypeRegistry::Call(Object& target, const std::string& op, const OpArg& arg) {
     const OperationInfo* info = target.Type().FindOperation(op);
     if (!info) {

@@ -83,7 +83,6 @@ public:
     static const TypeInfo* Find() { return Find(std::type_index(typeid(T))); }
     // Never null: a class met at run time without registration gets a minimal entry.
     static const TypeInfo& ForRuntimeType(std::type_index type);
-    static std::vector<const TypeInfo*> All();
 
     // Calls an operation by name; logs an error naming the type when there is none, or when the
     // argument does not fit. Returns whether it was called.

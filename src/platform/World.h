@@ -67,7 +67,6 @@ public:
     void OnActivated(SceneNode& node);
     void OnDeactivated(SceneNode& node);
     void OnBehaviourEnabled(NodeBehaviour* b, bool enabled);
-    std::size_t BehaviourCount() const { return behaviours_.size(); }
     // Marks every remembered type search stale: called whenever a behaviour is attached,
     // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
     void Touch() { ++version_; }
