@@ -331,12 +331,7 @@ bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
             else if (a->is_number()) arg = a->get<float>();
             else if (a->is_string()) arg = a->get<std::string>();
         }
-        bool fits = info->arg == ArgKind::None ||
-                    (info->arg == ArgKind::Bool && std::holds_alternative<bool>(arg)) ||
-                    ((info->arg == ArgKind::Int || info->arg == ArgKind::Float) &&
-                     (std::holds_alternative<int>(arg) || std::holds_alternative<float>(arg))) ||
-                    (info->arg == ArgKind::String && std::holds_alternative<std::string>(arg));
-        if (!fits) {
+        if (!TypeRegistry::FitArgument(info->arg, arg)) {
             ctx.Error("operation \"" + op + "\" takes " + ArgKindName(info->arg));
             ok = false;
             continue;

@@ -100,6 +100,19 @@ const TypeInfo& TypeRegistry::ForRuntimeType(std::type_index type) {
 
 const TypeInfo& RuntimeTypeOf(std::type_index type) { return TypeRegistry::ForRuntimeType(type); }
 
+bool TypeRegistry::FitArgument(ArgKind kind, OpArg& a) {
+    if (kind == ArgKind::Float && std::holds_alternative<int>(a)) a = static_cast<float>(std::get<int>(a));
+    if (kind == ArgKind::Int && std::holds_alternative<float>(a)) a = static_cast<int>(std::get<float>(a));
+    switch (kind) {
+        case ArgKind::None: return true;
+        case ArgKind::Bool: return std::holds_alternative<bool>(a);
+        case ArgKind::Int: return std::holds_alternative<int>(a);
+        case ArgKind::Float: return std::holds_alternative<float>(a);
+        case ArgKind::String: return std::holds_alternative<std::string>(a);
+    }
+    return false;
+}
+
 bool TypeRegistry::Call(Object& target, const std::string& op, const OpArg& arg) {
     const OperationInfo* info = target.Type().FindOperation(op);
     if (!info) {
@@ -107,14 +120,7 @@ bool TypeRegistry::Call(Object& target, const std::string& op, const OpArg& arg)
         return false;
     }
     OpArg a = arg;
-    // Numbers convert between int and float, as authors expect.
-    if (info->arg == ArgKind::Float && std::holds_alternative<int>(a)) a = static_cast<float>(std::get<int>(a));
-    if (info->arg == ArgKind::Int && std::holds_alternative<float>(a)) a = static_cast<int>(std::get<float>(a));
-    bool fits = (info->arg == ArgKind::None) || (info->arg == ArgKind::Bool && std::holds_alternative<bool>(a)) ||
-                (info->arg == ArgKind::Int && std::holds_alternative<int>(a)) ||
-                (info->arg == ArgKind::Float && std::holds_alternative<float>(a)) ||
-                (info->arg == ArgKind::String && std::holds_alternative<std::string>(a));
-    if (!fits) {
+    if (!FitArgument(info->arg, a)) {
         Log::Error("Operation \"" + op + "\" on " + target.ToString() + " takes " + ArgKindName(info->arg));
         return false;
     }

@@ -87,6 +87,9 @@ public:
     // Calls an operation by name; logs an error naming the type when there is none, or when the
     // argument does not fit. Returns whether it was called.
     static bool Call(Object& target, const std::string& op, const OpArg& arg = {});
+    // Whether `arg` suits an operation taking `kind`, turning numbers between int and float as
+    // authors expect.
+    static bool FitArgument(ArgKind kind, OpArg& arg);
 
     static TypeInfo& Slot(std::type_index type, const std::string& name);
 };

@@ -110,6 +110,11 @@ std::vector<SceneNode*> World::FindAllWithTag(const std::string& tag) const {
     return out;
 }
 
+bool World::RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b) {
+    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+}
+
 void World::OnAttached(NodeBehaviour* b) {
     Touch();
     b->sequence_ = nextSequence_++;
@@ -173,10 +178,7 @@ void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
 
 std::vector<std::pair<ObjectId, NodeBehaviour*>> World::Snapshot() {
     if (!sorted_) {
-        std::stable_sort(behaviours_.begin(), behaviours_.end(), [](NodeBehaviour* a, NodeBehaviour* b) {
-            int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-            return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-        });
+        std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
         sorted_ = true;
     }
     std::vector<std::pair<ObjectId, NodeBehaviour*>> out;
@@ -291,10 +293,7 @@ void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<NodeBehaviour*> list = std::move(pendingCreate_);
     pendingCreate_.clear();
-    std::stable_sort(list.begin(), list.end(), [](NodeBehaviour* a, NodeBehaviour* b) {
-        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-    });
+    std::stable_sort(list.begin(), list.end(), RunsBefore);
     std::vector<ObjectId> ids;
     for (auto* b : list) ids.push_back(b->GetInstanceID());
     for (std::size_t i = 0; i < list.size(); ++i)

@@ -73,6 +73,8 @@ public:
 
 private:
     World();
+    // Execution order of the class first, then creation order.
+    static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     void Awaken(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
     void DestroyNow(SceneNode& node);
