@@ -6,7 +6,7 @@
 #include "audio/AudioManager.h"
 #include "audio/EventSource.h"
 #include "platform/Engine.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

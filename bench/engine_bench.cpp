@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RegisterTypes.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/Engine.h"
-#include "platform/LoadContext.h"
-#include "platform/Physics.h"
-#include "platform/SceneFile.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/object/LoadContext.h"
+#include "platform/input/Physics.h"
+#include "platform/assets/SceneFile.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

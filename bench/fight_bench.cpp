@@ -8,9 +8,9 @@
 #include "app/RegisterTypes.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/base/Random.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/base/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace dm {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Loader.h"
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace dm::test {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 
 namespace dm::test {
 

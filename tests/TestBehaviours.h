@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm::test {
 

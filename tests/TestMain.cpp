@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/RegisterTypes.h"
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

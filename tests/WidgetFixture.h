@@ -1,13 +1,13 @@
 #pragma once
 // Builds widget trees in code for the layout and event tests.
 #include "EngineFixture.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/WidgetLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace dm::test {
 

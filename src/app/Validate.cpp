@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 #include "platform/Engine.h"
-#include "platform/NodeTemplate.h"
-#include "platform/SceneFile.h"
-#include "platform/SceneManager.h"
-#include "platform/World.h"
+#include "platform/assets/NodeTemplate.h"
+#include "platform/assets/SceneFile.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 namespace fs = std::filesystem;

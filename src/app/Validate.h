@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LoadContext.h"
+#include "platform/object/LoadContext.h"
 
 namespace dm {
 // Loads every scene, template and asset of the assets folder and returns every error found.

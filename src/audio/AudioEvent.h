@@ -5,8 +5,8 @@
 #include <string>
 
 #include "audio/AudioEventParameters.h"
-#include "platform/DataAsset.h"
-#include "platform/TypeRegistry.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

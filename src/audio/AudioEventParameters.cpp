@@ -1,6 +1,6 @@
 #include "audio/AudioEventParameters.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace dm {
 

@@ -4,10 +4,10 @@
 
 #include "audio/AudioEvent.h"
 #include "audio/EventSource.h"
-#include "platform/Assets.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
 #include "audio/AudioRandomGroup.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace dm {
 namespace {

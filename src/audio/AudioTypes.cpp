@@ -8,7 +8,7 @@
 #include "audio/DebugEventSource.h"
 #include "audio/EventSource.h"
 #include "audio/SceneMusic.h"
-#include "platform/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

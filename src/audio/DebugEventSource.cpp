@@ -1,6 +1,6 @@
 #include "audio/DebugEventSource.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 namespace dm {
 

@@ -4,7 +4,7 @@
 // when the sound is over, ready to play again.
 #include "audio/AudioEvent.h"
 #include "audio/EventSource.h"
-#include "platform/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -5,9 +5,9 @@
 #include "audio/AudioEvent.h"
 #include "audio/AudioManager.h"
 #include "audio/DebugEventSource.h"
-#include "platform/AudioSource.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 #include "platform/audio/AudioClip.h"
 
 namespace dm {

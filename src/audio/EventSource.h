@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "audio/AudioEventParameters.h"
-#include "platform/AudioSource.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/Object.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/Object.h"
 
 namespace dm {
 

@@ -3,8 +3,8 @@
 // repeats until the scene goes.
 #include <string>
 
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Callback.h"
+#include "platform/object/Callback.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/Loader.h"
-#include "platform/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 #include "core/Loader.h"
 
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

@@ -4,10 +4,10 @@
 // target's nodes have been created and enabled, before any of them has had its first frame.
 #include <memory>
 
-#include "platform/Callback.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/Routine.h"
-#include "platform/SceneManager.h"
+#include "platform/object/Callback.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/scene/Routine.h"
+#include "platform/assets/SceneManager.h"
 
 namespace dm {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A behaviour class with one globally reachable instance: the first one created (or found)
 // stays; any later copy destroys its own node at creation.
-#include "platform/Log.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A behaviour with a current and a previous state; steps the current state every frame.
 #include "core/IState.h"
-#include "platform/Log.h"
-#include "platform/NodeBehaviour.h"
+#include "platform/base/Log.h"
+#include "platform/scene/NodeBehaviour.h"
 
 namespace dm {
 

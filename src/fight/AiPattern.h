@@ -2,8 +2,8 @@
 // One action of an enemy, authored inside its definition.
 #include <string>
 
-#include "platform/Texture.h"
-#include "platform/TypeRegistry.h"
+#include "platform/render/Texture.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/LoadContext.h"
+#include "platform/object/LoadContext.h"
 
 namespace dm {
 

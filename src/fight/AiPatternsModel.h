@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fight/AiPattern.h"
-#include "platform/DataAsset.h"
-#include "platform/Texture.h"
-#include "platform/TypeRegistry.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/render/Texture.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,9 +2,9 @@
 // Makes the end-turn highlight pulse (alpha 0 to 1 and back every 2 s) while the player has no
 // mana left; invisible otherwise.
 #include "fight/MainCharStatsManager.h"
-#include "platform/Image.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,9 +2,9 @@
 // One kind of card: what it costs, what it shows and what it does.
 #include <string>
 
-#include "platform/DataAsset.h"
-#include "platform/Texture.h"
-#include "platform/TypeRegistry.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/render/Texture.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -5,10 +5,10 @@
 #include "core/Easing.h"
 #include "fight/FightManager.h"
 #include "fight/TextFeedback.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

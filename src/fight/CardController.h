@@ -4,10 +4,10 @@
 // is played if the fight manager accepts it, or else glides back to its place.
 #include "fight/Card.h"
 #include "fight/SetCard.h"
-#include "platform/Math.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/Routine.h"
-#include "platform/TypeRegistry.h"
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/scene/Routine.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/LoadContext.h"
-#include "platform/SceneNode.h"
-#include "platform/Trace.h"
+#include "platform/object/LoadContext.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/base/Trace.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of both combatants: life, its maximum and the life a reset gives back.
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -1,9 +1,9 @@
 #include "fight/Deck.h"
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/NodeTemplate.h"
-#include "platform/World.h"
+#include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/assets/NodeTemplate.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

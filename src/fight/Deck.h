@@ -3,8 +3,8 @@
 // "CardPlayerPrefabs", and the three piles shared by the whole fight scene.
 #include <vector>
 
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Shows who the enemy is: the portrait and name of its definition.
 #include "fight/EnnemyCharStatsManager.h"
-#include "platform/Image.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/Text.h"
-#include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -4,8 +4,8 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightManager.h"
-#include "platform/Camera.h"
-#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 namespace {

@@ -1,6 +1,6 @@
 #include "fight/FightFeedBackManager.h"
 
-#include "platform/SceneNode.h"
+#include "platform/scene/SceneNode.h"
 
 namespace dm {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Shows and hides the end-turn and draw buttons and the winning and losing screens.
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 #include "fight/FightKeyboardShortcuts.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 namespace dm {
 

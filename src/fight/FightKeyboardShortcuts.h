@@ -1,9 +1,9 @@
 #pragma once
 // Keys for the two fight buttons: Space or E ends the turn, R redraws; each works only while its
 // button is shown, through the button itself, so a key does exactly what a click does.
-#include "platform/Button.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

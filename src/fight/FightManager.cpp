@@ -6,9 +6,9 @@
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
 #include "fight/TextFeedback.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

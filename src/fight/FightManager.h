@@ -6,9 +6,9 @@
 #include "fight/Card.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/MainCharStatsManager.h"
-#include "platform/Image.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace dm {
 

@@ -21,7 +21,7 @@
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
-#include "platform/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/Time.h"
+#include "platform/base/Time.h"
 
 namespace dm {
 

@@ -4,9 +4,9 @@
 // back when the scene goes.
 #include <vector>
 
-#include "platform/NodeBehaviour.h"
-#include "platform/Text.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

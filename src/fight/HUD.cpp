@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/Easing.h"
-#include "platform/Log.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 namespace {

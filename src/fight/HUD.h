@@ -10,11 +10,11 @@
 #include "fight/MainCharStatsManager.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
-#include "platform/BoxCollider.h"
-#include "platform/Image.h"
-#include "platform/NodeTemplate.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/ui/Image.h"
+#include "platform/assets/NodeTemplate.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 #include "fight/HoverReveal.h"
 
-#include "platform/SceneNode.h"
+#include "platform/scene/SceneNode.h"
 
 namespace dm {
 

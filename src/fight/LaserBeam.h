@@ -1,9 +1,9 @@
 #pragma once
 // Keeps the line of its node's LineRenderer stretched between two nodes (a laser from one
 // combatant's end to the clash point).
-#include "platform/LineRenderer.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

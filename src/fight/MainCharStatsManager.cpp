@@ -1,6 +1,6 @@
 #include "fight/MainCharStatsManager.h"
 
-#include "platform/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace dm {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows how many cards the draw pile or the discard pile holds, on a text label of its node.
-#include "platform/NodeBehaviour.h"
-#include "platform/Text.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

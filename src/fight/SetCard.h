@@ -1,10 +1,10 @@
 #pragma once
 // Fills a card's face from its Card asset: cost, name, picture, signed value and description.
 #include "fight/Card.h"
-#include "platform/Image.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/Text.h"
-#include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

@@ -2,8 +2,8 @@
 
 #include "core/Easing.h"
 #include "fight/HUD.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Time.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

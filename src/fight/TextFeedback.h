@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fight/Card.h"
-#include "platform/Routine.h"
-#include "platform/TextLabel3D.h"
+#include "platform/scene/Routine.h"
+#include "platform/render/TextLabel3D.h"
 
 namespace dm {
 

@@ -1,6 +1,6 @@
 #include "fight/TurnBanner.h"
 
-#include "platform/SceneNode.h"
+#include "platform/scene/SceneNode.h"
 
 namespace dm {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows its banner (the enemy's turn) while the end-turn button is hidden.
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

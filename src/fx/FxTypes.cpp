@@ -2,7 +2,7 @@
 
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
-#include "platform/TypeRegistry.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

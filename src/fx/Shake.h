@@ -2,8 +2,8 @@
 // An authored wobble of a node: up to three sine oscillations of its position and three of its
 // rotation (degrees), faded in over blendInDuration, held for shakeDuration, faded out over
 // blendOutDuration.
-#include "platform/DataAsset.h"
-#include "platform/TypeRegistry.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

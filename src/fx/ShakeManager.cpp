@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/SceneNode.h"
-#include "platform/Time.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/base/Time.h"
 
 namespace dm {
 namespace {

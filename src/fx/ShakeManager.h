@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fx/Shake.h"
-#include "platform/Math.h"
-#include "platform/NodeBehaviour.h"
-#include "platform/TypeRegistry.h"
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
 
 namespace dm {
 

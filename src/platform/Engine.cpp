@@ -1,14 +1,14 @@
 #include "platform/Engine.h"
 
-#include "platform/ColliderPointerEvents.h"
-#include "platform/Gui.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/WidgetEvents.h"
-#include "platform/WidgetLayout.h"
+#include "platform/input/ColliderPointerEvents.h"
+#include "platform/ui/Gui.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/base/Time.h"
+#include "platform/ui/WidgetEvents.h"
+#include "platform/ui/WidgetLayout.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 

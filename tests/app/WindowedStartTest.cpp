@@ -9,8 +9,8 @@
 
 #include "app/Game.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Texture.h"
+#include "platform/base/Log.h"
+#include "platform/render/Texture.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace dm::test {

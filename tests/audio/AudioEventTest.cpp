@@ -8,9 +8,9 @@
 #include "audio/Audio2D.h"
 #include "audio/Audio3D.h"
 #include "audio/AudioRandomGroup.h"
-#include "platform/Assets.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 namespace dm {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace dm::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "AudioFixture.h"
 #include "audio/DebugEventSource.h"
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 
 namespace dm::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "EngineFixture.h"
 #include "audio/AudioManager.h"
 #include "audio/EventSource.h"
-#include "platform/AudioSource.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/World.h"
 #include "platform/audio/OpenALAudioDevice.h"
 
 namespace dm::test {

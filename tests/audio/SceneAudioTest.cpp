@@ -7,9 +7,9 @@
 #include "EngineFixture.h"
 #include "audio/AudioManager.h"
 #include "audio/EventSource.h"
-#include "platform/AudioSource.h"
-#include "platform/SceneManager.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/scene/World.h"
 
 namespace dm::test {
 namespace {

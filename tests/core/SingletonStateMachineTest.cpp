@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 #include "core/Singleton.h"
 #include "core/StateMachine.h"
-#include "platform/DataAsset.h"
+#include "platform/assets/DataAsset.h"
 
 namespace dm::test {
 namespace {

@@ -1,7 +1,7 @@
 // The enemy's actions: its pattern list walked turn by turn, Random entries, and definitions that
 // give nothing to play.
 #include "FightFixture.h"
-#include "platform/Time.h"
+#include "platform/base/Time.h"
 
 namespace dm::test {
 namespace {

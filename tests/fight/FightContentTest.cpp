@@ -4,8 +4,8 @@
 
 #include "FightFixture.h"
 #include "TempAssets.h"
-#include "platform/BoxCollider.h"
-#include "platform/NodeTemplate.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/assets/NodeTemplate.h"
 
 namespace dm::test {
 namespace {

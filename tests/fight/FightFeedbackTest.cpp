@@ -2,7 +2,7 @@
 #include "FightFixture.h"
 #include "core/Easing.h"
 #include "fight/TextFeedback.h"
-#include "platform/Time.h"
+#include "platform/base/Time.h"
 
 namespace dm::test {
 namespace {

@@ -18,12 +18,12 @@
 #include "fight/FightManager.h"
 #include "fight/HUD.h"
 #include "fight/MainCharStatsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/base/Random.h"
+#include "platform/scene/World.h"
 
 namespace dm::test {
 

@@ -6,7 +6,7 @@
 
 #include "FightFixture.h"
 #include "fight/FightAutoPlayer.h"
-#include "platform/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace dm::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "EngineFixture.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
 
 namespace dm::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/CameraFit.h"
-#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraFit.h"
+#include "platform/input/Input.h"
 
 namespace dm::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "EngineFixture.h"
 #include "TestBehaviours.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/input/Physics.h"
 
 namespace dm::test {
 namespace {

@@ -3,9 +3,9 @@
 #include "EngineFixture.h"
 #include "TempAssets.h"
 #include "TestBehaviours.h"
-#include "platform/Button.h"
-#include "platform/NodeTemplate.h"
-#include "platform/SceneFile.h"
+#include "platform/ui/Button.h"
+#include "platform/assets/NodeTemplate.h"
+#include "platform/assets/SceneFile.h"
 
 namespace dm::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "platform/Image.h"
-#include "platform/Texture.h"
+#include "platform/ui/Image.h"
+#include "platform/render/Texture.h"
 
 namespace dm::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "TestBehaviours.h"
 #include "WidgetFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/WidgetEvents.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/WidgetEvents.h"
 
 namespace dm::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "WidgetFixture.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace dm::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavDecoder.h"
 

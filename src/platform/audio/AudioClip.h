@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataAsset.h"
+#include "platform/assets/DataAsset.h"
 #include "platform/audio/PcmData.h"
 
 namespace dm {

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 

@@ -11,8 +11,8 @@
 
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/Screenshot.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 

@@ -12,7 +12,7 @@
 
 #include <SDL.h>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 namespace dm {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TempAssets.h"
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioClip.h"
 
 namespace dm {

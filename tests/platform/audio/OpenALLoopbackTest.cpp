@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/OpenALAudioDevice.h"

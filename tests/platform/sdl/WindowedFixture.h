@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace dm::test {

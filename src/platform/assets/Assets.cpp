@@ -1,0 +1,259 @@
+#include "platform/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/base/JsonFile.h"
+#include "platform/assets/NodeTemplate.h"
+
+namespace dm {
+namespace {
+namespace fs = std::filesystem;
+
+struct CachedJson {
+    fs::file_time_type stamp;
+    std::shared_ptr<const Json> json;
+};
+
+struct Store {
+    fs::path root = DECKMARCH_SOURCE_ASSETS;
+    std::map<std::string, std::unique_ptr<DataAsset>> byPath;
+    std::vector<std::unique_ptr<DataAsset>> inlineAssets;
+    struct Loader {
+        Assets::FileLoader load;
+        Assets::Placeholder placeholder;
+    };
+    std::map<std::string, Loader> loaders;
+    std::map<std::string, CachedJson> json;
+    std::mutex jsonMutex;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+}  // namespace
+
+void Assets::SetRoot(const fs::path& root) { S().root = root; }
+const fs::path& Assets::Root() { return S().root; }
+
+std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext& ctx) {
+    fs::path rel(relative);
+    if (relative.empty()) {
+        ctx.Error("empty asset path");
+        return std::nullopt;
+    }
+    fs::path norm = rel.lexically_normal();
+    bool escapes = rel.is_absolute() || norm.empty() || *norm.begin() == "..";
+    if (!escapes) {
+        std::error_code ec;
+        fs::path root = fs::weakly_canonical(Root(), ec);
+        fs::path full = fs::weakly_canonical(Root() / norm, ec);
+        auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+        escapes = r != root.end();
+        if (!escapes) return full;
+    }
+    ctx.Error("asset path \"" + relative + "\" leaves the assets folder");
+    return std::nullopt;
+}
+
+std::shared_ptr<const Json> Assets::ReadJson(const std::string& relative, LoadContext& ctx) {
+    auto full = Resolve(relative, ctx);
+    if (!full) return nullptr;
+    std::string error;
+    auto j = ReadJsonFile(relative, *full, error);
+    if (!j) ctx.ErrorAt("", error);
+    return j;
+}
+
+std::shared_ptr<const Json> Assets::ReadJsonFile(const std::string& relative, const fs::path& full,
+                                                 std::string& error) {
+    std::error_code ec;
+    auto stamp = fs::last_write_time(full, ec);
+    if (ec) {
+        error = "file not found";
+        return nullptr;
+    }
+    {
+        std::lock_guard lock(S().jsonMutex);
+        auto it = S().json.find(relative);
+        if (it != S().json.end() && it->second.stamp == stamp) return it->second.json;
+    }
+    auto parsed = ParseJsonFile(full, error);
+    if (!parsed) return nullptr;
+    std::lock_guard lock(S().jsonMutex);
+    S().json[relative] = {stamp, parsed};
+    return parsed;
+}
+
+bool Assets::ApplyFields(Object& target, const Json& fields, LoadContext& ctx,
+                         std::initializer_list<const char*> reserved) {
+    if (!fields.is_object()) {
+        ctx.Error(Expected("an object", fields));
+        return false;
+    }
+    bool ok = true;
+    const TypeInfo& type = target.Type();
+    for (auto& [key, value] : fields.items()) {
+        if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; })) continue;
+        auto scope = ctx.In(key);
+        const FieldInfo* f = type.FindField(key);
+        if (!f) {
+            ctx.Error("type " + type.name + " has no field \"" + key + "\"");
+            ok = false;
+            continue;
+        }
+        ok = f->read(target, value, ctx) && ok;
+    }
+    target.CheckAuthored(ctx);
+    return ok;
+}
+
+namespace {
+std::unique_ptr<DataAsset> MakeAsset(const Json& j, const TypeInfo* wanted, LoadContext& ctx) {
+    auto t = j.find("type");
+    if (t == j.end() || !t->is_string()) {
+        ctx.Error("an asset needs a \"type\"");
+        return nullptr;
+    }
+    auto scope = ctx.In("type");
+    const TypeInfo* type = TypeRegistry::Find(t->get<std::string>());
+    if (!type) {
+        ctx.Error("unknown type \"" + t->get<std::string>() + "\"");
+        return nullptr;
+    }
+    if (wanted && !type->IsA(*wanted)) {
+        ctx.Error("type " + type->name + " is not a " + wanted->name);
+        return nullptr;
+    }
+    if (!type->factory) {
+        ctx.Error("type " + type->name + " cannot be created");
+        return nullptr;
+    }
+    std::unique_ptr<Object> obj = type->factory();
+    if (!dynamic_cast<DataAsset*>(obj.get())) {
+        ctx.Error("type " + type->name + " is not a data asset");
+        return nullptr;
+    }
+    return std::unique_ptr<DataAsset>(static_cast<DataAsset*>(obj.release()));
+}
+
+// Authored values go on after construction, over the defaults.
+void FillAsset(DataAsset& asset, const Json& j, LoadContext& ctx) {
+    if (auto* tmpl = dynamic_cast<NodeTemplate*>(&asset)) {
+        tmpl->SetSource(j, ctx);
+        return;
+    }
+    Assets::ApplyFields(asset, j, ctx, {"type"});
+}
+}  // namespace
+
+DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, LoadContext& ctx) {
+    auto& s = S();
+    auto it = s.byPath.find(relative);
+    if (it != s.byPath.end()) {
+        if (wanted && !it->second->Type().IsA(*wanted)) {
+            ctx.Error("\"" + relative + "\" is a " + it->second->Type().name + ", not a " + wanted->name);
+            return nullptr;
+        }
+        return it->second.get();
+    }
+    auto full = Resolve(relative, ctx);
+    if (!full) return nullptr;
+    std::string ext = full->extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+
+    std::error_code ec;
+    bool missing = !fs::is_regular_file(*full, ec);
+    if (missing) {
+        ctx.Error("asset \"" + relative + "\" not found");
+        auto l = s.loaders.find(ext);
+        if (l == s.loaders.end() || !l->second.placeholder) return nullptr;
+    }
+    // Errors inside the file name the file itself.
+    LoadContext fileCtx(relative, ctx.Sink());
+    std::unique_ptr<DataAsset> asset;
+    std::shared_ptr<const Json> j;
+    if (ext == ".json") {
+        j = ReadJson(relative, fileCtx);
+        if (j) asset = MakeAsset(*j, wanted, fileCtx);
+    } else {
+        auto l = s.loaders.find(ext);
+        if (l == s.loaders.end()) {
+            ctx.Error("no loader for \"" + ext + "\" files (\"" + relative + "\")");
+            return nullptr;
+        }
+        asset = missing ? l->second.placeholder() : l->second.load(*full, fileCtx);
+        if (!asset && l->second.placeholder) asset = l->second.placeholder();
+        if (asset && wanted && !asset->Type().IsA(*wanted)) {
+            ctx.Error("\"" + relative + "\" is a " + asset->Type().name + ", not a " + wanted->name);
+            return nullptr;
+        }
+    }
+    if (!asset) {
+        // Tell the referencing file too; the file's own errors are already reported.
+        if (ctx.File() != relative) ctx.Error("asset \"" + relative + "\" could not be loaded");
+        return nullptr;
+    }
+    asset->SetName(full->stem().string());
+    asset->SetAssetPath(relative);
+    DataAsset* raw = asset.get();
+    s.byPath[relative] = std::move(asset);  // before filling, so references back to it resolve
+    if (j) FillAsset(*raw, *j, fileCtx);
+    raw->OnLoaded(fileCtx);
+    return raw;
+}
+
+DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext& ctx) {
+    auto asset = MakeAsset(j, wanted, ctx);
+    if (!asset) return nullptr;
+    asset->SetAssetPath(ctx.File() + "#" + ctx.Place());
+    asset->SetName(j.value("name", asset->Type().name));
+    DataAsset* raw = asset.get();
+    S().inlineAssets.push_back(std::move(asset));
+    Json fields = j;
+    fields.erase("name");
+    if (!raw->Type().FindField("name")) FillAsset(*raw, fields, ctx);
+    else FillAsset(*raw, j, ctx);
+    raw->OnLoaded(ctx);
+    return raw;
+}
+
+void Assets::RegisterLoader(const std::string& extension, FileLoader loader, Placeholder placeholder) {
+    S().loaders[extension] = {std::move(loader), std::move(placeholder)};
+}
+
+void Assets::Clear() {
+    auto& s = S();
+    s.byPath.clear();
+    s.inlineAssets.clear();
+    std::lock_guard lock(s.jsonMutex);
+    s.json.clear();
+}
+
+std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const TypeInfo* wanted,
+                                           std::vector<LoadError>* errors) {
+    std::vector<DataAsset*> out;
+    std::string rel = "resources/" + folder;
+    LoadContext ctx(rel, errors);
+    auto dir = Assets::Resolve(rel, ctx);
+    if (!dir) return out;
+    std::error_code ec;
+    if (!fs::is_directory(*dir, ec)) {
+        ctx.Error("resource folder \"" + folder + "\" not found");
+        return out;
+    }
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(*dir, ec))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (auto& n : names) {
+        LoadContext fileCtx(rel + "/" + n, errors);
+        if (auto* a = Assets::Load(rel + "/" + n, wanted, fileCtx)) out.push_back(a);
+    }
+    return out;
+}
+
+}  // namespace dm

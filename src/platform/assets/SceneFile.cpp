@@ -1,0 +1,360 @@
+#include "platform/assets/SceneFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/NodeTemplate.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+namespace {
+const char* kNodeKeys[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
+                           "scale", "components", "children", "template"};
+
+bool IsNodeKey(const std::string& k) {
+    for (auto* n : kNodeKeys)
+        if (k == n) return true;
+    return false;
+}
+}  // namespace
+
+void SceneBuilder::BuildScene(const Json& file, Scene& scene) {
+    if (!file.is_object()) {
+        ctx_.Error(Expected("an object with \"nodes\"", file));
+        return;
+    }
+    for (auto& [key, value] : file.items())
+        if (key != "nodes") {
+            auto s = ctx_.In(key);
+            ctx_.Error("a scene file has only \"nodes\"");
+        }
+    auto nodes = file.find("nodes");
+    if (nodes == file.end() || !nodes->is_array()) {
+        ctx_.Error("a scene file needs a \"nodes\" list");
+        return;
+    }
+    auto s = ctx_.In("nodes");
+    for (std::size_t i = 0; i < nodes->size(); ++i) {
+        auto si = ctx_.In(i);
+        if (auto* n = BuildNode((*nodes)[i], nullptr, &scene)) roots_.push_back(n);
+    }
+    ApplyPending();
+}
+
+SceneNode* SceneBuilder::BuildOne(const Json& entry, SceneNode* parent, Scene* scene) {
+    SceneNode* n = BuildNode(entry, parent, scene);
+    if (n) roots_.push_back(n);
+    ApplyPending();
+    return n;
+}
+
+SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* scene) {
+    if (!entry.is_object()) {
+        ctx_.Error(Expected("a node object", entry));
+        return nullptr;
+    }
+    World& world = World::Get();
+    SceneNode* node = nullptr;
+
+    auto tmplIt = entry.find("template");
+    if (tmplIt != entry.end()) {
+        auto s = ctx_.In("template");
+        if (!tmplIt->is_string()) {
+            ctx_.Error(Expected("a template path", *tmplIt));
+            return nullptr;
+        }
+        auto* tmpl = dynamic_cast<NodeTemplate*>(
+            Assets::Load(tmplIt->get<std::string>(), &RuntimeTypeOf(typeid(NodeTemplate)), ctx_));
+        if (!tmpl || !tmpl->Source()) return nullptr;
+        // The template has its own names and ids; it is built with a builder of its own.
+        LoadContext inner(tmpl->AssetPath(), ctx_.Sink());
+        SceneBuilder sub(inner);
+        node = sub.BuildOne(*tmpl->Source(), parent, scene);
+        if (!node) return nullptr;
+    } else {
+        std::string name = "Node";
+        if (auto it = entry.find("name"); it != entry.end()) {
+            auto s = ctx_.In("name");
+            FieldCodec<std::string>::Read(*it, name, ctx_);
+        }
+        node = world.CreateNode(name, parent, scene);
+    }
+
+    for (auto& [key, value] : entry.items()) {
+        auto s = ctx_.In(key);
+        if (!IsNodeKey(key)) {
+            ctx_.Error("a node has no \"" + key + "\"");
+            continue;
+        }
+        if (key == "name" && tmplIt != entry.end()) {
+            std::string name;
+            if (FieldCodec<std::string>::Read(value, name, ctx_)) node->SetName(name);
+        } else if (key == "id") {
+            if (!value.is_string()) ctx_.Error(Expected("a text", value));
+            else if (nodeIds_.count(value) || componentIds_.count(value))
+                ctx_.Error("id \"" + value.get<std::string>() + "\" is used twice");
+            else nodeIds_[value] = node;
+        } else if (key == "tag") {
+            std::string tag;
+            if (FieldCodec<std::string>::Read(value, tag, ctx_)) node->SetTag(tag);
+        } else if (key == "layer") {
+            int layer = 0;
+            if (FieldCodec<int>::Read(value, layer, ctx_)) node->SetLayer(layer);
+        } else if (key == "active") {
+            bool active = true;
+            if (FieldCodec<bool>::Read(value, active, ctx_)) node->SetActive(active);
+        } else if (key == "position") {
+            Vec3 p;
+            if (FieldCodec<Vec3>::Read(value, p, ctx_)) node->SetLocalPosition(p);
+        } else if (key == "rotation") {
+            Quat q;
+            if (FieldCodec<Quat>::Read(value, q, ctx_)) node->SetLocalRotation(q);
+        } else if (key == "scale") {
+            Vec3 sc;
+            if (value.is_number()) node->SetLocalScale(Vec3(value.get<float>()));
+            else if (FieldCodec<Vec3>::Read(value, sc, ctx_)) node->SetLocalScale(sc);
+        }
+    }
+    // A node's components are created before its children's, in file order.
+    if (auto it = entry.find("components"); it != entry.end()) {
+        auto s = ctx_.In("components");
+        BuildComponents(*it, *node);
+    }
+    if (auto it = entry.find("children"); it != entry.end()) {
+        auto s = ctx_.In("children");
+        if (!it->is_array()) {
+            ctx_.Error(Expected("a list of nodes", *it));
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                auto si = ctx_.In(i);
+                BuildNode((*it)[i], node, scene);
+            }
+        }
+    }
+    return node;
+}
+
+void SceneBuilder::BuildComponents(const Json& list, SceneNode& node) {
+    if (!list.is_array()) {
+        ctx_.Error(Expected("a list of components", list));
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto si = ctx_.In(i);
+        const Json& c = list[i];
+        if (!c.is_object()) {
+            ctx_.Error(Expected("a component object", c));
+            continue;
+        }
+        auto t = c.find("type");
+        if (t == c.end() || !t->is_string()) {
+            ctx_.Error("a component needs a \"type\"");
+            continue;
+        }
+        const TypeInfo* type = TypeRegistry::Find(t->get<std::string>());
+        if (!type) {
+            auto s = ctx_.In("type");
+            ctx_.Error("unknown type \"" + t->get<std::string>() + "\"");
+            continue;
+        }
+        if (!type->IsA("NodeBehaviour") || !type->factory) {
+            auto s = ctx_.In("type");
+            ctx_.Error("type " + type->name + " cannot be put on a node");
+            continue;
+        }
+        NodeBehaviour* b = node.AddComponent(*type);
+        if (!b) continue;
+        if (auto id = c.find("id"); id != c.end()) {
+            auto s = ctx_.In("id");
+            if (!id->is_string()) ctx_.Error(Expected("a text", *id));
+            else if (nodeIds_.count(*id) || componentIds_.count(*id))
+                ctx_.Error("id \"" + id->get<std::string>() + "\" is used twice");
+            else componentIds_[*id] = b;
+        }
+        if (auto en = c.find("enabled"); en != c.end()) {
+            auto s = ctx_.In("enabled");
+            bool enabled = true;
+            if (FieldCodec<bool>::Read(*en, enabled, ctx_)) b->SetEnabled(enabled);
+        }
+        pending_.push_back({b, &c, ctx_.PathSegments()});
+    }
+}
+
+void SceneBuilder::ApplyPending() {
+    auto saved = ctx_.PathSegments();
+    auto* savedRefs = ctx_.References();
+    ctx_.SetReferences(this);
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& p : pending) {
+        ctx_.SetPathSegments(p.place);
+        Assets::ApplyFields(*p.target, *p.fields, ctx_, {"type", "id", "enabled"});
+    }
+    ctx_.SetPathSegments(saved);
+    ctx_.SetReferences(savedRefs);
+}
+
+SceneNode* SceneBuilder::FindNode(const std::string& ref) const {
+    if (!ref.empty() && ref[0] == '#') {
+        auto it = nodeIds_.find(ref.substr(1));
+        return it == nodeIds_.end() ? nullptr : it->second;
+    }
+    std::string first = ref.substr(0, ref.find('/'));
+    std::string rest = ref.find('/') == std::string::npos ? "" : ref.substr(ref.find('/') + 1);
+    for (auto* r : roots_)
+        if (r->Name() == first) return rest.empty() ? r : r->Find(rest);
+    // Inside a template, paths may also start below its root.
+    if (roots_.size() == 1) return roots_[0]->Find(ref);
+    return nullptr;
+}
+
+Object* SceneBuilder::FindComponent(const std::string& id) const {
+    auto it = componentIds_.find(id);
+    return it == componentIds_.end() ? nullptr : it->second;
+}
+
+// --- Reference codecs used by FieldCodec.
+
+SceneNode* ResolveNodeRef(const Json& j, LoadContext& ctx) {
+    if (!j.is_string()) {
+        ctx.Error(Expected("a node reference (\"#id\" or a path of names)", j));
+        return nullptr;
+    }
+    const ReferenceResolver* refs = ctx.References();
+    SceneNode* n = refs ? refs->FindNode(j.get<std::string>()) : nullptr;
+    if (!n) ctx.Error("no node \"" + j.get<std::string>() + "\" in this file");
+    return n;
+}
+
+Object* ResolveComponentRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted) {
+    if (!j.is_string()) {
+        ctx.Error(Expected("a component reference (\"#id\" or a node path)", j));
+        return nullptr;
+    }
+    std::string ref = j.get<std::string>();
+    const ReferenceResolver* refs = ctx.References();
+    if (!refs) {
+        ctx.Error("node references are not allowed here");
+        return nullptr;
+    }
+    if (!ref.empty() && ref[0] == '#') {
+        if (Object* c = refs->FindComponent(ref.substr(1))) {
+            if (!c->Type().IsA(wanted)) {
+                ctx.Error("component \"" + ref + "\" is a " + c->Type().name + ", not a " + wanted.name);
+                return nullptr;
+            }
+            return c;
+        }
+    }
+    SceneNode* n = refs->FindNode(ref);
+    if (!n) {
+        ctx.Error("no node or component \"" + ref + "\" in this file");
+        return nullptr;
+    }
+    NodeBehaviour* b = n->GetComponent(wanted);
+    if (!b) ctx.Error("node \"" + ref + "\" has no " + wanted.name);
+    return b;
+}
+
+Object* ResolveAssetRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted) {
+    if (j.is_object()) return Assets::LoadInline(j, &wanted, ctx);
+    if (!j.is_string()) {
+        ctx.Error(Expected("an asset path or an inline asset", j));
+        return nullptr;
+    }
+    return Assets::Load(j.get<std::string>(), &wanted, ctx);
+}
+
+bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
+    if (!j.is_array()) {
+        ctx.Error(Expected("a list of calls {\"target\", \"call\", \"arg\"}", j));
+        return false;
+    }
+    CallbackList<> out;
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        auto si = ctx.In(i);
+        const Json& c = j[i];
+        if (!c.is_object() || !c.contains("target") || !c.contains("call") || !c["call"].is_string()) {
+            ctx.Error(Expected("a call {\"target\", \"call\", \"arg\"}", c));
+            ok = false;
+            continue;
+        }
+        for (auto& [k, v] : c.items())
+            if (k != "target" && k != "component" && k != "call" && k != "arg") {
+                auto sk = ctx.In(k);
+                ctx.Error("a call has no \"" + k + "\"");
+                ok = false;
+            }
+        SceneNode* node = nullptr;
+        {
+            auto st = ctx.In("target");
+            node = ResolveNodeRef(c["target"], ctx);
+        }
+        if (!node) {
+            ok = false;
+            continue;
+        }
+        std::string op = c["call"];
+        Object* target = nullptr;
+        if (auto comp = c.find("component"); comp != c.end()) {
+            auto sc = ctx.In("component");
+            const TypeInfo* t = comp->is_string() ? TypeRegistry::Find(comp->get<std::string>()) : nullptr;
+            NodeBehaviour* b = t ? node->GetComponent(*t) : nullptr;
+            if (!b) {
+                ctx.Error("node \"" + node->Name() + "\" has no component " + comp->dump());
+                ok = false;
+                continue;
+            }
+            target = b;
+        } else if (node->Type().FindOperation(op)) {
+            target = node;
+        } else {
+            for (auto& b : node->Components())
+                if (b->Type().FindOperation(op)) {
+                    target = b.get();
+                    break;
+                }
+        }
+        auto scall = ctx.In("call");
+        const OperationInfo* info = target ? target->Type().FindOperation(op) : nullptr;
+        if (!info) {
+            ctx.Error("nothing on node \"" + node->Name() + "\" has an operation \"" + op + "\"");
+            ok = false;
+            continue;
+        }
+        OpArg arg;
+        if (auto a = c.find("arg"); a != c.end()) {
+            if (a->is_boolean()) arg = a->get<bool>();
+            else if (a->is_number_integer()) arg = a->get<int>();
+            else if (a->is_number()) arg = a->get<float>();
+            else if (a->is_string()) arg = a->get<std::string>();
+        }
+        if (!TypeRegistry::FitArgument(info->arg, arg)) {
+            ctx.Error("operation \"" + op + "\" takes " + ArgKindName(info->arg));
+            ok = false;
+            continue;
+        }
+        ObjectId id = target->GetInstanceID();
+        std::string key = "op:" + op + ":" + (c.contains("arg") ? c["arg"].dump() : "");
+        out.Add(Callback<>::Bound(target, key, [id, op, arg] {
+            if (Object* o = Object::FindLive(id)) TypeRegistry::Call(*o, op, arg);
+        }));
+    }
+    list = std::move(out);
+    return ok;
+}
+
+SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors) {
+    if (!tmpl.Source()) return nullptr;
+    LoadContext ctx(tmpl.AssetPath(), errors);
+    SceneBuilder builder(ctx);
+    World& w = World::Get();
+    w.BeginBuild();
+    SceneNode* root = builder.BuildOne(*tmpl.Source(), parent, parent ? parent->GetScene() : &w.ActiveScene());
+    w.EndBuild();
+    return root;
+}
+
+}  // namespace dm

@@ -1,0 +1,62 @@
+#pragma once
+// Builds nodes from the scene file format, shared by scene files and templates:
+//
+//   {"nodes": [ {"name": "HUD", "id": "hud", "tag": "...", "layer": 0, "active": true,
+//                "position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1],
+//                "components": [ {"type": "Image", "id": "bar", "enabled": true, ...fields} ],
+//                "children": [ ... ],
+//                "template": "resources/Cards/Strike.json" } ]}
+//
+// Nodes are created first; authored fields are applied once every node of the file exists, so
+// references resolve whatever their order in the file. References name a node by "#id" or by
+// a path of names from the file's root; a component reference takes the component of the
+// wanted type on that node, or a component's own "#id".
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/LoadContext.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class Scene;
+class SceneNode;
+class NodeTemplate;
+
+class SceneBuilder : public ReferenceResolver {
+public:
+    explicit SceneBuilder(LoadContext& ctx) : ctx_(ctx) {}
+
+    // Builds a whole scene file's nodes as roots of `scene`.
+    void BuildScene(const Json& file, Scene& scene);
+    // Builds one node entry (a template's) under `parent`, or at the root of `scene`.
+    SceneNode* BuildOne(const Json& entry, SceneNode* parent, Scene* scene);
+    const std::vector<SceneNode*>& Roots() const { return roots_; }
+
+    SceneNode* FindNode(const std::string& ref) const override;
+    Object* FindComponent(const std::string& id) const override;
+
+private:
+    struct PendingFields {
+        Object* target;
+        const Json* fields;
+        std::vector<std::string> place;
+    };
+    SceneNode* BuildNode(const Json& entry, SceneNode* parent, Scene* scene);
+    void BuildComponents(const Json& list, SceneNode& node);
+    void ApplyPending();
+
+    LoadContext& ctx_;
+    std::vector<SceneNode*> roots_;
+    std::map<std::string, SceneNode*> nodeIds_;
+    std::map<std::string, Object*> componentIds_;
+    std::vector<PendingFields> pending_;
+    std::vector<std::shared_ptr<const Json>> keepAlive_;
+};
+
+// Builds a template into the world, creating and enabling its behaviours (World::Instantiate).
+SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors = nullptr);
+
+}  // namespace dm

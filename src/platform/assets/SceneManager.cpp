@@ -1,0 +1,130 @@
+#include "platform/assets/SceneManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Assets.h"
+#include "platform/base/JsonFile.h"
+#include "platform/base/Log.h"
+#include "platform/assets/SceneFile.h"
+#include "platform/base/Time.h"
+#include "platform/base/Trace.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+namespace {
+struct State {
+    std::string requested;
+    bool hasRequest = false;
+    std::string active;
+    std::vector<std::shared_ptr<SceneLoadOperation>> running;
+    std::vector<long> startFrames;
+    bool deterministic = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool Build(const std::string& name, const nlohmann::json& json, std::vector<LoadError>* errors) {
+    World& w = World::Get();
+    w.ReplaceScenes(std::make_unique<Scene>(name));
+    LoadContext ctx(SceneManager::ScenePath(name), errors);
+    SceneBuilder builder(ctx);
+    w.BeginBuild();
+    builder.BuildScene(json, w.ActiveScene());
+    w.EndBuild();
+    S().active = name;
+    Log::Info("Scene \"" + name + "\" loaded");
+    Trace::Write("scene", {{"name", name}});
+    return true;
+}
+}  // namespace
+
+SceneLoadOperation::~SceneLoadOperation() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    S().requested = name;
+    S().hasRequest = true;
+}
+
+const std::string& SceneManager::ActiveSceneName() { return S().active; }
+
+void SceneManager::SetDeterministic(bool deterministic) { S().deterministic = deterministic; }
+
+bool SceneManager::LoadNow(const std::string& name, std::vector<LoadError>* errors) {
+    LoadContext ctx(ScenePath(name), errors);
+    auto json = Assets::ReadJson(ScenePath(name), ctx);
+    if (!json) {
+        Log::Error("Scene \"" + name + "\" could not be loaded");
+        return false;
+    }
+    return Build(name, *json, errors);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->scene_ = name;
+    std::string rel = ScenePath(name);
+    LoadContext ctx(rel, nullptr);
+    auto full = Assets::Resolve(rel, ctx);
+    if (!full) {
+        op->error_ = "bad scene name";
+        op->parsed_ = true;
+    } else {
+        SceneLoadOperation* raw = op.get();
+        raw->worker_ = std::thread([raw, rel, path = *full] {
+            raw->progress_ = 0.5f;
+            std::string error;
+            raw->json_ = Assets::ReadJsonFile(rel, path, error);
+            raw->error_ = error;
+            raw->progress_ = 0.9f;
+            raw->parsed_ = true;
+        });
+    }
+    S().running.push_back(op);
+    S().startFrames.push_back(Time::FrameCount());
+    return op;
+}
+
+void SceneManager::ApplyRequestedSwitch() {
+    if (!S().hasRequest) return;
+    S().hasRequest = false;
+    LoadNow(S().requested);
+}
+
+void SceneManager::CompleteAsyncLoads() {
+    auto& s = S();
+    for (std::size_t i = 0; i < s.running.size();) {
+        auto op = s.running[i];
+        bool due = s.deterministic ? Time::FrameCount() > s.startFrames[i] : op->parsed_.load();
+        if (!due) {
+            ++i;
+            continue;
+        }
+        if (op->worker_.joinable()) op->worker_.join();
+        s.running.erase(s.running.begin() + i);
+        s.startFrames.erase(s.startFrames.begin() + i);
+        if (!op->json_) {
+            Log::Error(ScenePath(op->scene_) + ": " + op->error_);
+            Log::Error("Scene \"" + op->scene_ + "\" could not be loaded");
+            op->progress_ = 1.0f;
+            op->done_ = true;
+            continue;
+        }
+        Build(op->scene_, *op->json_, nullptr);
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        op->completed.Invoke(*op);
+    }
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    for (auto& op : s.running)
+        if (op->worker_.joinable()) op->worker_.join();
+    s = State{};
+}
+
+}  // namespace dm

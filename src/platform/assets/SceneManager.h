@@ -1,0 +1,66 @@
+#pragma once
+// Loading scenes by name from assets/scenes/NAME.json, replacing every loaded scene except the
+// nodes marked to survive loads.
+//
+// LoadScene switches at the next frame (the rest of this frame runs in the old scene).
+// LoadSceneAsync reads and parses the file on a worker thread, reports its progress, and
+// completes on the main thread during a later frame: the new scene's nodes are built, created
+// and enabled, and then the operation's completion callbacks run, before any behaviour of the
+// new scene has had its first frame.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/object/Callback.h"
+#include "platform/object/LoadContext.h"
+
+namespace dm {
+
+class SceneLoadOperation {
+public:
+    ~SceneLoadOperation();
+    const std::string& SceneName() const { return scene_; }
+    // 0 when started, 0.5 once read, 0.9 once parsed, 1 when the scene is in place.
+    float Progress() const { return progress_.load(); }
+    bool IsDone() const { return done_; }
+    // Invoked once, in subscription order, with this operation, when the load has completed.
+    CallbackList<SceneLoadOperation&> completed;
+
+private:
+    friend class SceneManager;
+    std::string scene_;
+    std::atomic<float> progress_{0};
+    std::atomic<bool> parsed_{false};
+    bool done_ = false;
+    std::thread worker_;
+    std::shared_ptr<const nlohmann::json> json_;
+    std::string error_;
+};
+
+class SceneManager {
+public:
+    static void LoadScene(const std::string& name);
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+    // Name of the scene loaded last ("" before any).
+    static const std::string& ActiveSceneName();
+
+    // Builds a scene at once (start-up, tests, validation); false when the file is broken beyond
+    // use. Errors are appended to `errors` when given.
+    static bool LoadNow(const std::string& name, std::vector<LoadError>* errors = nullptr);
+    static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
+
+    // When set (headless runs), an asynchronous load completes on the frame after it started,
+    // whatever the worker's speed, so runs are reproducible.
+    static void SetDeterministic(bool deterministic);
+
+    // Frame phases.
+    static void ApplyRequestedSwitch();
+    static void CompleteAsyncLoads();
+    static void Reset();
+};
+
+}  // namespace dm

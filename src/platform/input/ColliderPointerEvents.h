@@ -1,0 +1,17 @@
+#pragma once
+// Sends pointer enter/over/exit/down/drag/up to the behaviours of the node whose collider the
+// main camera's ray through the pointer hits (frame phase, before the widget event system).
+#include "platform/object/Object.h"
+
+namespace dm {
+
+class SceneNode;
+
+class ColliderPointerEvents {
+public:
+    // `blocked`: the pointer is over a widget, which keeps it from the colliders beneath.
+    static void Run(bool blocked);
+    static void Reset();
+};
+
+}  // namespace dm

@@ -1,0 +1,40 @@
+#pragma once
+// The one pointer: mouse and touch feed the same primary pointer. Positions are in pixels of
+// the screen, origin at the bottom left. Button 0 is primary, 1 secondary, 2 middle.
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace dm {
+
+struct PointerEvent {
+    enum class Action { Move, Down, Up };
+    Action action = Action::Move;
+    Vec2 position{0, 0};
+    int button = 0;
+};
+
+class Input {
+public:
+    static Vec2 PointerPosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    // Keys pressed this frame, by name ("space", "e", "r", "escape", ...).
+    static bool GetKeyDown(const std::string& key);
+
+    // Frame phase: the backend's events of this frame.
+    static void BeginFrame(const std::vector<PointerEvent>& events, const std::vector<std::string>& keys = {});
+    static void Reset();
+};
+
+// The configured window size in pixels.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+};
+
+}  // namespace dm

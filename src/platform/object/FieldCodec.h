@@ -1,0 +1,193 @@
+#pragma once
+// Reading authored values from JSON into fields, one codec per kind of field. Every mismatch is
+// reported through the LoadContext (file, place, reason) and leaves the field as it was.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/object/Callback.h"
+#include "platform/object/LoadContext.h"
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
+
+namespace dm {
+
+using Json = nlohmann::json;
+class SceneNode;
+class DataAsset;
+struct TypeInfo;
+
+// Defined with the scene and asset loaders.
+SceneNode* ResolveNodeRef(const Json& j, LoadContext& ctx);
+Object* ResolveComponentRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
+Object* ResolveAssetRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
+bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx);
+const TypeInfo& RuntimeTypeOf(std::type_index type);
+
+bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx);
+bool ReadColor(const Json& j, Rgba& out, LoadContext& ctx);
+bool ReadEnum(const Json& j, int& out, const std::vector<std::pair<std::string, int>>& names, LoadContext& ctx);
+std::string Expected(const char* what, const Json& got);
+// "must be between MIN and MAX, not GOT"
+std::string OutOfRange(double min, double max, double got);
+
+template <class E>
+struct EnumNames;
+
+// Fields of a value record, applied to an object of the record's type.
+template <class T>
+struct RecordFields {
+    struct Entry {
+        std::string name;
+        std::function<bool(T&, const Json&, LoadContext&)> read;
+    };
+    static inline std::vector<Entry> fields;
+    static inline bool registered = false;
+};
+
+template <class T>
+struct FieldCodec;
+
+template <class T>
+class RecordBuilder {
+public:
+    template <class M>
+    RecordBuilder& Field(const std::string& name, M T::*member) {
+        RecordFields<T>::fields.push_back(
+            {name, [member](T& r, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, r.*member, ctx); }});
+        return *this;
+    }
+};
+
+template <class T>
+struct FieldCodec {
+    static bool Read(const Json& j, T& out, LoadContext& ctx) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) return ctx.Error(Expected("true or false", j)), false;
+            out = j.get<bool>();
+        } else if constexpr (std::is_enum_v<T>) {
+            int v = static_cast<int>(out);
+            if (!ReadEnum(j, v, EnumNames<T>::names, ctx)) return false;
+            out = static_cast<T>(v);
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>())))
+                return ctx.Error(Expected("a whole number", j)), false;
+            out = static_cast<T>(j.get<long long>());
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!j.is_number()) return ctx.Error(Expected("a number", j)), false;
+            out = j.get<T>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (j.is_string()) out = j.get<std::string>();
+            else if (j.is_array()) {  // several lines may be authored as a list of lines
+                std::string s;
+                for (auto& line : j) {
+                    if (!line.is_string()) return ctx.Error(Expected("a text or a list of lines", j)), false;
+                    s += (s.empty() ? "" : "\n") + line.get<std::string>();
+                }
+                out = s;
+            } else return ctx.Error(Expected("a text", j)), false;
+        } else if constexpr (std::is_same_v<T, Vec2>) {
+            return ReadFloats(j, &out.x, 2, "[x, y]", ctx);
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            return ReadFloats(j, &out.x, 3, "[x, y, z]", ctx);
+        } else if constexpr (std::is_same_v<T, Vec4>) {
+            return ReadFloats(j, &out.x, 4, "[x, y, z, w]", ctx);
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            // Authored as Euler angles in degrees [x, y, z], or as a quaternion {x, y, z, w}.
+            if (j.is_object()) {
+                float q[4] = {0, 0, 0, 1};
+                const char* keys[4] = {"x", "y", "z", "w"};
+                for (int i = 0; i < 4; ++i) {
+                    auto it = j.find(keys[i]);
+                    if (it == j.end() || !it->is_number()) return ctx.Error(Expected("{x, y, z, w}", j)), false;
+                    q[i] = it->template get<float>();
+                }
+                out = Quat(q[3], q[0], q[1], q[2]);
+                return true;
+            }
+            Vec3 e;
+            if (!ReadFloats(j, &e.x, 3, "Euler angles [x, y, z] in degrees", ctx)) return false;
+            out = EulerDegrees(e);
+        } else if constexpr (std::is_same_v<T, Rgba>) {
+            return ReadColor(j, out, ctx);
+        } else if constexpr (std::is_same_v<T, CallbackList<>>) {
+            return ReadCallbackList(j, out, ctx);
+        } else if constexpr (std::is_pointer_v<T>) {
+            using A = std::remove_const_t<std::remove_pointer_t<T>>;
+            static_assert(std::is_base_of_v<DataAsset, A>, "pointer fields reference data assets");
+            if (j.is_null()) return out = nullptr, true;
+            Object* o = ResolveAssetRef(j, ctx, RuntimeTypeOf(typeid(A)));
+            if (!o) return false;
+            out = static_cast<A*>(o);
+        } else {
+            if (!RecordFields<T>::registered) return ctx.Error("this kind of field cannot be authored"), false;
+            if (!j.is_object()) return ctx.Error(Expected("an object", j)), false;
+            bool ok = true;
+            for (auto& [key, value] : j.items()) {
+                auto scope = ctx.In(key);
+                const typename RecordFields<T>::Entry* field = nullptr;
+                for (auto& f : RecordFields<T>::fields)
+                    if (f.name == key) field = &f;
+                if (!field) {
+                    ctx.Error("unknown field \"" + key + "\"");
+                    ok = false;
+                    continue;
+                }
+                ok = field->read(out, value, ctx) && ok;
+            }
+            return ok;
+        }
+        return true;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(const Json& j, std::optional<T>& out, LoadContext& ctx) {
+        if (j.is_null()) return out.reset(), true;
+        T v = out.value_or(T{});
+        if (!FieldCodec<T>::Read(j, v, ctx)) return false;
+        out = v;
+        return true;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool Read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
+        if (!j.is_array()) return ctx.Error(Expected("a list", j)), false;
+        std::vector<T> items;
+        bool ok = true;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            auto scope = ctx.In(i);
+            T v{};
+            if (FieldCodec<T>::Read(j[i], v, ctx)) items.push_back(std::move(v));
+            else ok = false;
+        }
+        out = std::move(items);
+        return ok;
+    }
+};
+
+template <class T>
+struct FieldCodec<Handle<T>> {
+    static bool Read(const Json& j, Handle<T>& out, LoadContext& ctx) {
+        if (j.is_null()) return out.Reset(), true;
+        if constexpr (std::is_same_v<T, SceneNode>) {
+            SceneNode* n = ResolveNodeRef(j, ctx);
+            if (!n) return false;
+            out = Handle<T>(n);
+        } else {
+            Object* o = ResolveComponentRef(j, ctx, RuntimeTypeOf(typeid(T)));
+            if (!o) return false;
+            out = Handle<T>(static_cast<T*>(o));
+        }
+        return true;
+    }
+};
+
+}  // namespace dm

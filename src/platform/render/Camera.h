@@ -1,0 +1,53 @@
+#pragma once
+// A camera looking along its node's forward (+Z) axis, perspective or orthographic.
+// Points: screen in pixels (origin bottom left, z = distance in front of the camera),
+// viewport in 0..1 of the camera's rectangle, world in scene units.
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+struct Ray {
+    Vec3 origin{0, 0, 0};
+    Vec3 direction{0, 0, 1};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public NodeBehaviour {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float orthographicSize = 5.0f;  // half the vertical extent
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Rgba backgroundColor{0.05f, 0.07f, 0.16f, 1.0f};
+    bool clearColor = true;  // false: draw over what earlier cameras drew
+    int depth = 0;  // cameras draw in increasing depth
+    Vec4 rect{0, 0, 1, 1};  // viewport rectangle on the screen, 0..1
+
+    static void Describe(TypeBuilder<Camera>& t);
+
+    // The enabled camera on an active node tagged "MainCamera", or null.
+    static Camera* Main();
+
+    Vec3 Forward() const;
+    float Aspect() const;
+    // Pixel rectangle of the viewport: x, y, width, height.
+    Vec4 PixelRect() const;
+
+    Vec3 WorldToViewportPoint(const Vec3& world) const;
+    Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    Vec3 ScreenToViewportPoint(const Vec3& screen) const;
+    Vec3 ViewportToScreenPoint(const Vec3& viewport) const;
+    Ray ScreenPointToRay(const Vec2& screen) const;
+    Ray ViewportPointToRay(const Vec2& viewport) const;
+
+    // For renderers (right-handed GL conventions).
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+};
+
+}  // namespace dm

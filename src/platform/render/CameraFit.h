@@ -1,0 +1,29 @@
+#pragma once
+// Keeps at least `size` scene units (width, height) in view at `distance` in front of the camera
+// on its node, whatever the window's shape: a perspective camera widens its field of view beyond
+// the authored one, an orthographic one its size. A layout made for one shape of window then
+// still fits a narrower or a wider one.
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class Camera;
+
+class CameraFit : public NodeBehaviour {
+public:
+    Vec2 size{0, 0};
+    float distance = 10.0f;
+
+    static void Describe(TypeBuilder<CameraFit>& t);
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    Handle<Camera> camera_;
+    float authoredFieldOfView_ = 60.0f;
+    float authoredOrthographicSize_ = 5.0f;
+};
+
+}  // namespace dm

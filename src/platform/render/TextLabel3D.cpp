@@ -1,0 +1,13 @@
+#include "platform/render/TextLabel3D.h"
+
+namespace dm {
+
+void TextLabel3D::Describe(TypeBuilder<TextLabel3D>& t) {
+    t.Field("text", &TextLabel3D::text)
+        .Field("fontSize", &TextLabel3D::fontSize)
+        .Field("alignment", &TextLabel3D::alignment)
+        .Field("color", &TextLabel3D::color)
+        .Field("outline", &TextLabel3D::outline);
+}
+
+}  // namespace dm

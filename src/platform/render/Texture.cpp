@@ -1,0 +1,78 @@
+#include "platform/render/Texture.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/assets/Assets.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+namespace dm {
+
+void Texture::Describe(TypeBuilder<Texture>& t) { t.Field("file", &Texture::file).Field("border", &Texture::border); }
+
+Texture* Texture::Solid(const Rgba& c) {
+    static std::map<std::tuple<int, int, int, int>, std::unique_ptr<Texture>> cache;
+    auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    auto key = std::make_tuple(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    auto& slot = cache[key];
+    if (!slot) {
+        slot = std::make_unique<Texture>();
+        slot->SetName("solid");
+        slot->width = slot->height = 1;
+        slot->pixels = {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    return slot.get();
+}
+
+std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, LoadContext& ctx) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
+        return nullptr;
+    }
+    auto t = std::make_unique<Texture>();
+    t->width = w;
+    t->height = h;
+    t->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::Placeholder() {
+    auto t = std::make_unique<Texture>();
+    t->SetName("missing");
+    t->placeholder_ = true;
+    t->width = t->height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
+            t->pixels.insert(t->pixels.end(), {std::uint8_t(magenta ? 255 : 0), 0, std::uint8_t(magenta ? 255 : 0), 255});
+        }
+    return t;
+}
+
+void Texture::OnLoaded(LoadContext& ctx) {
+    if (file.empty()) return;  // a PNG read directly, or pixels made in code
+    auto scope = ctx.In("file");
+    std::unique_ptr<Texture> picture;
+    if (auto full = Assets::Resolve(file, ctx)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(*full, ec)) ctx.Error("picture \"" + file + "\" not found");
+        else {
+            LoadContext pictureCtx(file, ctx.Sink());
+            picture = LoadPng(*full, pictureCtx);
+        }
+    }
+    if (!picture) picture = Placeholder();
+    width = picture->width;
+    height = picture->height;
+    pixels = std::move(picture->pixels);
+    placeholder_ = picture->placeholder_;
+    ++version;
+}
+
+}  // namespace dm

@@ -1,0 +1,103 @@
+#pragma once
+// A script or component attached to a SceneNode. The engine calls its steps:
+//   OnCreate   once, when first attached to an active node (or when its node first becomes active)
+//   OnEnable   each time it becomes enabled on an active node (right after OnCreate the first time)
+//   OnStart    once, on the first frame after it was created enabled and active
+//   OnUpdate   every frame while enabled and active
+//   OnDisable  each time it stops being enabled and active (also before destruction)
+//   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
+//   OnGui      every frame after rendering, for immediate drawing
+//   OnPointerEnter/Over/Exit/Down/Drag/Up  for pointer events on a collider of its node
+//   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd  for the widget event system (WidgetEvents.h)
+// Behaviours run in their class's execution order (lower first), then in creation order.
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
+#include "platform/scene/Routine.h"
+
+namespace dm {
+
+class SceneNode;
+
+// What the widget event system tells a widget's behaviours.
+struct PointerEventData {
+    Vec2 position{0, 0};       // pixels, origin at the bottom left
+    Vec2 delta{0, 0};          // movement since the last event
+    Vec2 pressPosition{0, 0};  // where the press began
+    int button = 0;
+};
+
+class NodeBehaviour : public Object {
+public:
+    NodeBehaviour() = default;
+    ~NodeBehaviour() override = default;
+
+    SceneNode* Node() const { return node_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    int ExecutionOrder() const;
+
+    // Timed routines owned by this behaviour (stopped with its node).
+    RoutineHandle StartRoutine(TimedRoutine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    // Delayed call of one of this behaviour's operations by name, after `delay` game seconds.
+    void Invoke(const std::string& operation, float delay);
+    void CancelInvoke(const std::string& operation = "");
+    bool IsInvoking(const std::string& operation) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle steps (public so the engine and tests can drive them; game code never calls
+    // them directly).
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGui() {}
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerOver() {}
+    virtual void OnPointerExit() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+    // Widget events go up from the widget hit to the first node with a behaviour that
+    // overrides the step (these defaults tell the event system they were not overridden).
+    virtual void OnWidgetPress(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetRelease(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetClick(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDragStart(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDrag(const PointerEventData&) { widgetStepIgnored_ = true; }
+    virtual void OnWidgetDragEnd(const PointerEventData&) { widgetStepIgnored_ = true; }
+
+    bool HasCreated() const { return created_; }
+    bool HasStarted() const { return started_; }
+
+private:
+    friend class World;
+    friend class SceneNode;
+    friend class WidgetEvents;
+    static inline bool widgetStepIgnored_ = false;
+    SceneNode* node_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has run without a matching OnDisable
+    long sequence_ = 0;
+};
+
+}  // namespace dm
+
+#include "platform/scene/SceneNode.h"
+
+namespace dm {
+template <class T>
+T* NodeBehaviour::GetComponent() const {
+    return node_ ? node_->GetComponent<T>() : nullptr;
+}
+}  // namespace dm

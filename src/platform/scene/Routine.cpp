@@ -1,0 +1,76 @@
+#include "platform/scene/Routine.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/base/Time.h"
+
+namespace dm {
+
+void TimedRoutine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A timed routine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("A timed routine failed");
+    }
+}
+
+std::suspend_always TimedRoutine::promise_type::await_transform(NextFrame) {
+    wait = Wait::NextFrame;
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+std::suspend_always TimedRoutine::promise_type::await_transform(Seconds s) {
+    wait = Wait::GameTime;
+    resumeAt = Time::GameTime() + s.seconds;
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+std::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) {
+    wait = Wait::RealTime;
+    resumeAt = Time::RealTime() + s.seconds;
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+std::suspend_always TimedRoutine::promise_type::await_transform(Until u) {
+    wait = Wait::Until;
+    until = std::move(u.condition);
+    suspendedFrame = Time::FrameCount();
+    return {};
+}
+
+bool TimedRoutine::promise_type::Ready() const {
+    // Never resume in the frame that suspended: every wait lasts at least until the next frame.
+    if (Time::FrameCount() <= suspendedFrame) return false;
+    constexpr double kEpsilon = 1e-6;  // accumulated frame times must not miss a due frame
+    switch (wait) {
+        case Wait::None:
+        case Wait::NextFrame: return true;
+        case Wait::GameTime: return Time::GameTime() + kEpsilon >= resumeAt;
+        case Wait::RealTime: return Time::RealTime() + kEpsilon >= resumeAt;
+        case Wait::Until: return !until || until();
+    }
+    return true;
+}
+
+TimedRoutine& TimedRoutine::operator=(TimedRoutine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        o.h_ = nullptr;
+    }
+    return *this;
+}
+
+TimedRoutine::~TimedRoutine() {
+    if (h_) h_.destroy();
+}
+
+bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::Get().IsRunning(id_); }
+
+void RoutineHandle::Stop() {
+    if (id_ != 0) RoutineScheduler::Get().Stop(id_);
+}
+
+}  // namespace dm

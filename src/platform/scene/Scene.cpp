@@ -1,0 +1,16 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/scene/SceneNode.h"
+
+namespace dm {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
+
+std::vector<SceneNode*> Scene::Roots() const {
+    std::vector<SceneNode*> out;
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace dm

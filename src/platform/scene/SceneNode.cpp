@@ -1,0 +1,201 @@
+#include "platform/scene/SceneNode.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/object/TypeRegistry.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+
+SceneNode::SceneNode(std::string name) { SetName(std::move(name)); }
+SceneNode::~SceneNode() {
+    // Children and components go first, while this node still exists for them.
+    children_.clear();
+    components_.clear();
+}
+
+bool SceneNode::ActiveInHierarchy() const {
+    for (const SceneNode* n = this; n; n = n->parent_)
+        if (!n->activeSelf_) return false;
+    return true;
+}
+
+void SceneNode::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+    activeSelf_ = active;
+    World::Get().Touch();
+    if (!parentActive || IsPendingDestroy()) return;
+    if (active) World::Get().OnActivated(*this);
+    else World::Get().OnDeactivated(*this);
+}
+
+Mat4 SceneNode::LocalMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+Mat4 SceneNode::LocalToWorld() const {
+    Mat4 m = LocalMatrix();
+    for (const SceneNode* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void SceneNode::SetPosition(const Vec3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+
+void SceneNode::SetRotation(const Quat& world) {
+    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+}
+
+Vec3 SceneNode::LossyScale() const {
+    Vec3 s = localScale_;
+    for (const SceneNode* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+Vec3 SceneNode::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 SceneNode::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+
+Vec3 SceneNode::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+void SceneNode::LookAt(const Vec3& target, const Vec3& up) {
+    Vec3 dir = target - Position();
+    if (glm::length(dir) < 1e-6f) return;
+    // Forward is +Z.
+    SetRotation(glm::quatLookAtLH(glm::normalize(dir), up));
+}
+
+void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    for (SceneNode* p = parent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("Cannot move node \"" + Name() + "\" under its own descendant");
+            return;
+        }
+    bool wasActive = ActiveInHierarchy();
+    Vec3 pos = Position();
+    Quat rot = Rotation();
+    Vec3 scale = LossyScale();
+
+    std::unique_ptr<SceneNode> self;
+    auto take = [&](std::vector<std::unique_ptr<SceneNode>>& from) {
+        for (auto it = from.begin(); it != from.end(); ++it)
+            if (it->get() == this) {
+                self = std::move(*it);
+                from.erase(it);
+                return;
+            }
+    };
+    if (parent_) take(parent_->children_);
+    else if (scene_) take(scene_->roots_);
+    if (!self) return;
+
+    parent_ = parent;
+    Scene* scene = parent ? parent->scene_ : (scene_ ? scene_ : &World::Get().ActiveScene());
+    Visit([&](SceneNode& n) { n.scene_ = scene; });
+    if (parent) parent->children_.push_back(std::move(self));
+    else scene->roots_.push_back(std::move(self));
+    World::Get().Touch();
+
+    if (keepWorld) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
+        localScale_ = scale / parentScale;
+    }
+    bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive && !IsPendingDestroy()) {
+        if (nowActive) World::Get().OnActivated(*this);
+        else World::Get().OnDeactivated(*this);
+    }
+}
+
+std::vector<SceneNode*> SceneNode::Children() const {
+    std::vector<SceneNode*> out;
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+int SceneNode::SiblingIndex() const {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneNode::SetAsLastSibling() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+    World::Get().Touch();
+}
+
+SceneNode* SceneNode::Find(const std::string& path) const {
+    const SceneNode* n = this;
+    std::size_t start = 0;
+    while (n && start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const SceneNode* next = nullptr;
+        for (auto& c : n->children_)
+            if (c->Name() == part) {
+                next = c.get();
+                break;
+            }
+        n = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<SceneNode*>(n);
+}
+
+bool SceneNode::IsChildOf(const SceneNode* ancestor) const {
+    for (const SceneNode* p = parent_; p; p = p->parent_)
+        if (p == ancestor) return true;
+    return false;
+}
+
+std::string SceneNode::Path() const { return parent_ ? parent_->Path() + "/" + Name() : Name(); }
+
+NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
+    NodeBehaviour* raw = b.get();
+    raw->node_ = this;
+    if (raw->Name().empty()) raw->SetName(Name());
+    components_.push_back(std::move(b));
+    World::Get().OnAttached(raw);
+    return raw;
+}
+
+NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
+    if (!type.factory) {
+        Log::Error("Type \"" + type.name + "\" cannot be created");
+        return nullptr;
+    }
+    std::unique_ptr<Object> obj = type.factory();
+    auto* b = dynamic_cast<NodeBehaviour*>(obj.get());
+    if (!b) {
+        Log::Error("Type \"" + type.name + "\" is not a behaviour");
+        return nullptr;
+    }
+    obj.release();
+    return Attach(std::unique_ptr<NodeBehaviour>(b));
+}
+
+NodeBehaviour* SceneNode::GetComponent(const TypeInfo& type) const {
+    for (auto& c : components_)
+        if (c->Type().IsA(type)) return c.get();
+    return nullptr;
+}
+
+}  // namespace dm

@@ -1,0 +1,187 @@
+#pragma once
+// A node of a loaded scene: name, tag, layer, active flags, a transform with parent and
+// children, and the behaviours attached to it. Nodes are made through World (or by loading a
+// scene or template) and destroyed through World::Destroy, which takes effect at the end of
+// the frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
+
+namespace dm {
+
+class NodeBehaviour;
+class Scene;
+struct TypeInfo;
+
+class SceneNode : public Object {
+public:
+    explicit SceneNode(std::string name = "Node");
+    ~SceneNode() override;
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    // Own flag, and whether this node and all its ancestors are active.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- Transform. Rotations are quaternions; Euler angles are in degrees.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    Vec3 LocalEulerAngles() const { return ToEulerDegrees(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerDegrees(degrees); }
+
+    Vec3 Position() const;
+    void SetPosition(const Vec3& world);
+    Quat Rotation() const;
+    void SetRotation(const Quat& world);
+    Vec3 EulerAngles() const { return ToEulerDegrees(Rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees)); }
+    Vec3 LossyScale() const;
+
+    Mat4 LocalMatrix() const;
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const;
+    Vec3 Forward() const { return TransformDirection({0, 0, 1}); }
+    Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    Vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    void Translate(const Vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+    void LookAt(const Vec3& target, const Vec3& up = {0, 1, 0});
+
+    // --- Hierarchy
+    SceneNode* Parent() const { return parent_; }
+    // Moves this node under `parent` (null: to the root of its scene), keeping its world
+    // placement when asked.
+    void SetParent(SceneNode* parent, bool keepWorld = true);
+    std::size_t ChildCount() const { return children_.size(); }
+    SceneNode* Child(std::size_t i) const { return children_[i].get(); }
+    std::vector<SceneNode*> Children() const;
+    int SiblingIndex() const;
+    void SetAsLastSibling();
+    // A descendant by a path of names ("Bars/Life"), or null.
+    SceneNode* Find(const std::string& path) const;
+    bool IsChildOf(const SceneNode* ancestor) const;
+    Scene* GetScene() const { return scene_; }
+    // Slash-joined names from the root, for messages.
+    std::string Path() const;
+
+    // --- Behaviours
+    template <class T>
+    T* AddComponent();
+    NodeBehaviour* AddComponent(const TypeInfo& type);
+    const std::vector<std::unique_ptr<NodeBehaviour>>& Components() const { return components_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Depth first, this node before its children; active nodes only unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This node, then its ancestors.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    NodeBehaviour* GetComponent(const TypeInfo& type) const;
+
+    // Calls f on this node and every descendant, depth first, a node before its children.
+    template <class F>
+    void Visit(F&& f, bool includeInactive = true);
+
+private:
+    friend class World;
+    friend class Scene;
+    NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
+
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+    SceneNode* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<SceneNode>> children_;
+    std::vector<std::unique_ptr<NodeBehaviour>> components_;
+};
+
+}  // namespace dm
+
+#include "platform/scene/NodeBehaviour.h"
+
+namespace dm {
+
+template <class T>
+T* SceneNode::AddComponent() {
+    static_assert(std::is_base_of_v<NodeBehaviour, T>);
+    return static_cast<T*>(Attach(std::make_unique<T>()));
+}
+
+template <class T>
+T* SceneNode::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneNode::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class F>
+void SceneNode::Visit(F&& f, bool includeInactive) {
+    if (!includeInactive && !activeSelf_) return;
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(f, includeInactive);
+}
+
+template <class T>
+T* SceneNode::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& c : children_)
+        if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneNode::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    const_cast<SceneNode*>(this)->Visit(
+        [&](SceneNode& n) {
+            for (auto* t : n.GetComponents<T>()) out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
+T* SceneNode::GetComponentInParent(bool includeInactive) const {
+    for (const SceneNode* n = this; n; n = n->parent_) {
+        if (!includeInactive && !n->ActiveInHierarchy()) continue;
+        if (auto* t = n->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace dm

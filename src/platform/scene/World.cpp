@@ -1,0 +1,315 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/assets/SceneFile.h"
+
+namespace dm {
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+World::World() : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+Scene& World::ActiveScene() {
+    if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    return *scenes_.front();
+}
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    out.push_back(survivors_.get());
+    return out;
+}
+
+SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
+    auto node = std::make_unique<SceneNode>(name);
+    SceneNode* raw = node.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(node));
+    } else {
+        Scene& s = scene ? *scene : ActiveScene();
+        raw->scene_ = &s;
+        s.roots_.push_back(std::move(node));
+    }
+    return raw;
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->IsPendingDestroy()) return;
+    World& w = Get();
+    w.Touch();
+    if (auto* node = dynamic_cast<SceneNode*>(object)) {
+        w.MarkForDestroy(*node);
+    } else {
+        object->pendingDestroy_ = true;
+    }
+    w.destroyQueue_.push_back(object->GetInstanceID());
+}
+
+void World::MarkForDestroy(SceneNode& node) {
+    node.Visit([](SceneNode& n) {
+        n.pendingDestroy_ = true;
+        for (auto& c : n.components_) c->pendingDestroy_ = true;
+    });
+}
+
+void World::DontDestroyOnLoad(SceneNode* node) {
+    if (!node) return;
+    if (node->parent_) {
+        Log::Warning("Only root nodes survive scene loads: \"" + node->Name() + "\" is not a root");
+        return;
+    }
+    if (node->scene_ == survivors_.get()) return;
+    auto& roots = node->scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [node](auto& p) { return p.get() == node; });
+    if (it == roots.end()) return;
+    std::unique_ptr<SceneNode> owned = std::move(*it);
+    roots.erase(it);
+    owned->Visit([this](SceneNode& n) { n.scene_ = survivors_.get(); });
+    survivors_->roots_.push_back(std::move(owned));
+    Touch();
+}
+
+bool World::SurvivesLoads(const SceneNode* node) const { return node && node->scene_ == survivors_.get(); }
+
+SceneNode* World::FindNode(const std::string& name) const {
+    SceneNode* found = nullptr;
+    VisitNodes(
+        [&](SceneNode& n) {
+            if (!found && !n.IsPendingDestroy() && n.Name() == name) found = &n;
+        },
+        false);
+    return found;
+}
+
+SceneNode* World::FindWithTag(const std::string& tag) const {
+    SceneNode* found = nullptr;
+    VisitNodes(
+        [&](SceneNode& n) {
+            if (!found && !n.IsPendingDestroy() && n.Tag() == tag) found = &n;
+        },
+        false);
+    return found;
+}
+
+std::vector<SceneNode*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneNode*> out;
+    VisitNodes(
+        [&](SceneNode& n) {
+            if (!n.IsPendingDestroy() && n.Tag() == tag) out.push_back(&n);
+        },
+        false);
+    return out;
+}
+
+bool World::RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b) {
+    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+}
+
+void World::OnAttached(NodeBehaviour* b) {
+    Touch();
+    b->sequence_ = nextSequence_++;
+    behaviours_.push_back(b);
+    sorted_ = false;
+    if (Building()) pendingCreate_.push_back(b);
+    else if (b->node_->ActiveInHierarchy()) Awaken(b);
+}
+
+void World::Awaken(NodeBehaviour* b) {
+    if (b->IsPendingDestroy()) return;
+    if (!b->created_) {
+        b->created_ = true;
+        b->OnCreate();
+    }
+    if (!b->live_ && b->enabled_ && !b->IsPendingDestroy() && b->node_->ActiveInHierarchy()) {
+        b->live_ = true;
+        b->OnEnable();
+    }
+}
+
+void World::OnActivated(SceneNode& node) {
+    std::vector<NodeBehaviour*> list;
+    node.Visit([&](SceneNode& n) {
+        for (auto& c : n.components_) list.push_back(c.get());
+    }, false);
+    for (auto* b : list) {
+        // Behaviours of a build in progress wait for its end.
+        if (Building() && std::find(pendingCreate_.begin(), pendingCreate_.end(), b) != pendingCreate_.end()) continue;
+        if (Object::IsLive(b->GetInstanceID()) && b->node_->ActiveInHierarchy()) Awaken(b);
+    }
+}
+
+void World::OnDeactivated(SceneNode& node) {
+    std::vector<NodeBehaviour*> list;
+    // The node itself is inactive now; its subtree was active through it.
+    list.reserve(8);
+    auto collect = [&](SceneNode& n) {
+        for (auto& c : n.components_) list.push_back(c.get());
+    };
+    collect(node);
+    for (auto& child : node.children_) child->Visit(collect, false);
+    for (auto* b : list) {
+        if (!Object::IsLive(b->GetInstanceID())) continue;
+        RoutineScheduler::Get().StopAllOf(*b);
+        if (b->live_) {
+            b->live_ = false;
+            b->OnDisable();
+        }
+    }
+}
+
+void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
+    if (enabled) {
+        if (b->node_->ActiveInHierarchy() && !Building()) Awaken(b);
+    } else if (b->live_) {
+        b->live_ = false;
+        b->OnDisable();
+    }
+}
+
+std::vector<std::pair<ObjectId, NodeBehaviour*>> World::Snapshot() {
+    if (!sorted_) {
+        std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
+        sorted_ = true;
+    }
+    std::vector<std::pair<ObjectId, NodeBehaviour*>> out;
+    out.reserve(behaviours_.size());
+    for (auto* b : behaviours_) out.emplace_back(b->GetInstanceID(), b);
+    return out;
+}
+
+void World::RunFirstFrames() {
+    for (auto [id, b] : Snapshot()) {
+        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
+        if (b->created_ && !b->started_ && b->IsActiveAndEnabled()) {
+            b->started_ = true;
+            b->OnStart();
+        }
+    }
+}
+
+void World::RunUpdates() {
+    for (auto [id, b] : Snapshot()) {
+        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
+        if (b->started_ && b->IsActiveAndEnabled()) b->OnUpdate();
+    }
+}
+
+void World::RunGui() {
+    for (auto [id, b] : Snapshot()) {
+        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
+        if (b->started_ && b->IsActiveAndEnabled()) b->OnGui();
+    }
+}
+
+void World::Forget(NodeBehaviour* b) {
+    RoutineScheduler::Get().StopAllOf(*b);
+    RoutineScheduler::Get().CancelInvoke(*b, "");
+    std::erase(behaviours_, b);
+    std::erase(pendingCreate_, b);
+}
+
+void World::DestroyNow(SceneNode& node) {
+    std::vector<NodeBehaviour*> list;
+    node.Visit([&](SceneNode& n) {
+        n.pendingDestroy_ = true;
+        for (auto& c : n.components_) {
+            c->pendingDestroy_ = true;
+            list.push_back(c.get());
+        }
+    });
+    for (auto* b : list)
+        if (b->live_) {
+            b->live_ = false;
+            b->OnDisable();
+        }
+    for (auto* b : list)
+        if (b->created_) b->OnDestroy();
+    for (auto* b : list) Forget(b);
+
+    auto& owner = node.parent_ ? node.parent_->children_ : node.scene_->roots_;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](auto& p) { return p.get() == &node; });
+    if (it != owner.end()) owner.erase(it);  // frees the node and its subtree
+    Touch();
+}
+
+void World::FlushDestroys() {
+    while (!destroyQueue_.empty()) {
+        ObjectId id = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        Object* obj = Object::FindLive(id);
+        if (!obj) continue;
+        if (auto* node = dynamic_cast<SceneNode*>(obj)) {
+            DestroyNow(*node);
+        } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
+            if (b->live_) {
+                b->live_ = false;
+                b->OnDisable();
+            }
+            if (b->created_) b->OnDestroy();
+            Forget(b);
+            auto& comps = b->node_->components_;
+            auto it = std::find_if(comps.begin(), comps.end(), [b](auto& p) { return p.get() == b; });
+            if (it != comps.end()) comps.erase(it);
+            Touch();
+        }
+    }
+}
+
+void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
+    for (auto& s : scenes_) {
+        while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
+    }
+    scenes_.clear();
+    scenes_.push_back(std::move(scene));
+    Touch();
+}
+
+SceneNode* World::Instantiate(const NodeTemplate& tmpl, SceneNode* parent) { return BuildTemplate(tmpl, parent); }
+
+SceneNode* World::Instantiate(const NodeTemplate& tmpl, const Vec3& position, const Quat& rotation, SceneNode* parent) {
+    BeginBuild();
+    SceneNode* node = BuildTemplate(tmpl, parent);
+    if (node) {
+        node->SetPosition(position);
+        node->SetRotation(rotation);
+    }
+    EndBuild();
+    return node;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<NodeBehaviour*> list = std::move(pendingCreate_);
+    pendingCreate_.clear();
+    std::stable_sort(list.begin(), list.end(), RunsBefore);
+    std::vector<ObjectId> ids;
+    for (auto* b : list) ids.push_back(b->GetInstanceID());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Object::IsLive(ids[i]) && list[i]->node_->ActiveInHierarchy()) Awaken(list[i]);
+}
+
+void World::Reset() {
+    for (auto& s : scenes_)
+        while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
+    while (!survivors_->roots_.empty()) DestroyNow(*survivors_->roots_.back());
+    scenes_.clear();
+    destroyQueue_.clear();
+    pendingCreate_.clear();
+    buildDepth_ = 0;
+    Touch();
+    RoutineScheduler::Get().Clear();
+}
+
+}  // namespace dm

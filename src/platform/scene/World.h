@@ -1,0 +1,143 @@
+#pragma once
+// The loaded scenes and every node and behaviour in them: creation, activation, destruction at
+// the end of the frame, lookup, and the lifecycle steps the frame loop runs.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneNode.h"
+
+namespace dm {
+
+class NodeTemplate;
+
+class World {
+public:
+    static World& Get();
+
+    // The scene that new root nodes join.
+    Scene& ActiveScene();
+    // Every loaded scene, the scene of nodes that survive loads included (last).
+    std::vector<Scene*> LoadedScenes();
+    Scene& SurvivorScene() { return *survivors_; }
+
+    SceneNode* CreateNode(const std::string& name, SceneNode* parent = nullptr, Scene* scene = nullptr);
+    // Builds a template's nodes under `parent` (or at the root of the active scene).
+    SceneNode* Instantiate(const NodeTemplate& tmpl, SceneNode* parent = nullptr);
+    SceneNode* Instantiate(const NodeTemplate& tmpl, const Vec3& position, const Quat& rotation,
+                           SceneNode* parent = nullptr);
+
+    // Destroys a node (with its subtree) or a behaviour at the end of the frame.
+    static void Destroy(Object* object);
+    void DontDestroyOnLoad(SceneNode* node);
+    bool SurvivesLoads(const SceneNode* node) const;
+
+    // --- Lookup, active nodes only unless asked.
+    SceneNode* FindNode(const std::string& name) const;
+    SceneNode* FindWithTag(const std::string& tag) const;
+    std::vector<SceneNode*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class F>
+    void VisitNodes(F&& f, bool includeInactive = true) const;
+
+    // --- Frame phases and scene replacement (engine internal).
+    void RunFirstFrames();
+    void RunUpdates();
+    void RunGui();
+    void FlushDestroys();
+    // Destroys every loaded scene but the survivors and makes `scene` the active one.
+    void ReplaceScenes(std::unique_ptr<Scene> scene);
+    // While building a scene or template, new behaviours wait; the end of the build creates and
+    // enables them all in execution order.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+    // Removes everything (tests start from an empty world).
+    void Reset();
+
+    // Called by nodes and behaviours.
+    void OnAttached(NodeBehaviour* b);
+    void OnActivated(SceneNode& node);
+    void OnDeactivated(SceneNode& node);
+    void OnBehaviourEnabled(NodeBehaviour* b, bool enabled);
+    // Marks every remembered type search stale: called whenever a behaviour is attached,
+    // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
+    void Touch() { ++version_; }
+
+private:
+    World();
+    // Execution order of the class first, then creation order.
+    static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
+    void Awaken(NodeBehaviour* b);
+    void MarkForDestroy(SceneNode& node);
+    void DestroyNow(SceneNode& node);
+    void Forget(NodeBehaviour* b);
+    std::vector<std::pair<ObjectId, NodeBehaviour*>> Snapshot();
+    // Type searches run every frame (renderers, the event system): each is remembered until the
+    // world changes.
+    struct TypeSearch {
+        long version = -1;
+        std::vector<NodeBehaviour*> found;
+    };
+    template <class T>
+    const std::vector<NodeBehaviour*>& Search(bool includeInactive) const;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> survivors_;
+    std::vector<NodeBehaviour*> behaviours_;  // sorted by execution order, then creation order
+    std::vector<NodeBehaviour*> pendingCreate_;
+    std::vector<ObjectId> destroyQueue_;
+    long nextSequence_ = 1;
+    int buildDepth_ = 0;
+    bool sorted_ = true;
+    long version_ = 0;
+    mutable std::map<std::pair<std::type_index, bool>, TypeSearch> searches_;
+};
+
+template <class F>
+void World::VisitNodes(F&& f, bool includeInactive) const {
+    auto visit = [&](const Scene& s) {
+        for (std::size_t i = 0; i < s.RootCount(); ++i) s.Root(i)->Visit(f, includeInactive);
+    };
+    for (auto& s : scenes_) visit(*s);
+    visit(*survivors_);
+}
+
+template <class T>
+const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
+    TypeSearch& search = searches_[{std::type_index(typeid(T)), includeInactive}];
+    if (search.version == version_) return search.found;
+    search.version = version_;
+    search.found.clear();
+    VisitNodes(
+        [&](SceneNode& n) {
+            if (n.IsPendingDestroy()) return;
+            for (auto& c : n.Components())
+                if (dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
+                    search.found.push_back(c.get());
+        },
+        includeInactive);
+    return search.found;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    const auto& found = Search<T>(includeInactive);
+    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (NodeBehaviour* b : Search<T>(includeInactive)) out.push_back(dynamic_cast<T*>(b));
+    return out;
+}
+
+}  // namespace dm

@@ -1,0 +1,37 @@
+#pragma once
+// A widget's rectangle inside its parent's: anchors (fractions of the parent), a pivot (fraction
+// of itself), an offset of the pivot from the anchors, and a size added to the anchors' span.
+// The widget layout places the node from these (see WidgetLayout.h) and keeps the rectangle it
+// computed, in canvas units relative to the pivot.
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class RectTransform : public NodeBehaviour {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+
+    static void Describe(TypeBuilder<RectTransform>& t);
+
+    // The rectangle of the last layout: lower-left corner relative to the pivot, and size.
+    Vec2 RectMin() const { return rectMin_; }
+    Vec2 RectSize() const { return rectSize_; }
+
+    // Layout: moves the node so its pivot is at `target` (local units), keeping what scripts
+    // added to its position since the last layout, and records the rectangle.
+    void ApplyLayout(Vec2 target, Vec2 rectMin, Vec2 rectSize);
+
+private:
+    Vec2 rectMin_{0, 0};
+    Vec2 rectSize_{0, 0};
+    // The node position the layout last gave; what a script adds on top of it is kept.
+    Vec2 drivenPosition_{0, 0};
+};
+
+}  // namespace dm

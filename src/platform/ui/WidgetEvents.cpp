@@ -1,0 +1,218 @@
+#include "platform/ui/WidgetEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
+#include "platform/base/Time.h"
+#include "platform/ui/WidgetLayout.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+namespace {
+struct State {
+    Handle<SceneNode> hovered;  // widget under the pointer this frame
+    long hoveredFrame = -1;
+    Handle<SceneNode> pressHit;  // widget under the pointer at the press
+    Handle<SceneNode> pressTaker;
+    Handle<SceneNode> dragTaker;
+    bool pressing = false;
+    bool dragging = false;
+    Vec2 pressPosition{0, 0};
+    Vec2 lastPosition{0, 0};
+};
+State g_state;
+
+bool CatchesPointer(const SceneNode& node) {
+    if (node.IsPendingDestroy()) return false;
+    for (auto* image : node.GetComponents<Image>())
+        if (image->raycastTarget && image->Enabled()) return true;
+    for (auto* text : node.GetComponents<Text>())
+        if (text->raycastTarget && text->Enabled()) return true;
+    return false;
+}
+
+// Where a ray meets the plane of a box, in the box's canvas units; false when it misses.
+bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance) {
+    Vec3 origin(box.toWorld[3]);
+    Vec3 normal = glm::cross(Vec3(box.toWorld[0]), Vec3(box.toWorld[1]));
+    float along = glm::dot(ray.direction, normal);
+    if (std::fabs(along) < 1e-12f) return false;
+    distance = glm::dot(origin - ray.origin, normal) / along;
+    if (distance < 0) return false;
+    Vec4 p = glm::inverse(box.toWorld) * Vec4(ray.GetPoint(distance), 1.0f);
+    local = Vec2(p.x, p.y);
+    return true;
+}
+
+SceneNode* HitInScreen(const CanvasLayout& c, Vec2 screen) {
+    for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
+        if (!CatchesPointer(*b->node)) continue;
+        Vec4 p = glm::inverse(b->toWorld) * Vec4(screen, 0.0f, 1.0f);
+        if (b->Contains({p.x, p.y})) return b->node;
+    }
+    return nullptr;
+}
+
+SceneNode* HitInWorld(const std::vector<CanvasLayout>& canvases, Vec2 screen) {
+    Camera* cam = Camera::Main();
+    if (!cam) return nullptr;
+    Ray ray = cam->ScreenPointToRay(screen);
+    SceneNode* best = nullptr;
+    float bestDistance = 0;
+    for (auto& c : canvases) {
+        if (c.layer != CanvasLayout::Layer::World || !c.canvas->CatchesPointer()) continue;
+        // Later boxes are drawn over earlier ones on the same plane.
+        for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
+            Vec2 local;
+            float distance;
+            if (!CatchesPointer(*b->node) || !RayToBox(ray, *b, local, distance) || !b->Contains(local)) continue;
+            if (!best || distance < bestDistance - 1e-5f) {
+                best = b->node;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+// Front screen canvases from the top, then the world's canvases, then backdrops from the top.
+SceneNode* HitTest(Vec2 screen) {
+    const auto& canvases = WidgetLayout::Canvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        if (c->layer == CanvasLayout::Layer::Front)
+            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
+    if (SceneNode* hit = HitInWorld(canvases, screen)) return hit;
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        if (c->layer == CanvasLayout::Layer::Backdrop)
+            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
+    return nullptr;
+}
+
+using Step = WidgetEvents::Step;
+constexpr Step kPress = &NodeBehaviour::OnWidgetPress;
+constexpr Step kRelease = &NodeBehaviour::OnWidgetRelease;
+constexpr Step kClick = &NodeBehaviour::OnWidgetClick;
+constexpr Step kDragStart = &NodeBehaviour::OnWidgetDragStart;
+constexpr Step kDrag = &NodeBehaviour::OnWidgetDrag;
+constexpr Step kDragEnd = &NodeBehaviour::OnWidgetDragEnd;
+
+// Sends a step to the behaviours of one node; true when one of them takes it.
+bool SendTo(SceneNode* node, Step step, const PointerEventData& data) {
+    bool taken = false;
+    Handle<SceneNode> keep(node);
+    for (auto* b : node->GetComponents<NodeBehaviour>()) {
+        if (!keep.Get()) break;
+        if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
+        taken = WidgetEvents::Deliver(*b, step, data) || taken;
+    }
+    return taken;
+}
+
+// Up from `node` to its canvas, to the first node that takes the step; that node, or null.
+SceneNode* Bubble(SceneNode* node, Step step, const PointerEventData& data) {
+    Handle<SceneNode> at(node);
+    while (SceneNode* n = at.Get()) {
+        if (SendTo(n, step, data)) return at.Get();
+        if (n->GetComponent<Canvas>()) return nullptr;
+        at = Handle<SceneNode>(n->Parent());
+    }
+    return nullptr;
+}
+
+// The nearest node that is `a` or one of its ancestors and also `b` or one of b's ancestors.
+SceneNode* Shared(SceneNode* a, SceneNode* b) {
+    for (SceneNode* n = a; n; n = n->Parent())
+        if (n == b || b->IsChildOf(n)) return n;
+    return nullptr;
+}
+
+void UpdateButtons(SceneNode* hovered) {
+    SceneNode* pressed = g_state.pressing ? g_state.pressTaker.Get() : nullptr;
+    for (Button* button : World::Get().FindObjectsOfType<Button>()) {
+        SceneNode* node = button->Node();
+        bool over = hovered && (hovered == node || hovered->IsChildOf(node));
+        button->SetPointerState(over, pressed == node);
+    }
+}
+}  // namespace
+
+bool WidgetEvents::Deliver(NodeBehaviour& behaviour, Step step, const PointerEventData& data) {
+    NodeBehaviour::widgetStepIgnored_ = false;
+    (behaviour.*step)(data);
+    bool taken = !NodeBehaviour::widgetStepIgnored_;
+    NodeBehaviour::widgetStepIgnored_ = false;
+    return taken;
+}
+
+float WidgetEvents::DragThreshold() {
+    return std::max(6.0f, 0.012f * static_cast<float>(std::min(Screen::Width(), Screen::Height())));
+}
+
+SceneNode* WidgetEvents::WidgetAt(Vec2 screen) { return HitTest(screen); }
+
+bool WidgetEvents::PointerOverWidget() {
+    WidgetLayout::Update();
+    g_state.hovered = Handle<SceneNode>(HitTest(Input::PointerPosition()));
+    g_state.hoveredFrame = Time::FrameCount();
+    return g_state.hovered.Get() != nullptr;
+}
+
+void WidgetEvents::Run() {
+    State& s = g_state;
+    if (s.hoveredFrame != Time::FrameCount()) PointerOverWidget();
+    Vec2 position = Input::PointerPosition();
+    PointerEventData data;
+    data.position = position;
+    data.delta = position - s.lastPosition;
+    s.lastPosition = position;
+
+    if (Input::GetMouseButtonDown(0)) {
+        s.pressing = true;
+        s.dragging = false;
+        s.dragTaker.Reset();
+        s.pressPosition = position;
+        s.pressHit = s.hovered;
+        data.pressPosition = position;
+        s.pressTaker = Handle<SceneNode>(s.pressHit.Get() ? Bubble(s.pressHit.Get(), kPress, data) : nullptr);
+    }
+    data.pressPosition = s.pressPosition;
+
+    if (s.pressing && Input::GetMouseButton(0) && s.pressHit.Get()) {
+        if (!s.dragging && glm::length(position - s.pressPosition) >= DragThreshold()) {
+            if (SceneNode* taker = Bubble(s.pressHit.Get(), kDragStart, data)) {
+                s.dragging = true;
+                s.dragTaker = Handle<SceneNode>(taker);
+            }
+        }
+        if (s.dragging && data.delta != Vec2(0, 0))
+            if (SceneNode* taker = s.dragTaker.Get()) SendTo(taker, kDrag, data);
+    }
+
+    if (s.pressing && Input::GetMouseButtonUp(0)) {
+        if (SceneNode* taker = s.pressTaker.Get()) SendTo(taker, kRelease, data);
+        SceneNode* pressed = s.pressHit.Get();
+        SceneNode* released = s.hovered.Get();
+        if (!s.dragging && pressed && released)
+            if (SceneNode* shared = Shared(pressed, released)) Bubble(shared, kClick, data);
+        if (s.dragging)
+            if (SceneNode* taker = s.dragTaker.Get()) SendTo(taker, kDragEnd, data);
+        s.pressing = s.dragging = false;
+        s.pressHit.Reset();
+        s.pressTaker.Reset();
+        s.dragTaker.Reset();
+    }
+    UpdateButtons(s.hovered.Get());
+}
+
+void WidgetEvents::Reset() {
+    g_state = State{};
+    WidgetLayout::Reset();
+}
+
+}  // namespace dm

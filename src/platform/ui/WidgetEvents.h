@@ -1,0 +1,44 @@
+#pragma once
+// The widget event system (frame phase 6, after the collider events). It finds the topmost
+// widget under the pointer that catches it (an enabled Image or Text with raycastTarget on an
+// active node of a canvas that catches the pointer: screen canvases from the top, then the
+// canvases in the world, the nearest first, then backdrops), and sends the primary button's events to
+// widget behaviours:
+//   press       at the button's press, up from the widget hit to the first node that takes it
+//   release     at the release, to the node that took the press
+//   click       at the release, when it happens over the widget pressed (or one of its
+//               ancestors) and no drag was taken: up from the nearest node over both
+//   drag start  once the pointer has moved DragThreshold() pixels from the press, up from the
+//               widget pressed to the first node that takes it; from then on no click
+//   drag        each frame the pointer moves while dragged (the drag start's frame included)
+//   drag end    at the release, to the node that took the drag
+// A node "takes" a step when one of its behaviours overrides it (Button takes press and click).
+// Buttons are told every frame whether the pointer is over them and pressing them.
+#include "platform/base/Math.h"
+#include "platform/scene/NodeBehaviour.h"
+
+namespace dm {
+
+class SceneNode;
+
+class WidgetEvents {
+public:
+    // Lays out the widgets and finds the one under the pointer; true when there is one, which
+    // keeps the pointer from the colliders beneath.
+    static bool PointerOverWidget();
+    static void Run();
+    static void Reset();
+
+    // The topmost widget node under a screen point that catches the pointer, or null
+    // (using the last layout).
+    static SceneNode* WidgetAt(Vec2 screen);
+    // Pixels the pointer moves from the press before a drag starts (grows with the window, so
+    // a finger's wobble on a dense phone screen is not a drag).
+    static float DragThreshold();
+
+    using Step = void (NodeBehaviour::*)(const PointerEventData&);
+    // Calls one step of a behaviour; true when the behaviour overrides it.
+    static bool Deliver(NodeBehaviour& behaviour, Step step, const PointerEventData& data);
+};
+
+}  // namespace dm

@@ -1,0 +1,118 @@
+#include "platform/ui/WidgetLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+namespace {
+std::vector<CanvasLayout> g_canvases;
+
+void SetWorldPlacement(SceneNode& node, const Vec3& position, const Quat& rotation, float scale) {
+    Vec3 s(scale);
+    if (SceneNode* parent = node.Parent()) {
+        Vec3 ps = parent->LossyScale();
+        for (int i = 0; i < 3; ++i) s[i] = std::fabs(ps[i]) > 1e-12f ? s[i] / ps[i] : s[i];
+        node.SetPosition(position);
+        node.SetRotation(rotation);
+    } else {
+        node.SetLocalPosition(position);
+        node.SetLocalRotation(rotation);
+    }
+    node.SetLocalScale(s);
+}
+
+void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size, float unit, CanvasLayout& out) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        SceneNode& child = *node.Child(i);
+        if (!child.ActiveSelf()) continue;
+        Vec2 childMin = min, childSize = size;
+        if (auto* rt = child.GetComponent<RectTransform>()) {
+            Vec2 anchorLow = min + size * rt->anchorMin;
+            Vec2 anchorHigh = min + size * rt->anchorMax;
+            childSize = anchorHigh - anchorLow + rt->sizeDelta;
+            Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
+            childMin = -childSize * rt->pivot;
+            rt->ApplyLayout(pivotAt * unit, childMin, childSize);
+        }
+        Mat4 childWorld = nodeWorld * child.LocalMatrix();
+        out.boxes.push_back({&child, childMin, childSize, glm::scale(childWorld, Vec3(unit, unit, unit))});
+        LayOutChildren(child, childWorld, childMin, childSize, unit, out);
+    }
+}
+
+CanvasLayout LayOutCanvas(Canvas& canvas) {
+    SceneNode& node = *canvas.Node();
+    CanvasLayout layout;
+    layout.canvas = &canvas;
+    Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Vec2 size;
+    float unit = 1.0f;
+    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
+    if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
+        layout.layer = CanvasLayout::Layer::World;
+        size = canvas.worldSize;
+        unit = canvas.pixelsPerUnit > 0 ? 1.0f / canvas.pixelsPerUnit : 1.0f;
+    } else if (cam) {
+        // Fills the camera's view on a plane in front of it: one screen pixel there is
+        // `perPixel` scene units.
+        layout.layer = CanvasLayout::Layer::World;
+        Vec4 r = cam->PixelRect();
+        float d = canvas.planeDistance;
+        float worldHeight = cam->orthographic ? 2.0f * cam->orthographicSize
+                                              : 2.0f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        float perPixel = r.w > 0 ? worldHeight / r.w : 1.0f;
+        layout.scaleFactor = WidgetLayout::ScaleFactor(canvas, {r.z, r.w});
+        size = Vec2(r.z, r.w) / layout.scaleFactor;
+        SceneNode& camNode = *cam->Node();
+        SetWorldPlacement(node, camNode.Position() + camNode.Forward() * d, camNode.Rotation(),
+                          layout.scaleFactor * perPixel);
+    } else {
+        if (canvas.sortingOrder < 0) layout.layer = CanvasLayout::Layer::Backdrop;
+        layout.scaleFactor = WidgetLayout::ScaleFactor(canvas, screen);
+        size = screen / layout.scaleFactor;
+        SetWorldPlacement(node, Vec3(screen * 0.5f, 0.0f), Quat(1, 0, 0, 0), layout.scaleFactor);
+    }
+    Vec2 min = -size * 0.5f;
+    Mat4 world = node.LocalToWorld();
+    layout.boxes.push_back({&node, min, size, glm::scale(world, Vec3(unit, unit, unit))});
+    LayOutChildren(node, world, min, size, unit, layout);
+    return layout;
+}
+}  // namespace
+
+bool WidgetBox::Contains(Vec2 p) const {
+    return p.x >= rectMin.x && p.y >= rectMin.y && p.x <= rectMin.x + rectSize.x && p.y <= rectMin.y + rectSize.y;
+}
+
+float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
+    Vec2 ref = canvas.referenceResolution;
+    if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    float w = std::log2(screen.x / ref.x), h = std::log2(screen.y / ref.y);
+    return std::exp2(Lerp(w, h, Clamp01(canvas.matchWidthOrHeight)));
+}
+
+void WidgetLayout::Update() {
+    g_canvases.clear();
+    for (Canvas* c : Canvas::Active()) {
+        if (c->IsPendingDestroy()) continue;
+        SceneNode* parent = c->Node()->Parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
+        g_canvases.push_back(LayOutCanvas(*c));
+    }
+    std::stable_sort(g_canvases.begin(), g_canvases.end(), [](const CanvasLayout& a, const CanvasLayout& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+}
+
+const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }
+
+void WidgetLayout::Reset() { g_canvases.clear(); }
+
+}  // namespace dm
