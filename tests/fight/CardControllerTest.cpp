@@ -31,7 +31,8 @@ protected:
         Tick();
         EXPECT_NEAR(card->Position().x, to.x, 1e-3f);
         EXPECT_NEAR(card->Position().y, to.y, 1e-3f);
-        EXPECT_TRUE(Find("Board/Ghost")->ActiveSelf()) << "the marker shows while a card is dragged";
+        EXPECT_EQ(Find("Board/Ghost")->ActiveSelf(), to.y > lineY && FightManager::WouldPlay(card->GetComponent<SetCard>()->card))
+            << "the marker shows only while a release would play the card";
         Pointer(PointerEvent::Action::Up, ScreenOf(to));
         Tick();
         EXPECT_FALSE(Find("Board/Ghost")->ActiveSelf());

@@ -74,6 +74,7 @@ TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
     EXPECT_EQ(value->color, (Rgba{1, 0, 0, 1}));
     EXPECT_EQ(At<Image>("Board/Intent/Art")->sprite, Assets::Load<Texture>("art/intents/attack.png"));
     int before = Player()->CurrentHp;
+    DrawWholeHand();
     EndTurnButton()->Click();
     EXPECT_EQ(Player()->CurrentHp, before - 9);
     Tick(90);
@@ -117,7 +118,8 @@ TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
     for (SceneNode* c : oldHand) EXPECT_FALSE(c->ActiveSelf());
 
     log_.Clear();
-    RedrawButton()->Click();  // mana 1: refused
+    EXPECT_FALSE(RedrawButton()->interactable) << "at mana 1 the button looks disabled";
+    Fight()->DiscardCardsDrawnAndDraw();  // mana 1: refused
     EXPECT_TRUE(log_.Has("redraw"));
     EXPECT_EQ(Sounds("NoMana"), 1);
     EXPECT_EQ(Player()->CurrentMana(), 1);
@@ -128,7 +130,7 @@ TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
 TEST_F(FightSceneTest, EndingTheTurnMidDrawKeepsTheLateCardsForTheNextHand) {
     Tick(2 * kDrawFrames);
     ASSERT_EQ(HandSize(), 2u);
-    EndTurnButton()->Click();
+    Fight()->OnIaTurn();  // the buttons wait for the whole hand; the turn loop itself does not
     EXPECT_EQ(DiscardSize(), 2u);
     Tick(3 * kDrawFrames);
     EXPECT_EQ(HandSize(), 3u) << "the routines already under way still bring their cards";

@@ -50,6 +50,7 @@ public:
     // --- Frame phases and scene replacement (engine internal).
     void RunFirstFrames();
     void RunUpdates();
+    void RunLateUpdates();
     void RunGui();
     void FlushDestroys();
     // Destroys every loaded scene but the survivors and makes `scene` the active one.
