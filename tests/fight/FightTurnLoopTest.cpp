@@ -7,7 +7,7 @@ namespace {
 TEST_F(FightSceneTest, DrawsOneCardEvery0_4SecondsLeftToRight) {
     EXPECT_TRUE(log_.Has("cardDraw5"));
     EXPECT_TRUE(log_.Has("CurrentDeckCount before draw : 13"));
-    const Vec3 first = Find("Board/FirstCard")->Position();
+    const Vec3 first = Find("Board/Hand/FirstCard")->Position();
     for (int k = 1; k <= 5; ++k) {
         Tick(kDrawFrames - 1);
         ASSERT_EQ(HandSize(), std::size_t(k - 1)) << "card " << k << " comes after " << 0.4 * k << " s, not before";
