@@ -131,6 +131,12 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
         EXPECT_FALSE(Shown("Board/Intent")) << c.what << ": the next intent stays hidden";
         const std::string ennemyLabel = At<Text>("HUD/EnemyPanel/LifeBar/Life")->text;
         if (c.won) EXPECT_EQ(ennemyLabel, "0") << "life below 0 reads 0";
+
+        Click(Vec2(Find(std::string(c.screen) + "/Panel/PlayAgain")->Position()));  // a screen widget: pixels
+        Tick(60);
+        ASSERT_NE(Fight(), nullptr) << c.what;
+        EXPECT_FALSE(Fight()->IsFightOver()) << c.what << ": a new fight";
+        EXPECT_FALSE(Shown(c.screen)) << c.what;
     }
 }
 
