@@ -1,11 +1,13 @@
 #include "core/CoreTypes.h"
 
 #include "core/Loader.h"
+#include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
 void RegisterCoreTypes() {
+    Engine::Get().AddResetHook(&Loader::ResetState);
     TypeRegistry::Register<Loader::RoutineHost, NodeBehaviour>("RoutineHost");
     TypeRegistry::Register<LoaderCallBack, NodeBehaviour>("LoaderCallBack");
     TypeRegistry::RegisterEnum<Loader::Scene>(

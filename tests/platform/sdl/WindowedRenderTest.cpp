@@ -73,7 +73,6 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
     for (auto& name : scenes) {
         SCOPED_TRACE(name);
         Engine::Get().Reset();
-        Loader::ResetState();
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
