@@ -73,6 +73,7 @@
 #include "core/IClickable.h"
 #include "core/IState.h"
 #include "core/Loader.h"
+#include "core/LoadingProgress.h"
 #include "core/Singleton.h"
 #include "core/StateMachine.h"
 

@@ -81,13 +81,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
         std::set<std::uint32_t> colours;
         for (std::size_t i = 0; i < p.rgba.size(); i += 4 * 7)
             colours.insert(p.rgba[i] | p.rgba[i + 1] << 8 | p.rgba[i + 2] << 16);
-        if (name == "LoadingScene") {
-            // Nothing but its camera: the clear colour everywhere.
-            EXPECT_LT(Distance(PixelAt(p, {640, 360}), cam->backgroundColor), 0.01f);
-            EXPECT_EQ(colours.size(), 1u);
-        } else {
-            EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
-        }
+        EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
     }
 }
 
