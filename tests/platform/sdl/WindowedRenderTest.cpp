@@ -93,7 +93,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
 }
 
 TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick(60);
     const Picture& p = Shot();
 
@@ -135,7 +135,7 @@ TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
 }
 
 TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button")) + Vec2(-110, 0);
     Rgba normal = PixelAt(Shot(), at);
@@ -156,7 +156,7 @@ TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed)
 }
 
 TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindowsInput) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 button = Centre(Find("Menu/Panel/Play Button"));
     long frame = 1;
@@ -175,7 +175,7 @@ TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindows
 }
 
 TEST_F(WindowedRenderTest, FingerTapOnTheButtonCountsOnceDespiteTheMouseCopy) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button"));
     int wx, wy;
