@@ -4,7 +4,9 @@
 #include "core/CoreTypes.h"
 #include "fight/FightTypes.h"
 #include "fx/FxTypes.h"
+#include "menu/MenuTypes.h"
 #include "platform/PlatformTypes.h"
+#include "staging/StagingTypes.h"
 
 namespace dm {
 
@@ -17,6 +19,8 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterFxTypes();
     RegisterFightTypes();
+    RegisterStagingTypes();
+    RegisterMenuTypes();
 }
 
 }  // namespace dm

@@ -1,9 +1,11 @@
 #include "fight/FightLinks.h"
 
+#include "staging/StageManager.h"
+
 namespace dm {
 
-// The game manager and the stage manager are not in the game yet; each body below becomes the
-// call through that class's Instance() once it is.
+// The game manager is not in the game yet; each of its bodies below becomes the call through
+// GameManager::Instance() once it is.
 bool FightLinks::HasGameManager() { return false; }
 
 AiPatternsModel* FightLinks::NextEnnemy() { return nullptr; }
@@ -12,6 +14,9 @@ void FightLinks::SetFightWinInSaveFile() {}
 
 void FightLinks::LoadMapSceneAfter(float) {}
 
-void FightLinks::PlayTuto() {}
+// A fight scene without a stage manager has no tutorial to show: the lookup's error names it.
+void FightLinks::PlayTuto() {
+    if (StageManager* manager = StageManager::Instance()) manager->PlayTuto();
+}
 
 }  // namespace dm

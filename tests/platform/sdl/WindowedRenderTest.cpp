@@ -86,7 +86,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
 }
 
 TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick(60);
     const Picture& p = Shot();
 
@@ -128,7 +128,7 @@ TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
 }
 
 TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button")) + Vec2(-110, 0);
     Rgba normal = PixelAt(Shot(), at);
@@ -149,7 +149,7 @@ TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed)
 }
 
 TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindowsInput) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 button = Centre(Find("Menu/Panel/Play Button"));
     long frame = 1;
@@ -168,7 +168,7 @@ TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindows
 }
 
 TEST_F(WindowedRenderTest, FingerTapOnTheButtonCountsOnceDespiteTheMouseCopy) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button"));
     int wx, wy;
