@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "fight/FightTypes.h"
 #include "fx/FxTypes.h"
+#include "map/MapTypes.h"
 #include "platform/PlatformTypes.h"
 
 namespace dm {
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterFxTypes();
     RegisterFightTypes();
+    RegisterMapTypes();
 }
 
 }  // namespace dm

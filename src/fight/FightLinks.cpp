@@ -1,17 +1,26 @@
 #include "fight/FightLinks.h"
 
+#include "map/GameManager.h"
+
 namespace dm {
 
-// The game manager and the stage manager are not in the game yet; each body below becomes the
-// call through that class's Instance() once it is.
-bool FightLinks::HasGameManager() { return false; }
+bool FightLinks::HasGameManager() { return GameManager::HasInstance(); }
 
-AiPatternsModel* FightLinks::NextEnnemy() { return nullptr; }
+AiPatternsModel* FightLinks::NextEnnemy() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->NextEnnemy() : nullptr;
+}
 
-void FightLinks::SetFightWinInSaveFile() {}
+void FightLinks::SetFightWinInSaveFile() {
+    if (GameManager* manager = GameManager::Instance()) manager->SetFightWinInSaveFile();
+}
 
-void FightLinks::LoadMapSceneAfter(float) {}
+// The delay runs on the manager's own node, which survives the change of scene.
+void FightLinks::LoadMapSceneAfter(float seconds) {
+    if (GameManager* manager = GameManager::Instance()) manager->Invoke("LoadMapScene", seconds);
+}
 
+// The stage manager is not in the game yet; this becomes the call through its Instance().
 void FightLinks::PlayTuto() {}
 
 }  // namespace dm
