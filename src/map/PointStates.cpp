@@ -1,6 +1,7 @@
 #include "map/PointStates.h"
 
 #include "audio/AudioManager.h"
+#include "fx/FadeCamera.h"
 #include "map/CameraController.h"
 #include "map/GameManager.h"
 #include "map/Hub.h"
@@ -58,6 +59,10 @@ TimedRoutine PS_Discover::BeginFight(PointStateMachine* owner) {
     CameraController* cam = CameraController::Instance();
     std::optional<Vec3> destination;
     if (cam) {
+        if (auto* fade = cam->GetComponent<FadeCamera>()) {
+            fade->SetFadeIn(false);
+            fade->RedoFade();
+        }
         destination = cam->DestinationPosition();
         if (SceneNode* up = owner->DummyUpPoint()) cam->SetDestinationPosition(up->Position());
         cam->SetSpeed(0.5f);
