@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 #include "platform/assets/Assets.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/scene/Scene.h"
@@ -54,6 +56,15 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
         ctx_.Error(Expected("a node object", entry));
         return nullptr;
     }
+    if (depth_ >= kMaxDepth) {
+        ctx_.Error("nodes nest deeper than " + std::to_string(kMaxDepth) + " levels; this one is not built");
+        return nullptr;
+    }
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(++d) {}
+        ~Deeper() { --depth; }
+    } deeper(depth_);
     World& world = World::Get();
     SceneNode* node = nullptr;
 
@@ -67,9 +78,13 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
         auto* tmpl = dynamic_cast<NodeTemplate*>(
             Assets::Load(tmplIt->get<std::string>(), &RuntimeTypeOf(typeid(NodeTemplate)), ctx_));
         if (!tmpl || !tmpl->Source()) return nullptr;
+        if (std::string cycle = TemplateCycle(tmpl->AssetPath()); !cycle.empty()) {
+            ctx_.Error("template \"" + tmpl->AssetPath() + "\" includes itself (" + cycle + ")");
+            return nullptr;
+        }
         // The template has its own names and ids; it is built with a builder of its own.
         LoadContext inner(tmpl->AssetPath(), ctx_.Sink());
-        SceneBuilder sub(inner);
+        SceneBuilder sub(inner, this, tmpl->AssetPath());
         node = sub.BuildOne(*tmpl->Source(), parent, scene);
         if (!node) return nullptr;
     } else {
@@ -112,7 +127,7 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
             if (FieldCodec<Quat>::Read(value, q, ctx_)) node->SetLocalRotation(q);
         } else if (key == "scale") {
             Vec3 sc;
-            if (value.is_number()) node->SetLocalScale(Vec3(value.get<float>()));
+            if (IsFloat(value)) node->SetLocalScale(Vec3(value.get<float>()));
             else if (FieldCodec<Vec3>::Read(value, sc, ctx_)) node->SetLocalScale(sc);
         }
     }
@@ -193,6 +208,20 @@ void SceneBuilder::ApplyPending() {
     }
     ctx_.SetPathSegments(saved);
     ctx_.SetReferences(savedRefs);
+}
+
+std::string SceneBuilder::TemplateCycle(const std::string& path) const {
+    std::string chain;
+    bool found = false;
+    for (const SceneBuilder* b = this; b; b = b->outer_) {
+        if (b->templatePath_.empty()) continue;
+        chain = b->templatePath_ + (chain.empty() ? "" : " -> " + chain);
+        if (b->templatePath_ == path) {
+            found = true;
+            break;
+        }
+    }
+    return found ? chain + " -> " + path : "";
 }
 
 SceneNode* SceneBuilder::FindNode(const std::string& ref) const {
@@ -326,10 +355,16 @@ bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
         }
         OpArg arg;
         if (auto a = c.find("arg"); a != c.end()) {
+            auto sa = ctx.In("arg");
             if (a->is_boolean()) arg = a->get<bool>();
-            else if (a->is_number_integer()) arg = a->get<int>();
-            else if (a->is_number()) arg = a->get<float>();
+            else if (a->is_number_integer() && IsWholeIn(*a, INT_MIN, INT_MAX)) arg = a->get<int>();
+            else if (IsFloat(*a)) arg = a->get<float>();
             else if (a->is_string()) arg = a->get<std::string>();
+            else {
+                ctx.Error(Expected("true or false, a number a float holds, or a text", *a));
+                ok = false;
+                continue;
+            }
         }
         if (!TypeRegistry::FitArgument(info->arg, arg)) {
             ctx.Error("operation \"" + op + "\" takes " + ArgKindName(info->arg));
@@ -349,7 +384,7 @@ bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
 SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors) {
     if (!tmpl.Source()) return nullptr;
     LoadContext ctx(tmpl.AssetPath(), errors);
-    SceneBuilder builder(ctx);
+    SceneBuilder builder(ctx, nullptr, tmpl.AssetPath());
     World& w = World::Get();
     w.BeginBuild();
     SceneNode* root = builder.BuildOne(*tmpl.Source(), parent, parent ? parent->GetScene() : &w.ActiveScene());

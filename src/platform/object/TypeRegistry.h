@@ -130,16 +130,8 @@ public:
     // the range, and the field keeps its value.
     template <class M>
     TypeBuilder& Field(const std::string& name, M T::*member, std::type_identity_t<M> min, std::type_identity_t<M> max) {
-        static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
         info_.fields.push_back({name, [member, min, max](Object& o, const Json& j, LoadContext& ctx) {
-                                    M v{};
-                                    if (!FieldCodec<M>::Read(j, v, ctx)) return false;
-                                    if (v < min || v > max) {
-                                        ctx.Error(OutOfRange(double(min), double(max), double(v)));
-                                        return false;
-                                    }
-                                    static_cast<T&>(o).*member = v;
-                                    return true;
+                                    return ReadInRange(j, static_cast<T&>(o).*member, min, max, ctx);
                                 }});
         return *this;
     }
