@@ -101,6 +101,11 @@
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
 
+#include "fx/Billboard.h"
+#include "fx/Cam_move.h"
+#include "fx/FadeCamera.h"
+#include "fx/FadeScreen.h"
 #include "fx/FxTypes.h"
+#include "fx/ParalaxeMove.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
