@@ -121,12 +121,14 @@ TEST_F(FightContentTest, EmptyCardFolderGivesAFightWithoutCards) {
 TEST_F(FightContentTest, EachFightStartsWithFreshPiles) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     Tick(1 + 5 * kDrawFrames);
-    std::vector<SceneNode*> before = Live(Deck::CurrentDeck);
+    // By instance id: a freed node's address may be reused by a new one.
+    std::vector<ObjectId> before;
+    for (SceneNode* n : Live(Deck::CurrentDeck)) before.push_back(n->GetInstanceID());
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     EXPECT_EQ(DeckSize(), 13u);
     EXPECT_EQ(HandSize() + DiscardSize(), 0u);
     for (SceneNode* n : Live(Deck::CurrentDeck))
-        EXPECT_EQ(std::find(before.begin(), before.end(), n), before.end());
+        EXPECT_EQ(std::find(before.begin(), before.end(), n->GetInstanceID()), before.end());
     for (SceneNode* n : Live(Deck::CurrentDeck)) EXPECT_FALSE(n->ActiveSelf());
 }
 

@@ -3,6 +3,7 @@
 // reported through the LoadContext (file, place, reason) and leaves the field as it was.
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include "platform/object/LoadContext.h"
 #include "platform/base/Math.h"
 #include "platform/object/Object.h"
+#include "platform/object/ReferenceReaders.h"
 
 namespace dm {
 
@@ -21,11 +23,6 @@ class SceneNode;
 class DataAsset;
 struct TypeInfo;
 
-// Defined with the scene and asset loaders.
-SceneNode* ResolveNodeRef(const Json& j, LoadContext& ctx);
-Object* ResolveComponentRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
-Object* ResolveAssetRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
-bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx);
 const TypeInfo& RuntimeTypeOf(std::type_index type);
 
 bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx);
@@ -38,28 +35,64 @@ std::string OutOfRange(double min, double max, double got);
 template <class E>
 struct EnumNames;
 
+template <class T>
+struct FieldCodec;
+
+// Reads one authored field into an object of type T.
+template <class T>
+using FieldReader = std::function<bool(T&, const Json&, LoadContext&)>;
+
+// The one way a type or a record lists its authored fields; `Self` keeps the entries.
+template <class T, class Self>
+class FieldTableBuilder {
+public:
+    template <class M>
+    Self& Field(const std::string& name, M T::*member) {
+        return Add(name, [member](T& o, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, o.*member, ctx); });
+    }
+
+    // A number that may only be authored within [min, max]; a value outside is an error naming
+    // the range, and the field keeps its value.
+    template <class M>
+    Self& Field(const std::string& name, M T::*member, std::type_identity_t<M> min, std::type_identity_t<M> max) {
+        static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
+        return Add(name, [member, min, max](T& o, const Json& j, LoadContext& ctx) {
+            M v{};
+            if (!FieldCodec<M>::Read(j, v, ctx)) return false;
+            if (v < min || v > max) {
+                ctx.Error(OutOfRange(double(min), double(max), double(v)));
+                return false;
+            }
+            o.*member = v;
+            return true;
+        });
+    }
+
+private:
+    Self& Add(const std::string& name, FieldReader<T> read) {
+        auto& self = static_cast<Self&>(*this);
+        self.AddField(name, std::move(read));
+        return self;
+    }
+};
+
 // Fields of a value record, applied to an object of the record's type.
 template <class T>
 struct RecordFields {
     struct Entry {
         std::string name;
-        std::function<bool(T&, const Json&, LoadContext&)> read;
+        FieldReader<T> read;
     };
     static inline std::vector<Entry> fields;
     static inline bool registered = false;
 };
 
 template <class T>
-struct FieldCodec;
-
-template <class T>
-class RecordBuilder {
-public:
-    template <class M>
-    RecordBuilder& Field(const std::string& name, M T::*member) {
-        RecordFields<T>::fields.push_back(
-            {name, [member](T& r, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, r.*member, ctx); }});
-        return *this;
+class RecordBuilder : public FieldTableBuilder<T, RecordBuilder<T>> {
+private:
+    friend class FieldTableBuilder<T, RecordBuilder<T>>;
+    void AddField(const std::string& name, FieldReader<T> read) {
+        RecordFields<T>::fields.push_back({name, std::move(read)});
     }
 };
 
