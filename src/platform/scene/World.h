@@ -82,8 +82,16 @@ private:
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     void Awaken(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
-    void DestroyNow(SceneNode& node);
-    void Forget(NodeBehaviour* b);
+    // Destruction runs in two passes, so destroying n nodes costs O(n): Retire runs the steps
+    // (OnDisable, OnDestroy, routines stopped) and takes the objects out of the live registry
+    // but leaves them in place; the sweeps then drop them from the behaviour list and free
+    // them, each list they sat in compacted once.
+    void Retire(SceneNode& node);
+    void Retire(const std::vector<NodeBehaviour*>& list);
+    // Retires every root of `roots`, the last first, and those the destruction steps add.
+    void RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots);
+    void SweepBehaviours();
+    void SweepNodes();  // the nodes retired by FlushDestroys
     std::vector<std::pair<ObjectId, NodeBehaviour*>> Snapshot();
     // Type searches run every frame (renderers, the event system): each is remembered until the
     // world changes.
@@ -99,6 +107,8 @@ private:
     std::vector<NodeBehaviour*> behaviours_;  // sorted by execution order, then creation order
     std::vector<NodeBehaviour*> pendingCreate_;
     std::vector<ObjectId> destroyQueue_;
+    std::vector<SceneNode*> retiredNodes_;                      // to leave their parent's list
+    std::vector<std::unique_ptr<NodeBehaviour>> retiredBehaviours_;  // taken off their node
     long nextSequence_ = 1;
     int buildDepth_ = 0;
     bool sorted_ = true;
