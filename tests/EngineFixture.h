@@ -2,6 +2,7 @@
 // A fresh headless engine for each test, stepped frame by frame at 1/60 s.
 #include <gtest/gtest.h>
 
+#include "core/CampaignStats.h"
 #include "core/Loader.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         Engine::Get().Reset();
         Loader::ResetState();
+        CampaignStats::Reset();
         Time::SetVirtualWallClock(true);
         Time::SetTimeScale(1.0f);
         SceneManager::SetDeterministic(true);
