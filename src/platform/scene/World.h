@@ -47,11 +47,7 @@ public:
     template <class F>
     void VisitNodes(F&& f, bool includeInactive = true) const;
 
-    // --- Frame phases and scene replacement (engine internal).
-    void RunFirstFrames();
-    void RunUpdates();
-    void RunGui();
-    void FlushDestroys();
+    // --- Building scenes (scene loading; tests build in code the same way).
     // Destroys every loaded scene but the survivors and makes `scene` the active one.
     void ReplaceScenes(std::unique_ptr<Scene> scene);
     // While building a scene or template, new behaviours wait; the end of the build creates and
@@ -59,10 +55,22 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
-    // Removes everything (tests start from an empty world).
+    // Removes everything (Engine::Reset).
     void Reset();
 
-    // Called by nodes and behaviours.
+private:
+    // The frame loop runs the phases; nodes and behaviours report their changes.
+    friend class Engine;
+    friend class SceneNode;
+    friend class NodeBehaviour;
+
+    World();
+
+    void RunFirstFrames();
+    void RunUpdates();
+    void RunGui();
+    void FlushDestroys();
+
     void OnAttached(NodeBehaviour* b);
     void OnActivated(SceneNode& node);
     void OnDeactivated(SceneNode& node);
@@ -70,9 +78,6 @@ public:
     // Marks every remembered type search stale: called whenever a behaviour is attached,
     // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
     void Touch() { ++version_; }
-
-private:
-    World();
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     void Awaken(NodeBehaviour* b);

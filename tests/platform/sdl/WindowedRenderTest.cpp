@@ -73,7 +73,6 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
     for (auto& name : scenes) {
         SCOPED_TRACE(name);
         Engine::Get().Reset();
-        Loader::ResetState();
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
@@ -88,7 +87,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
 }
 
 TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick(60);
     const Picture& p = Shot();
 
@@ -130,7 +129,7 @@ TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
 }
 
 TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button")) + Vec2(-110, 0);
     Rgba normal = PixelAt(Shot(), at);
@@ -151,7 +150,7 @@ TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed)
 }
 
 TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindowsInput) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 button = Centre(Find("Menu/Panel/Play Button"));
     long frame = 1;
@@ -170,7 +169,7 @@ TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindows
 }
 
 TEST_F(WindowedRenderTest, FingerTapOnTheButtonCountsOnceDespiteTheMouseCopy) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button"));
     int wx, wy;
