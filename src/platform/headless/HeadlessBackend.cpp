@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -87,7 +88,9 @@ HeadlessBackend::HeadlessBackend(double frameSeconds, std::vector<ScriptedInput>
     for (auto& s : script) Queue(s);
 }
 
-void HeadlessBackend::Queue(const ScriptedInput& input) { script_.emplace(input.frame, input); }
+void HeadlessBackend::Queue(const ScriptedInput& input) {
+    script_.emplace(std::max(input.frame, frame_), input);  // late input comes with the next frame
+}
 
 void HeadlessBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
     auto [begin, end] = script_.equal_range(frame_);
