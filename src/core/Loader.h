@@ -40,6 +40,8 @@ private:
 
     static inline Callback<> onLoaderCallback;
     static inline Scene _lastLoadedScene = Scene::MenuScene;
+    // The scene the player was on when the current change began: where a failed load returns.
+    static inline std::string returnScene;
     static inline CallbackList<SceneLoadOperation&> onSceneLoaded;
     static inline std::shared_ptr<SceneLoadOperation> loadingAsyncOperation;
 };

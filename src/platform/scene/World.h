@@ -134,8 +134,9 @@ const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
     VisitNodes(
         [&](SceneNode& n) {
             if (n.IsPendingDestroy()) return;
+            // A behaviour destroyed on its own is gone from searches at once, as its node would be.
             for (auto& c : n.Components())
-                if (dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
+                if (!c->IsPendingDestroy() && dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
                     search.found.push_back(c.get());
         },
         includeInactive);
