@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "fight/FightTypes.h"
 #include "fx/FxTypes.h"
+#include "map/MapTypes.h"
 #include "menu/MenuTypes.h"
 #include "platform/PlatformTypes.h"
 #include "staging/StagingTypes.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
     RegisterFightTypes();
     RegisterStagingTypes();
     RegisterMenuTypes();
+    RegisterMapTypes();
 }
 
 }  // namespace dm

@@ -73,22 +73,16 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
     for (auto& name : scenes) {
         SCOPED_TRACE(name);
         Engine::Get().Reset();
-        Loader::ResetState();
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
+        Tick(70);  // past the opening fades from black
         const Picture& p = Shot();
         ASSERT_EQ(p.width, Screen::Width());
         std::set<std::uint32_t> colours;
         for (std::size_t i = 0; i < p.rgba.size(); i += 4 * 7)
             colours.insert(p.rgba[i] | p.rgba[i + 1] << 8 | p.rgba[i + 2] << 16);
-        if (name == "LoadingScene") {
-            // Nothing but its camera: the clear colour everywhere.
-            EXPECT_LT(Distance(PixelAt(p, {640, 360}), cam->backgroundColor), 0.01f);
-            EXPECT_EQ(colours.size(), 1u);
-        } else {
-            EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
-        }
+        EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
     }
 }
 
