@@ -1,6 +1,8 @@
 #include "WidgetFixture.h"
 #include "fight/AiPatternsModel.h"
 #include "fight/EnnemyCharStatsManager.h"
+#include "map/GameManager.h"
+#include "platform/assets/Assets.h"
 #include "StagingFixture.h"
 #include "staging/StageManager.h"
 
@@ -72,6 +74,23 @@ TEST_F(FightTutorialTest, SkipLeavesTheTutorialAtAnyTopic) {
     EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr);
     Tick(200);
     EXPECT_FALSE(overlay_->ActiveSelf());
+}
+
+// From the map, the game manager hands the fight its enemy: only the one that asks for the
+// tutorial gets it.
+TEST_F(WidgetTest, AFightFromTheMapShowsTheTutorialOnlyForTheEnemyThatAsks) {
+    for (auto [enemy, shown] : {std::pair{"data/enemies/Slime.json", true}, std::pair{"data/enemies/Goblin.json", false}}) {
+        SCOPED_TRACE(enemy);
+        Engine::Get().Reset();
+        SceneNode* node = World::Get().CreateNode("GameManager");
+        auto* manager = node->AddComponent<GameManager>();
+        manager->SetNextEnnemy(Assets::Load<AiPatternsModel>(enemy));
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick(70);
+        SceneNode* intro = World::Get().FindNode("Tutorial")->Find("Overlay/Intro");
+        EXPECT_EQ(intro->ActiveInHierarchy(), shown);
+        EXPECT_EQ(StageManager::Instance()->CurrentStage() != nullptr, shown);
+    }
 }
 
 TEST_F(StagingTest, AnEnemyThatAsksForTheTutorialStartsItWhenCreated) {
