@@ -50,10 +50,13 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return number && dt >= 1e-4 && dt <= 1.0 ? std::string() : "must be a number from 0.0001 to 1";
         });
     app.add_option("--frames", o.frames,
-                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits)")
+                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
-    app.add_option("--script", o.script, "Pointer input as JSON Lines: {\"frame\", \"x\", \"y\", \"button\", \"action\"}")
+    app.add_option("--script", o.script,
+                   "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
+                   "\"action\": \"down\"} (move, down, up) in window pixels with the origin at the bottom left, or a key "
+                   "{\"frame\": 40, \"key\": \"space\"}")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write what happens as JSON Lines to this file");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");

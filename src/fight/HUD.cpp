@@ -1,5 +1,6 @@
 #include "fight/HUD.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -109,7 +110,7 @@ void HUD::UpdateLifeBar(CharStatsManager* combatant, float fraction, Handle<Imag
                         Handle<Text>& label, RoutineHandle& animation, float timeFill) {
     Image* bar = front.Get();
     if (!bar || bar->fillAmount == fraction) return;
-    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(combatant->CurrentHp);
+    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(std::max(0, combatant->CurrentHp));  // life may fall below 0; its label never
     animation.Stop();
     animation = StartRoutine(FillLifeBarWithDT(fraction, front, back, timeFill));
 }

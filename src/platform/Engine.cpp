@@ -64,6 +64,7 @@ void Engine::Tick() {
 
     world.RunUpdates();
     RoutineScheduler::Get().RunDue();
+    world.RunLateUpdates();
 
     if (backend_) backend_->Render();
     Gui::BeginPass();

@@ -16,7 +16,7 @@ protected:
         card = Deck::CurrentCardsDrawn[0].Get();
         controller = card->GetComponent<CardController>();
         rest = controller->CardStartingPosition();
-        lineY = Find("Board/PlayLine")->Position().y;
+        lineY = Find("Board/Line/PlayLine")->Position().y;
     }
     void MoveTo(Vec3 world) {
         Pointer(PointerEvent::Action::Move, ScreenOf(world));
@@ -31,10 +31,11 @@ protected:
         Tick();
         EXPECT_NEAR(card->Position().x, to.x, 1e-3f);
         EXPECT_NEAR(card->Position().y, to.y, 1e-3f);
-        EXPECT_TRUE(Find("Board/Ghost")->ActiveSelf()) << "the marker shows while a card is dragged";
+        EXPECT_EQ(Find("Board/Line/Ghost")->ActiveSelf(), to.y > lineY && FightManager::WouldPlay(card->GetComponent<SetCard>()->card))
+            << "the marker shows only while a release would play the card";
         Pointer(PointerEvent::Action::Up, ScreenOf(to));
         Tick();
-        EXPECT_FALSE(Find("Board/Ghost")->ActiveSelf());
+        EXPECT_FALSE(Find("Board/Line/Ghost")->ActiveSelf());
     }
     void Away() { MoveTo({0, 2.4f, 0}); }
 

@@ -135,9 +135,12 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
     glDepthFunc(GL_LEQUAL);
     meshes_.Begin(viewProjection, eyePos, Lights());
 
+    // Far to near, except that a canvas's sortingOrder comes first: a world canvas raised above
+    // 0 is drawn over everything else of the scene (a dragged card over the HUD).
     struct Item {
         float depth;
         std::function<void()> draw;
+        int order = 0;
     };
     std::vector<Item> later;
     std::vector<const MeshRenderer*> opaque;
@@ -208,10 +211,13 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
     }
     for (const CanvasLayout& c : WidgetLayout::Canvases()) {
         if (c.InScreenPixels()) continue;
-        later.push_back({depthOf(Vec3(c.boxes[0].toWorld[3])), [&, layout = &c] { widgets_->Draw(*layout, pixelsPerUnit); }});
+        later.push_back({depthOf(Vec3(c.boxes[0].toWorld[3])), [&, layout = &c] { widgets_->Draw(*layout, pixelsPerUnit); },
+                         c.canvas->sortingOrder});
     }
 
-    std::stable_sort(later.begin(), later.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(later.begin(), later.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
     glDepthMask(GL_FALSE);
     batch_.Begin(viewProjection);
     for (auto& item : later) item.draw();

@@ -57,6 +57,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}
+    // Every frame after the timed routines and delayed calls, before the frame is drawn: for
+    // what shows state that routines change (a pile's count).
+    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGui() {}

@@ -208,6 +208,13 @@ void World::RunUpdates() {
     }
 }
 
+void World::RunLateUpdates() {
+    for (auto [id, b] : Snapshot()) {
+        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
+        if (b->started_ && b->IsActiveAndEnabled()) b->OnLateUpdate();
+    }
+}
+
 void World::RunGui() {
     for (auto [id, b] : Snapshot()) {
         if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;

@@ -68,6 +68,7 @@ private:
 
     void RunFirstFrames();
     void RunUpdates();
+    void RunLateUpdates();
     void RunGui();
     void FlushDestroys();
 
