@@ -22,6 +22,9 @@ public:
     static void LoadScene(Scene scene);
     static void LoaderCallback();
     static float GetLoadingProgress();
+    // True while the latest asynchronous load has not completed (the progress above is then its
+    // own and not a finished one's).
+    static bool IsLoading();
 
     static Scene LastLoadedScene() { return _lastLoadedScene; }
     static void SetLastLoadedScene(Scene scene) { _lastLoadedScene = scene; }
@@ -37,6 +40,8 @@ private:
 
     static inline Callback<> onLoaderCallback;
     static inline Scene _lastLoadedScene = Scene::MenuScene;
+    // The scene the player was on when the current change began: where a failed load returns.
+    static inline std::string returnScene;
     static inline CallbackList<SceneLoadOperation&> onSceneLoaded;
     static inline std::shared_ptr<SceneLoadOperation> loadingAsyncOperation;
 };

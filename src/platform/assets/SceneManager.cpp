@@ -111,6 +111,7 @@ void SceneManager::CompleteAsyncLoads() {
             Log::Error("Scene \"" + op->scene_ + "\" could not be loaded");
             op->progress_ = 1.0f;
             op->done_ = true;
+            op->failed_ = true;
             continue;
         }
         Build(op->scene_, *op->json_, nullptr);

@@ -27,6 +27,8 @@ public:
     // 0 when started, 0.5 once read, 0.9 once parsed, 1 when the scene is in place.
     float Progress() const { return progress_.load(); }
     bool IsDone() const { return done_; }
+    // Done without a scene: the file was missing or broken (the reason is in the log).
+    bool Failed() const { return done_ && failed_; }
     // Invoked once, in subscription order, with this operation, when the load has completed.
     CallbackList<SceneLoadOperation&> completed;
 
@@ -36,6 +38,7 @@ private:
     std::atomic<float> progress_{0};
     std::atomic<bool> parsed_{false};
     bool done_ = false;
+    bool failed_ = false;
     std::thread worker_;
     std::shared_ptr<const nlohmann::json> json_;
     std::string error_;
