@@ -77,6 +77,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
+        Tick(60);  // past a fade from black at the scene's start
         const Picture& p = Shot();
         ASSERT_EQ(p.width, Screen::Width());
         std::set<std::uint32_t> colours;
