@@ -73,6 +73,7 @@
 #include "core/IClickable.h"
 #include "core/IState.h"
 #include "core/Loader.h"
+#include "core/LoadingProgress.h"
 #include "core/Singleton.h"
 #include "core/StateMachine.h"
 
@@ -109,6 +110,7 @@
 #include "fx/ParalaxeMove.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
+
 #include "map/CameraController.h"
 #include "map/GameManager.h"
 #include "map/GameStateMachine.h"
@@ -123,3 +125,20 @@
 #include "map/SaveFile.h"
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
+
+#include "menu/DragAndDrop.h"
+#include "menu/DragObject.h"
+#include "menu/MainMenuBehaviour.h"
+#include "menu/MainMenuLauncher.h"
+#include "menu/MenuManager.h"
+#include "menu/MenuTypes.h"
+#include "menu/QuitScript.h"
+
+#include "staging/SE_EnableObj.h"
+#include "staging/SE_SetSprite.h"
+#include "staging/SE_Wait.h"
+#include "staging/SE_WaitInput.h"
+#include "staging/Stage.h"
+#include "staging/StageEvent.h"
+#include "staging/StageManager.h"
+#include "staging/StagingTypes.h"

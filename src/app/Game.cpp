@@ -49,8 +49,9 @@ bool ReadScript(const Options& o, std::vector<ScriptedInput>& script) {
     if (o.script.empty()) return true;
     std::string text;
     std::vector<std::string> errors;
-    if (!ReadTextFile(o.script, text)) {
-        std::cerr << "deckmarch: cannot read the script " << o.script << "\n";
+    std::string error;
+    if (!ReadWholeFile(o.script, text, error)) {
+        std::cerr << "deckmarch: the script " << o.script << " " << error << "\n";
         return false;
     }
     if (!ParseInputScript(text, o.script, script, errors)) {

@@ -5,7 +5,9 @@
 #include "fight/FightTypes.h"
 #include "fx/FxTypes.h"
 #include "map/MapTypes.h"
+#include "menu/MenuTypes.h"
 #include "platform/PlatformTypes.h"
+#include "staging/StagingTypes.h"
 
 namespace dm {
 
@@ -18,6 +20,8 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterFxTypes();
     RegisterFightTypes();
+    RegisterStagingTypes();
+    RegisterMenuTypes();
     RegisterMapTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "fight/FightLinks.h"
 
 #include "map/GameManager.h"
+#include "staging/StageManager.h"
 
 namespace dm {
 
@@ -20,7 +21,9 @@ void FightLinks::LoadMapSceneAfter(float seconds) {
     if (GameManager* manager = GameManager::Instance()) manager->Invoke("LoadMapScene", seconds);
 }
 
-// The stage manager is not in the game yet; this becomes the call through its Instance().
-void FightLinks::PlayTuto() {}
+// A fight scene without a stage manager has no tutorial to show: the lookup's error names it.
+void FightLinks::PlayTuto() {
+    if (StageManager* manager = StageManager::Instance()) manager->PlayTuto();
+}
 
 }  // namespace dm

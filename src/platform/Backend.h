@@ -29,7 +29,8 @@ public:
     virtual void Present() {}
     virtual bool QuitRequested() const { return false; }
     // Input to deliver on a later frame, as a person would give it (scripts, the automatic
-    // player); NextFrame is the frame whose input the next Poll delivers.
+    // player); NextFrame is the frame whose input the next Poll delivers. Input for a frame
+    // already polled is delivered with the next one.
     virtual void Queue(const ScriptedInput& input) = 0;
     virtual long NextFrame() const = 0;
 };

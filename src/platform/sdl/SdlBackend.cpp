@@ -38,7 +38,9 @@ double SdlBackend::FrameSeconds() {
     return std::clamp(real, 0.0, 0.1);
 }
 
-void SdlBackend::Queue(const ScriptedInput& input) { script_.emplace(input.frame, input); }
+void SdlBackend::Queue(const ScriptedInput& input) {
+    script_.emplace(std::max(input.frame, frame_), input);  // late input comes with the next frame
+}
 
 void SdlBackend::PushScripted(const ScriptedInput& s) {
     SDL_Event e{};
