@@ -1,7 +1,10 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
@@ -28,6 +31,7 @@ std::vector<Scene*> World::LoadedScenes() {
 }
 
 SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
+    DM_ASSERT(CanChange(parent), "a node cannot be added under a node whose destruction is under way");
     auto node = std::make_unique<SceneNode>(name);
     SceneNode* raw = node.get();
     if (parent) {
@@ -130,10 +134,19 @@ void World::Awaken(NodeBehaviour* b) {
         b->created_ = true;
         b->OnCreate();
     }
-    if (!b->live_ && b->enabled_ && !b->IsPendingDestroy() && b->node_->ActiveInHierarchy()) {
-        b->live_ = true;
-        b->OnEnable();
-    }
+    MakeLive(b);
+}
+
+void World::MakeLive(NodeBehaviour* b) {
+    if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
+    b->live_ = true;
+    b->OnEnable();
+}
+
+void World::Retire(NodeBehaviour* b) {
+    if (!b->live_) return;
+    b->live_ = false;
+    b->OnDisable();
 }
 
 void World::OnActivated(SceneNode& node) {
@@ -160,19 +173,15 @@ void World::OnDeactivated(SceneNode& node) {
     for (auto* b : list) {
         if (!Object::IsLive(b->GetInstanceID())) continue;
         RoutineScheduler::Get().StopAllOf(*b);
-        if (b->live_) {
-            b->live_ = false;
-            b->OnDisable();
-        }
+        Retire(b);
     }
 }
 
 void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
     if (enabled) {
         if (b->node_->ActiveInHierarchy() && !Building()) Awaken(b);
-    } else if (b->live_) {
-        b->live_ = false;
-        b->OnDisable();
+    } else {
+        Retire(b);
     }
 }
 
@@ -227,13 +236,12 @@ void World::DestroyNow(SceneNode& node) {
             list.push_back(c.get());
         }
     });
-    for (auto* b : list)
-        if (b->live_) {
-            b->live_ = false;
-            b->OnDisable();
-        }
+    // The subtree's last steps; it may not change meanwhile, since it is freed right after.
+    ++tearingDown_;
+    for (auto* b : list) Retire(b);
     for (auto* b : list)
         if (b->created_) b->OnDestroy();
+    --tearingDown_;
     for (auto* b : list) Forget(b);
 
     auto& owner = node.parent_ ? node.parent_->children_ : node.scene_->roots_;
@@ -251,10 +259,7 @@ void World::FlushDestroys() {
         if (auto* node = dynamic_cast<SceneNode*>(obj)) {
             DestroyNow(*node);
         } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
-            if (b->live_) {
-                b->live_ = false;
-                b->OnDisable();
-            }
+            Retire(b);
             if (b->created_) b->OnDestroy();
             Forget(b);
             auto& comps = b->node_->components_;
@@ -298,6 +303,49 @@ void World::EndBuild() {
     for (auto* b : list) ids.push_back(b->GetInstanceID());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (Object::IsLive(ids[i]) && list[i]->node_->ActiveInHierarchy()) Awaken(list[i]);
+}
+
+bool World::CanChange(const SceneNode* node) const {
+    return tearingDown_ == 0 || !node || !node->IsPendingDestroy();
+}
+
+void World::Validate() const {
+    auto fail = [](const std::string& what, const Object& o) {
+        std::string message = "broken world: " + what + ": " + o.ToString();
+        AssertFailed(message.c_str(), __FILE__, __LINE__);
+    };
+    std::unordered_set<const SceneNode*> seen;
+    std::unordered_set<const NodeBehaviour*> attached;
+    std::function<void(const SceneNode&, const SceneNode*, const Scene&)> check = [&](const SceneNode& n,
+                                                                                      const SceneNode* parent,
+                                                                                      const Scene& scene) {
+        if (!seen.insert(&n).second) fail("a node in two places", n);
+        if (n.parent_ != parent || n.scene_ != &scene) fail("a node that does not know its parent or scene", n);
+        for (auto& c : n.components_) {
+            const NodeBehaviour& b = *c;
+            attached.insert(&b);
+            if (b.node_ != &n) fail("a behaviour that does not know its node", b);
+            if (b.live_ && !b.created_) fail("a live behaviour that was never created", b);
+            if (b.started_ && !b.created_) fail("a started behaviour that was never created", b);
+            if (b.live_ && !b.IsPendingDestroy() && (!b.enabled_ || !n.ActiveInHierarchy()))
+                fail("a live behaviour that is disabled or inactive", b);
+        }
+        for (auto& child : n.children_) check(*child, &n, scene);
+    };
+    auto checkScene = [&](const Scene& s) {
+        for (auto& root : s.roots_) check(*root, nullptr, s);
+    };
+    for (auto& s : scenes_) checkScene(*s);
+    checkScene(*survivors_);
+    // The frame loop's list is the tree's behaviours: none freed, none twice, none missing.
+    std::unordered_set<const NodeBehaviour*> listed;
+    for (NodeBehaviour* b : behaviours_) {
+        if (!attached.count(b)) AssertFailed("broken world: the frame loop lists a behaviour no node holds", __FILE__, __LINE__);
+        if (!listed.insert(b).second) fail("a behaviour listed twice", *b);
+    }
+    if (listed.size() != attached.size())
+        AssertFailed("broken world: a behaviour the frame loop does not run", __FILE__, __LINE__);
+    if (!Building() && !pendingCreate_.empty()) fail("a behaviour waiting for a build that ended", *pendingCreate_.front());
 }
 
 void World::Reset() {
