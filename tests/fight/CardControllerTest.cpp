@@ -168,5 +168,32 @@ TEST_F(CardControllerTest, PlayedCardIgnoresThePointer) {
     EXPECT_EQ(Sounds("CardSide"), 1);
 }
 
+// A flick: the press on the card, then the move and the release in one frame, wherever the
+// pointer ends up. The card follows the pointer to the release, so the line decides.
+TEST_F(CardControllerTest, AFlickReleasedAboveTheLinePlaysTheCardAndBelowReturnsIt) {
+    const Card* data = card->GetComponent<SetCard>()->card;
+    Player()->OnManaGain(3);
+    const int mana = Player()->CurrentMana();
+    auto flick = [&](Vec3 to) {
+        MoveTo(card->Position());
+        Pointer(PointerEvent::Action::Down, ScreenOf(card->Position()));
+        Tick();
+        Pointer(PointerEvent::Action::Move, ScreenOf(to));
+        Pointer(PointerEvent::Action::Up, ScreenOf(to));
+        Tick();
+    };
+    flick({rest.x + 0.4f, lineY - 0.5f, rest.z});
+    EXPECT_TRUE(controller->IsReturning());
+    EXPECT_EQ(Player()->CurrentMana(), mana);
+    Away();
+    Tick(40);
+    EXPECT_NEAR(card->Position().y, rest.y, 1e-5f);
+
+    flick({rest.x + 2.0f, lineY + 2.5f, rest.z});  // far from the card's place: off it at the release
+    EXPECT_TRUE(controller->IsPlayingAnimation());
+    EXPECT_EQ(Player()->CurrentMana(), mana - data->manaCost);
+    EXPECT_EQ(Sounds("CardSide"), 1);
+}
+
 }  // namespace
 }  // namespace dm::test

@@ -58,6 +58,19 @@ public:
     // Removes everything (Engine::Reset).
     void Reset();
 
+    // Stops the program, naming the fault, when an invariant does not hold: every node is held
+    // once, by the parent and scene it knows; every behaviour is on the node it knows and in the
+    // frame loop's list once, and nothing freed is; a live behaviour has been created and is
+    // enabled on an active node (until its destruction); no behaviour waits for an ended build.
+    // The frame loop runs it after every phase when validation is on (debug builds, and the
+    // tests).
+    void Validate() const;
+    bool Validating() const { return validating_; }
+    void SetValidating(bool on) { validating_ = on; }
+    // Whether a node may gain children or behaviours, or move: not while its subtree is being
+    // torn down (its last steps are running and it is freed right after).
+    bool CanChange(const SceneNode* node) const;
+
 private:
     // The frame loop runs the phases; nodes and behaviours report their changes.
     friend class Engine;
@@ -81,7 +94,11 @@ private:
     void Touch() { ++version_; }
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
+    // Lifecycle steps: OnCreate once, then MakeLive (OnEnable on an active node while enabled);
+    // Retire undoes MakeLive (OnDisable).
     void Awaken(NodeBehaviour* b);
+    void MakeLive(NodeBehaviour* b);
+    void Retire(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
     // Destruction runs in two passes, so destroying n nodes costs O(n): Retire runs the steps
     // (OnDisable, OnDestroy, routines stopped) and takes the objects out of the live registry
@@ -114,6 +131,12 @@ private:
     int buildDepth_ = 0;
     bool sorted_ = true;
     long version_ = 0;
+    int tearingDown_ = 0;
+#ifdef NDEBUG
+    bool validating_ = false;
+#else
+    bool validating_ = true;
+#endif
     mutable std::map<std::pair<std::type_index, bool>, TypeSearch> searches_;
 };
 
