@@ -108,6 +108,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         PlaySound("NoMana");
         return false;
     }
+    Log::Info("Card played: " + currentCard->cardName);
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the headless and the windowed game: where time and input come from,
 // and whether anything is drawn.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,19 @@ struct ScriptedInput {
     bool isKey = false;
     PointerEvent pointer;
     std::string key;
+};
+
+// Scripted input waiting for its frame: what a backend's Queue keeps until that frame's Poll.
+class InputSchedule {
+public:
+    void Add(const ScriptedInput& input) { byFrame_.emplace(input.frame, input); }
+    // The input of `frame`, in the order it was added; it leaves the schedule.
+    std::vector<ScriptedInput> Take(long frame);
+    // The same as pointer events and key presses, appended to the frame's.
+    void Take(long frame, std::vector<PointerEvent>& pointer, std::vector<std::string>& keys);
+
+private:
+    std::multimap<long, ScriptedInput> byFrame_;
 };
 
 class Backend {

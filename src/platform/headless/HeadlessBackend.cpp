@@ -68,16 +68,10 @@ HeadlessBackend::HeadlessBackend(double frameSeconds, std::vector<ScriptedInput>
     for (auto& s : script) Queue(s);
 }
 
-void HeadlessBackend::Queue(const ScriptedInput& input) { script_.emplace(input.frame, input); }
+void HeadlessBackend::Queue(const ScriptedInput& input) { script_.Add(input); }
 
 void HeadlessBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
-    auto [begin, end] = script_.equal_range(frame_);
-    for (auto it = begin; it != end; ++it) {
-        if (it->second.isKey) keys.push_back(it->second.key);
-        else pointer.push_back(it->second.pointer);
-    }
-    script_.erase(begin, end);
-    ++frame_;
+    script_.Take(frame_++, pointer, keys);
 }
 
 }  // namespace dm

@@ -1,7 +1,6 @@
 #pragma once
 // No window: a fixed frame time and pointer input from a script, so a seed and a script give the
 // same run every time.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ public:
 
 private:
     double frameSeconds_;
-    std::multimap<long, ScriptedInput> script_;
+    InputSchedule script_;
     long frame_ = 0;
 };
 

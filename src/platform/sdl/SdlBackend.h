@@ -3,7 +3,6 @@
 // Time is real (clamped, so a stall does not become one huge step) or, for screenshots and
 // tests, a fixed step. Scripted input goes into SDL's own event queue, so it takes the same
 // path as a person's mouse.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +56,7 @@ private:
     Uint64 lastCounter_ = 0;
     bool quit_ = false;
     long frame_ = 0;
-    std::multimap<long, ScriptedInput> script_;
+    InputSchedule script_;
     bool capture_ = false;
     std::optional<Picture> captured_;
     int pixelW_ = 0, pixelH_ = 0;
