@@ -69,7 +69,7 @@ void Frames(benchmark::State& state) {
 
 void BM_ShowcaseFrame(benchmark::State& state) {
     if (!Open(state)) return;
-    SceneManager::LoadNow("MenuScene");
+    SceneManager::LoadNow("ShowcaseScene");
     Frames(state);
 }
 BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

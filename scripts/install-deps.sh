@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libepoxy-dev libglm-dev libopenal-dev libstb-dev
+  libsdl2-dev libepoxy-dev libglm-dev libopenal-dev libstb-dev libvorbis-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -2,7 +2,6 @@
 // A fresh headless engine for each test, stepped frame by frame at 1/60 s.
 #include <gtest/gtest.h>
 
-#include "core/Loader.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -19,7 +18,6 @@ protected:
 
     void SetUp() override {
         Engine::Get().Reset();
-        Loader::ResetState();
         Time::SetVirtualWallClock(true);
         Time::SetTimeScale(1.0f);
         SceneManager::SetDeterministic(true);
@@ -29,7 +27,6 @@ protected:
     }
     void TearDown() override {
         Engine::Get().Reset();
-        Loader::ResetState();
     }
 
     void Tick(int frames = 1) {

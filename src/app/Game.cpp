@@ -6,7 +6,7 @@
 
 #include "app/RegisterTypes.h"
 #include "app/Validate.h"
-#include "fight/FightAutoPlayer.h"
+#include "app/AutoPlayer.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/JsonFile.h"
@@ -49,8 +49,9 @@ bool ReadScript(const Options& o, std::vector<ScriptedInput>& script) {
     if (o.script.empty()) return true;
     std::string text;
     std::vector<std::string> errors;
-    if (!ReadTextFile(o.script, text)) {
-        std::cerr << "deckmarch: cannot read the script " << o.script << "\n";
+    std::string error;
+    if (!ReadWholeFile(o.script, text, error)) {
+        std::cerr << "deckmarch: the script " << o.script << " " << error << "\n";
         return false;
     }
     if (!ParseInputScript(text, o.script, script, errors)) {
@@ -68,19 +69,18 @@ void MakeReproducible() {
 
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
 // input goes into the backend before each frame, as a person's would; with no frame count given
-// its run ends two seconds after the fight does.
-void RunFrames(long frames, FightAutoPlayer* player, bool untilFightOver = false) {
+// its run ends once it has played what it was started for.
+void RunFrames(long frames, AutoPlayer* player, bool untilDone = false) {
     Engine& engine = Engine::Get();
     if (!player) {
         engine.Run(frames);
         return;
     }
     Backend& backend = *engine.GetBackend();
-    long afterEnd = 0;
     for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested(); ++i) {
         for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
         engine.Tick();
-        if (untilFightOver && FightAutoPlayer::FightOver() && ++afterEnd > 120) break;
+        if (untilDone && player->Done()) break;
     }
 }
 
@@ -92,7 +92,7 @@ int RunHeadless(const Options& o) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
-    FightAutoPlayer player;
+    AutoPlayer player;
     if (o.autoplay) RunFrames(o.frames.value_or(0), &player, !o.frames);
     else RunFrames(o.frames.value_or(600), nullptr);
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
@@ -148,8 +148,8 @@ int RunWindowed(const Options& o) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::move(backend));
     if (!SceneManager::LoadNow(o.scene)) return 2;
-    FightAutoPlayer autoPlayer;
-    FightAutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
+    AutoPlayer autoPlayer;
+    AutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
     if (!screenshot) {
         RunFrames(o.frames.value_or(0), player);
         return 0;

@@ -4,7 +4,10 @@
 #include "core/CoreTypes.h"
 #include "fight/FightTypes.h"
 #include "fx/FxTypes.h"
+#include "map/MapTypes.h"
+#include "menu/MenuTypes.h"
 #include "platform/PlatformTypes.h"
+#include "staging/StagingTypes.h"
 
 namespace dm {
 
@@ -17,6 +20,9 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterFxTypes();
     RegisterFightTypes();
+    RegisterStagingTypes();
+    RegisterMenuTypes();
+    RegisterMapTypes();
 }
 
 }  // namespace dm

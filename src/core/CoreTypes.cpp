@@ -1,13 +1,17 @@
 #include "core/CoreTypes.h"
 
 #include "core/Loader.h"
+#include "core/LoadingProgress.h"
+#include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
 void RegisterCoreTypes() {
+    Engine::Get().AddResetHook(&Loader::ResetState);
     TypeRegistry::Register<Loader::RoutineHost, NodeBehaviour>("RoutineHost");
     TypeRegistry::Register<LoaderCallBack, NodeBehaviour>("LoaderCallBack");
+    TypeRegistry::Register<LoadingProgress, NodeBehaviour>("LoadingProgress");
     TypeRegistry::RegisterEnum<Loader::Scene>(
         {{"LoadingScene", 0}, {"MenuScene", 1}, {"MapScene", 2}, {"FightScene", 3}, {"WinScene", 4}});
 }

@@ -43,6 +43,8 @@ TimedRoutine Loader::LoadSceneAsync(Scene scene) {
 
 float Loader::GetLoadingProgress() { return loadingAsyncOperation ? loadingAsyncOperation->Progress() : 1.0f; }
 
+bool Loader::IsLoading() { return loadingAsyncOperation && !loadingAsyncOperation->IsDone(); }
+
 void Loader::ResetState() {
     onLoaderCallback = Callback<>();
     _lastLoadedScene = Scene::MenuScene;

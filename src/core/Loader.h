@@ -22,6 +22,9 @@ public:
     static void LoadScene(Scene scene);
     static void LoaderCallback();
     static float GetLoadingProgress();
+    // True while the latest asynchronous load has not completed (the progress above is then its
+    // own and not a finished one's).
+    static bool IsLoading();
 
     static Scene LastLoadedScene() { return _lastLoadedScene; }
     static void SetLastLoadedScene(Scene scene) { _lastLoadedScene = scene; }

@@ -1,7 +1,5 @@
 #include "fight/CallToActionEndTurn.h"
 
-#include <cmath>
-
 #include "platform/base/Time.h"
 
 namespace dm {
@@ -20,8 +18,7 @@ void CallToActionEndTurn::OnUpdate() {
         img->color.a = 0;
         return;
     }
-    float t = static_cast<float>(std::fmod(Time::GameTime(), 2.0));
-    img->color.a = t <= 1 ? t : 2 - t;
+    img->color.a = PingPong(Time::GameTime());
 }
 
 }  // namespace dm

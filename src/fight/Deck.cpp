@@ -7,11 +7,15 @@
 
 namespace dm {
 
-void Deck::OnCreate() {
-    _startingDeck.clear();
+void Deck::ClearPiles() {
     CurrentDeck.clear();
     DiscardDeck.clear();
     CurrentCardsDrawn.clear();
+}
+
+void Deck::OnCreate() {
+    _startingDeck.clear();
+    ClearPiles();
     auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
     if (templates.empty()) {
         Log::Info("CardPrefabs loading error, no files found");

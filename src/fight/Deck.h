@@ -16,6 +16,9 @@ public:
     static inline Pile DiscardDeck;        // the discard pile
     static inline Pile CurrentCardsDrawn;  // the hand: drawn this turn, played or not
 
+    // Empties the three piles (a new fight, or a reset of the engine).
+    static void ClearPiles();
+
     const Pile& StartingDeck() const { return _startingDeck; }
 
     void OnCreate() override;

@@ -41,17 +41,21 @@ bool FightAutoPlayer::PlayerWon() {
 }
 
 std::vector<ScriptedInput> FightAutoPlayer::Inputs(long frame) {
+    if (pending_.empty()) Act(frame);
     std::vector<ScriptedInput> out;
     while (!pending_.empty() && pending_.front().frame <= frame) {
         out.push_back(pending_.front());
         pending_.pop_front();
     }
-    if (!pending_.empty() || frame < idleUntil_ || FightOver()) return out;
+    return out;
+}
+
+void FightAutoPlayer::Act(long frame) {
     FightFeedBackManager* feedback = Feedback();
     MainCharStatsManager* player = FightManager::MainChar();
-    if (!feedback || !player || !Shown(feedback->endTurnButton)) return out;
+    if (FightOver() || !feedback || !player || !Shown(feedback->endTurnButton)) return;
     if (static_cast<int>(Deck::CurrentCardsDrawn.size()) < player->BaseNbCardDraw() && !Deck::CurrentDeck.empty())
-        return out;  // the hand is still being drawn
+        return;  // the hand is still being drawn
 
     SceneNode* best = nullptr;
     int bestWorth = 0;
@@ -70,15 +74,13 @@ std::vector<ScriptedInput> FightAutoPlayer::Inputs(long frame) {
     }
     if (best) {
         Drag(*best, frame);
-    } else {
-        ScriptedInput key;
-        key.frame = frame;
-        key.isKey = true;
-        key.key = "space";
-        out.push_back(key);
-        idleUntil_ = frame + 10;
+        return;
     }
-    return out;
+    ScriptedInput key;
+    key.frame = frame;
+    key.isKey = true;
+    key.key = "space";
+    pending_.push_back(key);  // ends the turn: END TURN hides until the enemy is done
 }
 
 void FightAutoPlayer::Drag(SceneNode& card, long frame) {
@@ -98,7 +100,6 @@ void FightAutoPlayer::Drag(SceneNode& card, long frame) {
     pointer(frame + 1, PointerEvent::Action::Down, from);
     pointer(frame + 2, PointerEvent::Action::Move, to);
     pointer(frame + 3, PointerEvent::Action::Up, to);
-    idleUntil_ = frame + 8;
 }
 
 }  // namespace dm

@@ -1,8 +1,10 @@
 #pragma once
 // Plays a fight the way a person would, through the pointer and the keys only: once the hand is
 // drawn it drags the strongest affordable attack above the play line (or a heal that would not
-// be wasted) and otherwise ends the turn with Space. It never plays a trap. Benchmarks, tests and
-// automatic runs queue what it asks for on the headless backend.
+// be wasted) and otherwise ends the turn with Space. It never plays a trap. It acts as soon as
+// the game waits for it (its last input delivered, END TURN shown, the hand drawn), so its pace
+// follows the game's state, not a count of frames. Benchmarks, tests and automatic runs queue
+// what it asks for on the backend.
 #include <deque>
 #include <vector>
 
@@ -21,10 +23,11 @@ public:
     static bool PlayerWon();
 
 private:
+    // Chooses the next action when the game waits for the player, from `frame` on.
+    void Act(long frame);
     void Drag(SceneNode& card, long frame);
 
     std::deque<ScriptedInput> pending_;
-    long idleUntil_ = 0;
 };
 
 }  // namespace dm

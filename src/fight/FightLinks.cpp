@@ -1,17 +1,29 @@
 #include "fight/FightLinks.h"
 
+#include "map/GameManager.h"
+#include "staging/StageManager.h"
+
 namespace dm {
 
-// The game manager and the stage manager are not in the game yet; each body below becomes the
-// call through that class's Instance() once it is.
-bool FightLinks::HasGameManager() { return false; }
+bool FightLinks::HasGameManager() { return GameManager::HasInstance(); }
 
-AiPatternsModel* FightLinks::NextEnnemy() { return nullptr; }
+AiPatternsModel* FightLinks::NextEnnemy() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->NextEnnemy() : nullptr;
+}
 
-void FightLinks::SetFightWinInSaveFile() {}
+void FightLinks::SetFightWinInSaveFile() {
+    if (GameManager* manager = GameManager::Instance()) manager->SetFightWinInSaveFile();
+}
 
-void FightLinks::LoadMapSceneAfter(float) {}
+// The delay runs on the manager's own node, which survives the change of scene.
+void FightLinks::LoadMapSceneAfter(float seconds) {
+    if (GameManager* manager = GameManager::Instance()) manager->Invoke("LoadMapScene", seconds);
+}
 
-void FightLinks::PlayTuto() {}
+// A fight scene without a stage manager has no tutorial to show: the lookup's error names it.
+void FightLinks::PlayTuto() {
+    if (StageManager* manager = StageManager::Instance()) manager->PlayTuto();
+}
 
 }  // namespace dm

@@ -1,4 +1,5 @@
 #include "fight/FightManager.h"
+#include "fight/FightLimits.h"
 
 #include "audio/AudioManager.h"
 #include "fight/CardController.h"
@@ -26,7 +27,7 @@ void FightManager::Describe(TypeBuilder<FightManager>& t) {
         .Field("aiCardArtwork", &FightManager::aiCardArtwork)
         .Field("aiCardName", &FightManager::aiCardName)
         .Field("aiCardEffectValue", &FightManager::aiCardEffectValue)
-        .Field("delayTimeOnDrawCard", &FightManager::delayTimeOnDrawCard)
+        .Field("delayTimeOnDrawCard", &FightManager::delayTimeOnDrawCard, 0.0f, kMaxFightDelay)
         .Operation("OnIaTurn", &FightManager::OnIaTurn)
         .Operation("DiscardCardsDrawnAndDraw", &FightManager::DiscardCardsDrawnAndDraw)
         .Operation("OnAiEndTurn", &FightManager::OnAiEndTurn);

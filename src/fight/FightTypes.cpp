@@ -21,11 +21,13 @@
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
+#include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
 void RegisterFightTypes() {
+    Engine::Get().AddResetHook(&Deck::ClearPiles);
     TypeRegistry::RegisterEnum<Card::CardType>({{"Attack", 0}, {"Heal", 1}, {"Trap", 2}});
     TypeRegistry::Register<Card, DataAsset>("Card");
     TypeRegistry::RegisterEnum<AiPattern::AiPatternType>({{"Attack", 0}, {"Heal", 1}, {"Random", 2}, {"Effect", 3}});

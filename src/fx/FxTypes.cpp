@@ -1,5 +1,10 @@
 #include "fx/FxTypes.h"
 
+#include "fx/Billboard.h"
+#include "fx/Cam_move.h"
+#include "fx/FadeCamera.h"
+#include "fx/FadeScreen.h"
+#include "fx/ParalaxeMove.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
 #include "platform/object/TypeRegistry.h"
@@ -11,6 +16,12 @@ void RegisterFxTypes() {
     TypeRegistry::RegisterRecord<Shake::OscilationAxis>();
     TypeRegistry::Register<Shake, DataAsset>("Shake");
     TypeRegistry::Register<ShakeManager, NodeBehaviour>("ShakeManager");
+    TypeRegistry::Register<FadeCamera, NodeBehaviour>("FadeCamera");
+    TypeRegistry::Register<FadeScreen, NodeBehaviour>("FadeScreen");
+    // After every camera has moved this frame, so the node never lags one frame behind the view.
+    TypeRegistry::Register<Billboard, NodeBehaviour>("Billboard").executionOrder = 100;
+    TypeRegistry::Register<Cam_move, NodeBehaviour>("Cam_move");
+    TypeRegistry::Register<ParalaxeMove, NodeBehaviour>("ParalaxeMove");
 }
 
 }  // namespace dm

@@ -21,14 +21,19 @@ struct ScriptedInput {
 // Scripted input waiting for its frame: what a backend's Queue keeps until that frame's Poll.
 class InputSchedule {
 public:
-    void Add(const ScriptedInput& input) { byFrame_.emplace(input.frame, input); }
-    // The input of `frame`, in the order it was added; it leaves the schedule.
-    std::vector<ScriptedInput> Take(long frame);
+    // Input for a frame already polled comes with the next one.
+    void Add(const ScriptedInput& input);
+    // The frame whose input the next Take hands over.
+    long NextFrame() const { return next_; }
+    // The next frame's input, in the order it was added; it leaves the schedule, and the frame
+    // after becomes the next.
+    std::vector<ScriptedInput> Take();
     // The same as pointer events and key presses, appended to the frame's.
-    void Take(long frame, std::vector<PointerEvent>& pointer, std::vector<std::string>& keys);
+    void Take(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys);
 
 private:
     std::multimap<long, ScriptedInput> byFrame_;
+    long next_ = 0;
 };
 
 class Backend {
@@ -43,7 +48,8 @@ public:
     virtual void Present() {}
     virtual bool QuitRequested() const { return false; }
     // Input to deliver on a later frame, as a person would give it (scripts, the automatic
-    // player); NextFrame is the frame whose input the next Poll delivers.
+    // player); NextFrame is the frame whose input the next Poll delivers. Input for a frame
+    // already polled is delivered with the next one.
     virtual void Queue(const ScriptedInput& input) = 0;
     virtual long NextFrame() const = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/Engine.h"
 
+#include "platform/assets/Assets.h"
+#include "platform/base/Random.h"
 #include "platform/input/ColliderPointerEvents.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/assets/SceneManager.h"
@@ -16,6 +19,24 @@ Engine& Engine::Get() {
     static Engine e;
     return e;
 }
+
+Engine::Engine() {
+    // The world goes first: its behaviours' last steps may still read the other globals.
+    AddResetHook([] { World::Get().Reset(); });
+    AddResetHook(&SceneManager::Reset);
+    AddResetHook(&ColliderPointerEvents::Reset);
+    AddResetHook(&WidgetEvents::Reset);
+    AddResetHook(&WidgetLayout::Reset);
+    AddResetHook(&Gui::BeginPass);
+    AddResetHook(&Time::Reset);
+    AddResetHook(&Input::Reset);
+    AddResetHook(&Screen::Reset);
+    AddResetHook(&Random::Reset);
+    AddResetHook(&Assets::Clear);
+    AddResetHook([this] { quit_ = false; });
+}
+
+void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
 
@@ -57,14 +78,7 @@ void Engine::Run(long frames) {
 }
 
 void Engine::Reset() {
-    World::Get().Reset();
-    SceneManager::Reset();
-    ColliderPointerEvents::Reset();
-    WidgetEvents::Reset();
-    Gui::BeginPass();
-    Time::Reset();
-    Input::Reset();
-    quit_ = false;
+    for (auto& hook : resetHooks_) hook();
 }
 
 }  // namespace dm

@@ -3,7 +3,9 @@
 //   1 time   2 input   3 scene switch asked for last frame   4 completion of an asynchronous load
 //   5 first-frame steps   6 pointer events on colliders, then widget events   7 every-frame steps
 //   8 delayed calls, then timed routines   9 render and GUI pass   10 deferred destructions
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -23,12 +25,19 @@ public:
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const;
 
-    // Empties the world and resets every clock and input (tests start from here).
+    // Puts every global back as the program started (tests start from here): runs the reset
+    // hooks in the order they were added, the world's first.
     void Reset();
+    // Each global with state that outlives a scene adds one hook that resets it. The engine's
+    // own are added when the engine is made; the game's from its Register...Types().
+    void AddResetHook(std::function<void()> hook);
 
 private:
+    Engine();
+
     std::unique_ptr<Backend> backend_;
     bool quit_ = false;
+    std::vector<std::function<void()>> resetHooks_;
 };
 
 // Asks the game to end after this frame.

@@ -30,12 +30,6 @@ namespace dm {
 void RegisterPlatformTypes() {
     TypeRegistry::Register<Object, void>("Object");
     TypeRegistry::Register<SceneNode, Object>("SceneNode");
-    TypeInfo& node = TypeRegistry::Slot(typeid(SceneNode), "SceneNode");
-    if (!node.FindOperation("SetActive")) {
-        node.operations.push_back({"SetActive", ArgKind::Bool, [](Object& o, const OpArg& a) {
-                                       static_cast<SceneNode&>(o).SetActive(std::get<bool>(a));
-                                   }});
-    }
     TypeRegistry::Register<NodeBehaviour, Object>("NodeBehaviour");
     TypeRegistry::Register<DataAsset, Object>("DataAsset");
     TypeRegistry::Register<NodeTemplate, DataAsset>("NodeTemplate");

@@ -32,7 +32,8 @@ TEST(CommandLineTest, GoodAndBadValues) {
     EXPECT_EQ(*o->frames, 30);
     EXPECT_EQ(o->scene, "FightScene");
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--dt", "0"}, {"--frames", "-3"}, {"--seed", "x"}, {"--script", "/no/such/file"}, {"--bogus"}}) {
+             {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--frames", "-3"}, {"--seed", "x"},
+             {"--size", "4294967360x720"}, {"--size", "640x-480"}, {"--script", "/no/such/file"}, {"--bogus"}}) {
         code = -1;
         EXPECT_FALSE(Parse(bad, code)) << bad[0];
         EXPECT_EQ(code, 2) << bad[0];
@@ -50,11 +51,25 @@ TEST(CommandLineTest, InputScriptErrorsNameTheLine) {
         "\n"
         "{\"frame\": 4, \"key\": \"space\"}\n"
         "{\"frame\": 5, \"x\": 1, \"y\": 2, \"action\": \"jump\"}\n"
-        "not json\n";
+        "not json\n"
+        "{\"frame\": 6, \"x\": 1, \"y\": 2, \"action\": 3}\n"
+        "{\"frame\": 6, \"x\": 1, \"y\": 2, \"action\": null}\n"
+        "{\"frame\": 1e400, \"key\": \"space\"}\n"
+        "{\"frame\": 7, \"x\": 1e300, \"y\": 2}\n"
+        "{\"frame\": 18446744073709551615, \"key\": \"space\"}\n"
+        "{\"frame\": 8, \"key\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}\n";
     EXPECT_FALSE(ParseInputScript(text, "s.jsonl", out, errors));
     EXPECT_EQ(out.size(), 2u);
-    EXPECT_EQ(errors, (std::vector<std::string>{"s.jsonl: line 4: \"action\" must be move, down or up",
-                                                "s.jsonl: line 5: not valid JSON"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "s.jsonl: line 4: \"action\" must be move, down or up",
+                          "s.jsonl: line 5: column 2: not valid JSON ('no')",
+                          "s.jsonl: line 6: \"action\" must be move, down or up",
+                          "s.jsonl: line 7: \"action\" must be move, down or up",
+                          "s.jsonl: line 8: not valid JSON (number overflow parsing '1e400')",
+                          "s.jsonl: line 9: \"x\" and \"y\" must be numbers from -1000000 to 1000000",
+                          "s.jsonl: line 10: \"frame\" must be a whole number from 0 to 100000000",
+                          "s.jsonl: line 11: column 148: nested deeper than 128 levels",
+                      }));
 }
 
 class ValidateTest : public EngineTest {};

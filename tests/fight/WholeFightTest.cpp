@@ -1,10 +1,13 @@
 // Whole fights on the shipped scene, played through the pointer and the keys by the automatic
 // player.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "FightFixture.h"
+#include "core/Loader.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/base/Trace.h"
 
@@ -34,6 +37,18 @@ protected:
         }
         return frames;
     }
+    // Plays the fight with the trace on; returns the trace.
+    std::string TracedPlay(std::uint32_t seed) {
+        auto file = std::filesystem::temp_directory_path() / ("deckmarch-fight-" + std::to_string(::getpid()) + ".jsonl");
+        EXPECT_TRUE(Trace::Open(file.string()));
+        Play(seed);
+        Trace::Close();
+        std::ifstream in(file);
+        std::stringstream s;
+        s << in.rdbuf();
+        std::filesystem::remove(file);
+        return s.str();
+    }
     static std::string ScriptLine(const ScriptedInput& s) {
         if (s.isKey) return R"({"frame": )" + std::to_string(s.frame) + R"(, "key": ")" + s.key + R"("})";
         const char* action = s.pointer.action == PointerEvent::Action::Down ? "down"
@@ -59,22 +74,32 @@ TEST_F(WholeFightTest, FightAgainstTheGoblinIsWonInAFewTurns) {
 }
 
 TEST_F(WholeFightTest, SameSeedGivesTheSameTrace) {
-    auto run = [&](const std::string& file) {
-        EXPECT_TRUE(Trace::Open(file));
-        Play(42);
-        Trace::Close();
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        std::filesystem::remove(file);
-        return s.str();
-    };
-    auto dir = std::filesystem::temp_directory_path();
-    std::string first = run((dir / "deckmarch-fight-a.jsonl").string());
-    std::string second = run((dir / "deckmarch-fight-b.jsonl").string());
+    std::string first = TracedPlay(42);
+    std::string second = TracedPlay(42);
     EXPECT_NE(first.find("\"event\":\"life\""), std::string::npos);
     EXPECT_NE(first.find("\"event\":\"mana\""), std::string::npos);
     EXPECT_EQ(first, second);
+}
+
+// Whatever ran before in the process (a fight played to its end, or the menu halfway through a
+// load), a reset of the engine gives the next fight a fresh start: the same trace.
+TEST_F(WholeFightTest, AFightAfterAnotherOrAfterTheMenuIsTheSame) {
+    Play(3);
+    ASSERT_TRUE(FightAutoPlayer::FightOver());
+    std::string afterFight = TracedPlay(42);
+
+    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    Tick(30);
+    Loader::LoadScene(Loader::Scene::FightScene);
+    Tick(3);
+    ASSERT_LT(Loader::GetLoadingProgress(), 1.0f);
+    Engine::Get().Reset();
+    EXPECT_EQ(Loader::GetLoadingProgress(), 1.0f) << "no load is under way";
+    EXPECT_EQ(HandSize() + DeckSize() + DiscardSize(), 0u);
+    std::string afterMenu = TracedPlay(42);
+
+    EXPECT_EQ(afterFight, afterMenu);
+    EXPECT_EQ(afterFight, TracedPlay(42));
 }
 
 TEST_F(WholeFightTest, ScriptOfAPlayedFightPlaysItAgain) {

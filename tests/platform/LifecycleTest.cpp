@@ -101,6 +101,46 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(World::Get().FindNode("v"), nullptr);
 }
 
+TEST_F(LifecycleTest, ManyDestroyedInOneFrameLeaveTheRestInOrder) {
+    // Destruction steps see those destroyed before them as gone, and may destroy more.
+    struct Chain : Recorder {
+        Handle<SceneNode> next;
+        Handle<SceneNode> earlier;
+        void OnDestroy() override {
+            if (earlier) Write("sees a destroyed node");
+            if (next) World::Destroy(next.Get());
+            Recorder::OnDestroy();
+        }
+    };
+    SceneNode* parent = World::Get().CreateNode("parent");
+    std::vector<SceneNode*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(Make("k" + std::to_string(i), parent)->Node());
+    auto* first = Make<Chain>("first", parent);
+    auto* last = Make<Chain>("last");
+    first->next = Handle<SceneNode>(kids[5]);
+    last->earlier = Handle<SceneNode>(kids[1]);
+    Tick();
+    World::Destroy(kids[1]);
+    World::Destroy(kids[3]);
+    World::Destroy(first->Node());
+    World::Destroy(last->Node());
+    World::Destroy(first);  // already going with its node
+    Journal().clear();
+    Tick();
+    std::vector<std::string> destroyed;
+    for (auto& s : Journal())
+        if (!s.ends_with(":disable") && !s.ends_with(":update")) destroyed.push_back(s);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"k1:destroy", "k3:destroy", "first:destroy", "last:destroy",
+                                                   "k5:destroy"}));
+    std::vector<std::string> left;
+    for (SceneNode* n : parent->Children()) left.push_back(n->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"k0", "k2", "k4"}));
+    EXPECT_EQ(World::Get().FindNode("last"), nullptr);
+    Journal().clear();
+    Tick();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"k0:update", "k2:update", "k4:update"}));
+}
+
 TEST_F(LifecycleTest, LookupByNameTagAndType) {
     SceneNode* root = World::Get().CreateNode("Root");
     SceneNode* a = World::Get().CreateNode("A", root);

@@ -124,6 +124,57 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {
     EXPECT_EQ(inner, 1);
 }
 
+TEST_F(RoutineTest, DueRoutinesResumeInTheOrderTheyWereStarted) {
+    // Whatever each waits for: time, the next frame or a condition.
+    bool go = false;
+    auto named = [&](std::string name, int kind) -> TimedRoutine {
+        if (kind == 0) co_await Seconds{0.5f};
+        else if (kind == 1) co_await RealSeconds{0.5f};
+        else if (kind == 2) co_await Until{[&] { return go; }};
+        else
+            for (int i = 0; i < 30; ++i) co_await NextFrame{};
+        steps.push_back(name);
+    };
+    host->StartRoutine(named("time", 0));
+    host->StartRoutine(named("frames", 3));
+    host->StartRoutine(named("real", 1));
+    host->StartRoutine(named("until", 2));
+    host->StartRoutine(named("time2", 0));
+    Tick(29);
+    go = true;
+    EXPECT_TRUE(steps.empty());
+    Tick();  // 30 frames = 0.5 s
+    EXPECT_EQ(steps, (std::vector<std::string>{"time", "frames", "real", "until", "time2"}));
+}
+
+TEST_F(RoutineTest, EachBehaviourStopsOnlyWhatItOwns) {
+    std::vector<Recorder*> owners;
+    for (int i = 0; i < 4; ++i) owners.push_back(World::Get().CreateNode("o" + std::to_string(i))->AddComponent<Recorder>());
+    std::vector<int> woken(4, 0);
+    auto sleep = [&](int owner, float seconds) -> TimedRoutine {
+        co_await Seconds{seconds};
+        ++woken[static_cast<std::size_t>(owner)];
+    };
+    std::vector<RoutineHandle> handles;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 4; ++i) {
+            handles.push_back(owners[static_cast<std::size_t>(i)]->StartRoutine(sleep(i, 0.1f * float(round + 1))));
+            owners[static_cast<std::size_t>(i)]->Invoke("Bump", 0.1f * float(round + 1));
+        }
+    handles[1].Stop();           // owner 1's first
+    owners[2]->StopAllRoutines();
+    owners[2]->CancelInvoke("Bump");
+    World::Destroy(owners[3]->Node());
+    EXPECT_TRUE(handles[5].IsRunning());  // owner 1's second
+    EXPECT_FALSE(handles[2].IsRunning());
+    Tick(30);
+    EXPECT_EQ(woken, (std::vector<int>{3, 2, 0, 0}));
+    EXPECT_EQ(owners[0]->count, 3);
+    EXPECT_EQ(owners[1]->count, 3);
+    EXPECT_EQ(owners[2]->count, 0);
+    EXPECT_FALSE(handles[5].IsRunning());
+}
+
 TEST_F(RoutineTest, DelayedCallsRunByNameWhenDue) {
     Tick();
     host->Invoke("Bump", 1.5f);

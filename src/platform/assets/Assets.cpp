@@ -209,6 +209,11 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
 }
 
 DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext& ctx) {
+    if (auto name = j.find("name"); name != j.end() && !name->is_string()) {
+        auto scope = ctx.In("name");
+        ctx.Error(Expected("a text", *name));
+        return nullptr;
+    }
     auto asset = MakeAsset(j, wanted, ctx);
     if (!asset) return nullptr;
     asset->SetAssetPath(ctx.File() + "#" + ctx.Place());

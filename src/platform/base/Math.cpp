@@ -35,4 +35,6 @@ Vec3 ToEulerDegrees(const Quat& q) {
     return deg;
 }
 
+float PingPong(double t) { return static_cast<float>(1.0 - std::fabs(std::fmod(t, 2.0) - 1.0)); }
+
 }  // namespace dm

@@ -29,5 +29,7 @@ Vec3 ToEulerDegrees(const Quat& q);
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// `t` seconds folded into 0..1 and back: rises during one second, falls during the next.
+float PingPong(double t);
 
 }  // namespace dm

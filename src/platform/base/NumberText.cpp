@@ -1,13 +1,13 @@
 #include "platform/base/NumberText.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace dm {
 
-// std::to_chars for floats is missing from the web build's libc++, so the shortest form is
-// searched for: the fewest decimals that read back exactly, or nine significant digits (which
-// always do) for numbers too small or too large for that.
+// The fewest decimals that read back exactly, or nine significant digits (which always do) for
+// numbers too small or too large for that.
 std::string ShortestText(float value) {
     char buf[64];
     for (int decimals = 0; decimals <= 9; ++decimals) {
@@ -16,6 +16,16 @@ std::string ShortestText(float value) {
     }
     std::snprintf(buf, sizeof buf, "%.9g", double(value));
     return buf;
+}
+
+bool ReadFiniteNumber(const std::string& text, double& out) {
+    // strtod also takes leading spaces, a plus sign and hexadecimal, which a number here is not.
+    if (text.empty() || text.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 }  // namespace dm

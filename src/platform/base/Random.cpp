@@ -6,13 +6,15 @@ namespace dm {
 namespace {
 // Our own mapping from the engine's 32-bit output, so draws are the same with every standard
 // library.
+constexpr std::uint32_t kStartSeed = 12345u;
 std::mt19937& Generator() {
-    static std::mt19937 g(12345u);
+    static std::mt19937 g(kStartSeed);
     return g;
 }
 }  // namespace
 
 void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Reset() { Seed(kStartSeed); }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

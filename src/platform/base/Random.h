@@ -7,6 +7,8 @@ namespace dm {
 class Random {
 public:
     static void Seed(std::uint32_t seed);
+    // Back to the seed the program starts with.
+    static void Reset();
     // Uniform int in [min, max); returns min when max <= min.
     static int Range(int min, int max);
     // Uniform float in [a, b].

@@ -19,12 +19,11 @@ public:
     double FrameSeconds() override { return frameSeconds_; }
     void Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) override;
     void Queue(const ScriptedInput& input) override;
-    long NextFrame() const override { return frame_; }
+    long NextFrame() const override { return script_.NextFrame(); }
 
 private:
     double frameSeconds_;
     InputSchedule script_;
-    long frame_ = 0;
 };
 
 }  // namespace dm

@@ -13,7 +13,8 @@ struct PointerState {
     std::vector<std::string> keys;
 };
 PointerState g_pointer;
-int g_width = 1280, g_height = 720;
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+int g_width = kDefaultWidth, g_height = kDefaultHeight;
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
@@ -49,5 +50,6 @@ void Screen::SetSize(int w, int h) {
     g_width = w > 0 ? w : 1;
     g_height = h > 0 ? h : 1;
 }
+void Screen::Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
 
 }  // namespace dm

@@ -35,6 +35,8 @@ public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+    // Back to the default 1280 x 720; a window sets its own size when it opens.
+    static void Reset();
 };
 
 }  // namespace dm

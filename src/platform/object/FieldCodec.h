@@ -3,6 +3,9 @@
 // reported through the LoadContext (file, place, reason) and leaves the field as it was.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,7 @@
 #include "platform/object/LoadContext.h"
 #include "platform/base/Math.h"
 #include "platform/object/Object.h"
+#include "platform/object/ReferenceReaders.h"
 
 namespace dm {
 
@@ -21,13 +25,12 @@ class SceneNode;
 class DataAsset;
 struct TypeInfo;
 
-// Defined with the scene and asset loaders.
-SceneNode* ResolveNodeRef(const Json& j, LoadContext& ctx);
-Object* ResolveComponentRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
-Object* ResolveAssetRef(const Json& j, LoadContext& ctx, const TypeInfo& wanted);
-bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx);
 const TypeInfo& RuntimeTypeOf(std::type_index type);
 
+// Whether `j` is a number a float holds (finite, within the float range).
+bool IsFloat(const Json& j);
+// Whether `j` is a whole number (1 or 1.0) within [min, max].
+bool IsWholeIn(const Json& j, double min, double max);
 bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx);
 bool ReadColor(const Json& j, Rgba& out, LoadContext& ctx);
 bool ReadEnum(const Json& j, int& out, const std::vector<std::pair<std::string, int>>& names, LoadContext& ctx);
@@ -38,28 +41,64 @@ std::string OutOfRange(double min, double max, double got);
 template <class E>
 struct EnumNames;
 
+template <class T>
+struct FieldCodec;
+
+// Reads one authored field into an object of type T.
+template <class T>
+using FieldReader = std::function<bool(T&, const Json&, LoadContext&)>;
+
+// The one way a type or a record lists its authored fields; `Self` keeps the entries.
+template <class T, class Self>
+class FieldTableBuilder {
+public:
+    template <class M>
+    Self& Field(const std::string& name, M T::*member) {
+        return Add(name, [member](T& o, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, o.*member, ctx); });
+    }
+
+    // A number that may only be authored within [min, max]; a value outside is an error naming
+    // the range, and the field keeps its value.
+    template <class M>
+    Self& Field(const std::string& name, M T::*member, std::type_identity_t<M> min, std::type_identity_t<M> max) {
+        static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
+        return Add(name, [member, min, max](T& o, const Json& j, LoadContext& ctx) {
+            M v{};
+            if (!FieldCodec<M>::Read(j, v, ctx)) return false;
+            if (v < min || v > max) {
+                ctx.Error(OutOfRange(double(min), double(max), double(v)));
+                return false;
+            }
+            o.*member = v;
+            return true;
+        });
+    }
+
+private:
+    Self& Add(const std::string& name, FieldReader<T> read) {
+        auto& self = static_cast<Self&>(*this);
+        self.AddField(name, std::move(read));
+        return self;
+    }
+};
+
 // Fields of a value record, applied to an object of the record's type.
 template <class T>
 struct RecordFields {
     struct Entry {
         std::string name;
-        std::function<bool(T&, const Json&, LoadContext&)> read;
+        FieldReader<T> read;
     };
     static inline std::vector<Entry> fields;
     static inline bool registered = false;
 };
 
 template <class T>
-struct FieldCodec;
-
-template <class T>
-class RecordBuilder {
-public:
-    template <class M>
-    RecordBuilder& Field(const std::string& name, M T::*member) {
-        RecordFields<T>::fields.push_back(
-            {name, [member](T& r, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, r.*member, ctx); }});
-        return *this;
+class RecordBuilder : public FieldTableBuilder<T, RecordBuilder<T>> {
+private:
+    friend class FieldTableBuilder<T, RecordBuilder<T>>;
+    void AddField(const std::string& name, FieldReader<T> read) {
+        RecordFields<T>::fields.push_back({name, std::move(read)});
     }
 };
 
@@ -74,11 +113,18 @@ struct FieldCodec {
             if (!ReadEnum(j, v, EnumNames<T>::names, ctx)) return false;
             out = static_cast<T>(v);
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>())))
-                return ctx.Error(Expected("a whole number", j)), false;
-            out = static_cast<T>(j.get<long long>());
+            // Beyond the field's type a number would be cut, silently and wrongly.
+            using Limits = std::numeric_limits<T>;
+            if (!IsWholeIn(j, -INFINITY, INFINITY)) return ctx.Error(Expected("a whole number", j)), false;
+            if (!IsWholeIn(j, double(Limits::min()), double(Limits::max()))) {
+                const std::string what = "a whole number from " + std::to_string(Limits::min()) + " to " +
+                                         std::to_string(Limits::max());
+                return ctx.Error(Expected(what.c_str(), j)), false;
+            }
+            out = j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) return ctx.Error(Expected("a number", j)), false;
+            if (!j.is_number() || (std::is_same_v<T, float> && !IsFloat(j)))
+                return ctx.Error(Expected("a number", j)), false;
             out = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string()) out = j.get<std::string>();
@@ -103,7 +149,7 @@ struct FieldCodec {
                 const char* keys[4] = {"x", "y", "z", "w"};
                 for (int i = 0; i < 4; ++i) {
                     auto it = j.find(keys[i]);
-                    if (it == j.end() || !it->is_number()) return ctx.Error(Expected("{x, y, z, w}", j)), false;
+                    if (it == j.end() || !IsFloat(*it)) return ctx.Error(Expected("{x, y, z, w}", j)), false;
                     q[i] = it->template get<float>();
                 }
                 out = Quat(q[3], q[0], q[1], q[2]);

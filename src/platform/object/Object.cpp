@@ -18,7 +18,9 @@ std::vector<Object*>& Live() {
 
 Object::Object() : id_(static_cast<ObjectId>(Live().size())) { Live().push_back(this); }
 
-Object::~Object() { Live()[static_cast<std::size_t>(id_)] = nullptr; }
+Object::~Object() { Unlist(); }
+
+void Object::Unlist() { Live()[static_cast<std::size_t>(id_)] = nullptr; }
 
 Object* Object::FindLive(ObjectId id) {
     auto& live = Live();

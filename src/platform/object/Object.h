@@ -40,6 +40,8 @@ public:
 
 private:
     friend class World;
+    // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
+    void Unlist();
     ObjectId id_;
     std::string name_;
     bool pendingDestroy_ = false;

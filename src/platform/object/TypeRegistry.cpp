@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -64,19 +65,36 @@ bool TypeInfo::IsA(const std::string& typeName) const {
     return false;
 }
 
-TypeInfo& TypeRegistry::Slot(std::type_index type, const std::string& name) {
-    auto& r = Reg();
-    auto& slot = r.byType[type];
+int TypeInfo::ExecutionOrder() const {
+    for (auto* t = this; t; t = t->base)
+        if (t->executionOrder) return *t->executionOrder;
+    return 0;
+}
+
+TypeInfo& TypeRegistry::Slot(std::type_index type) {
+    auto& slot = Reg().byType[type];
     if (!slot) {
         slot = std::make_unique<TypeInfo>();
         slot->cppType = type;
-    }
-    if (!name.empty() && slot->name != name) {
-        if (!slot->name.empty()) r.byName.erase(slot->name);
-        slot->name = name;
-        r.byName[name] = slot.get();
+        slot->name = Demangle(type.name());
     }
     return *slot;
+}
+
+bool TypeRegistry::Claim(TypeInfo& info, const std::string& name) {
+    auto& r = Reg();
+    if (info.registered) {
+        if (info.name == name) return true;
+        Log::Error("Type \"" + info.name + "\" cannot also be registered as \"" + name + "\"");
+        return false;
+    }
+    if (r.byName.count(name)) {
+        Log::Error("Two types are registered as \"" + name + "\"");
+        return false;
+    }
+    info.name = name;
+    r.byName[name] = &info;
+    return true;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
@@ -92,17 +110,16 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 }
 
 const TypeInfo& TypeRegistry::ForRuntimeType(std::type_index type) {
-    auto& r = Reg();
-    auto it = r.byType.find(type);
-    if (it != r.byType.end()) return *it->second;
-    return Slot(type, Demangle(type.name()));
+    return Slot(type);
 }
 
 const TypeInfo& RuntimeTypeOf(std::type_index type) { return TypeRegistry::ForRuntimeType(type); }
 
 bool TypeRegistry::FitArgument(ArgKind kind, OpArg& a) {
     if (kind == ArgKind::Float && std::holds_alternative<int>(a)) a = static_cast<float>(std::get<int>(a));
-    if (kind == ArgKind::Int && std::holds_alternative<float>(a)) a = static_cast<int>(std::get<float>(a));
+    // A float beyond an int's range would not convert; it then fits no int operation.
+    if (kind == ArgKind::Int && std::holds_alternative<float>(a) && std::fabs(std::get<float>(a)) < 2147483520.0f)
+        a = static_cast<int>(std::get<float>(a));
     switch (kind) {
         case ArgKind::None: return true;
         case ArgKind::Bool: return std::holds_alternative<bool>(a);

@@ -18,11 +18,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <variant>
 #include <vector>
 
+#include "platform/object/FieldCodec.h"
 #include "platform/object/LoadContext.h"
 #include "platform/object/Object.h"
 
@@ -37,7 +39,7 @@ const char* ArgKindName(ArgKind kind);
 
 struct FieldInfo {
     std::string name;
-    std::function<bool(Object&, const Json&, LoadContext&)> read;
+    FieldReader<Object> read;
 };
 
 struct OperationInfo {
@@ -53,13 +55,16 @@ struct TypeInfo {
     std::function<std::unique_ptr<Object>()> factory;  // empty for abstract types
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    int executionOrder = 0;
+    // Set on the class that has its own; subclasses without one run in their base's order.
+    std::optional<int> executionOrder;
     bool registered = false;  // false for classes met only at run time (test behaviours)
 
     const FieldInfo* FindField(const std::string& field) const;
     const OperationInfo* FindOperation(const std::string& op) const;
     bool IsA(const TypeInfo& other) const;
     bool IsA(const std::string& typeName) const;
+    // The class's own order, else the nearest base's, else 0.
+    int ExecutionOrder() const;
 };
 
 template <class T>
@@ -91,7 +96,12 @@ public:
     // authors expect.
     static bool FitArgument(ArgKind kind, OpArg& arg);
 
-    static TypeInfo& Slot(std::type_index type, const std::string& name);
+private:
+    // The entry of a C++ type, made on first use under its C++ name.
+    static TypeInfo& Slot(std::type_index type);
+    // Gives a type its registered name; a second name for a type, or a name another type has,
+    // is an error and leaves both as they were.
+    static bool Claim(TypeInfo& info, const std::string& name);
 };
 
 // Per-enum names, for reading and for messages.
@@ -107,42 +117,11 @@ void TypeRegistry::RegisterEnum(std::vector<std::pair<std::string, int>> names) 
     EnumNames<E>::registered = true;
 }
 
-}  // namespace dm
-
-#include "platform/object/FieldCodec.h"
-
-namespace dm {
 
 template <class T>
-class TypeBuilder {
+class TypeBuilder : public FieldTableBuilder<T, TypeBuilder<T>> {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    template <class M>
-    TypeBuilder& Field(const std::string& name, M T::*member) {
-        info_.fields.push_back({name, [member](Object& o, const Json& j, LoadContext& ctx) {
-                                    return FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx);
-                                }});
-        return *this;
-    }
-
-    // A number that may only be authored within [min, max]; a value outside is an error naming
-    // the range, and the field keeps its value.
-    template <class M>
-    TypeBuilder& Field(const std::string& name, M T::*member, std::type_identity_t<M> min, std::type_identity_t<M> max) {
-        static_assert(std::is_arithmetic_v<M>, "only numbers have a range");
-        info_.fields.push_back({name, [member, min, max](Object& o, const Json& j, LoadContext& ctx) {
-                                    M v{};
-                                    if (!FieldCodec<M>::Read(j, v, ctx)) return false;
-                                    if (v < min || v > max) {
-                                        ctx.Error(OutOfRange(double(min), double(max), double(v)));
-                                        return false;
-                                    }
-                                    static_cast<T&>(o).*member = v;
-                                    return true;
-                                }});
-        return *this;
-    }
 
     TypeBuilder& Operation(const std::string& name, void (T::*method)()) {
         info_.operations.push_back(
@@ -170,6 +149,13 @@ public:
     }
 
 private:
+    friend class FieldTableBuilder<T, TypeBuilder<T>>;
+    void AddField(const std::string& name, FieldReader<T> read) {
+        info_.fields.push_back({name, [read = std::move(read)](Object& o, const Json& j, LoadContext& ctx) {
+                                    return read(static_cast<T&>(o), j, ctx);
+                                }});
+    }
+
     TypeInfo& info_;
 };
 
@@ -178,13 +164,12 @@ concept SelfDescribing = requires(TypeBuilder<T>& b) { T::Describe(b); };
 
 template <class T, class Base>
 TypeInfo& TypeRegistry::Register(const std::string& name) {
-    TypeInfo& info = Slot(typeid(T), name);
-    if (info.registered) return info;
+    TypeInfo& info = Slot(typeid(T));
+    if (!Claim(info, name) || info.registered) return info;
     info.registered = true;
     if constexpr (!std::is_same_v<Base, void>) {
         static_assert(std::is_base_of_v<Base, T>);
         info.base = &ForRuntimeType(typeid(Base));
-        info.executionOrder = info.base->executionOrder;
     }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.factory = [] { return std::unique_ptr<Object>(new T()); };

@@ -16,7 +16,7 @@ void NodeBehaviour::SetEnabled(bool enabled) {
 
 bool NodeBehaviour::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
 
-int NodeBehaviour::ExecutionOrder() const { return Type().executionOrder; }
+int NodeBehaviour::ExecutionOrder() const { return Type().ExecutionOrder(); }
 
 RoutineHandle NodeBehaviour::StartRoutine(TimedRoutine routine) {
     if (!node_ || !node_->ActiveInHierarchy() || IsPendingDestroy()) {

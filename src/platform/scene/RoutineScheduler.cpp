@@ -2,11 +2,66 @@
 
 #include <algorithm>
 
-#include "platform/scene/NodeBehaviour.h"
 #include "platform/base/Time.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
 
 namespace dm {
+namespace {
+constexpr double kEpsilon = 1e-6;  // accumulated frame times must not miss a due frame
+
+// The owner of a routine or call, or null once it has been destroyed or is about to be.
+NodeBehaviour* LiveOwner(ObjectId owner) {
+    auto* b = dynamic_cast<NodeBehaviour*>(Object::FindLive(owner));
+    return b && !b->IsPendingDestroy() ? b : nullptr;
+}
+}  // namespace
+
+std::size_t RoutineScheduler::OwnerIndex::Add(ObjectId owner, long id) {
+    auto& list = lists_[owner];
+    list.push_back(id);
+    return list.size() - 1;
+}
+
+long RoutineScheduler::OwnerIndex::Remove(ObjectId owner, std::size_t slot) {
+    auto it = lists_.find(owner);
+    auto& list = it->second;
+    long moved = 0;
+    if (slot + 1 < list.size()) {
+        moved = list.back();
+        list[slot] = moved;
+    }
+    list.pop_back();
+    if (list.empty()) lists_.erase(it);
+    return moved;
+}
+
+const std::vector<long>* RoutineScheduler::OwnerIndex::Of(ObjectId owner) const {
+    auto it = lists_.find(owner);
+    return it == lists_.end() ? nullptr : &it->second;
+}
+
+void RoutineScheduler::WakeQueue::Push(double at, long id) {
+    heap_.push_back({at, id});
+    std::push_heap(heap_.begin(), heap_.end(), Later);
+}
+
+template <class Live>
+void RoutineScheduler::WakeQueue::TakeDue(double now, const Live& live, std::vector<long>& out) {
+    while (!heap_.empty() && heap_.front().at <= now + kEpsilon) {
+        long id = heap_.front().id;
+        std::pop_heap(heap_.begin(), heap_.end(), Later);
+        heap_.pop_back();
+        if (live(id)) out.push_back(id);
+    }
+}
+
+template <class Live>
+void RoutineScheduler::WakeQueue::Prune(std::size_t liveCount, const Live& live) {
+    if (heap_.size() <= 2 * liveCount + 64) return;
+    std::erase_if(heap_, [&](const Entry& e) { return !live(e.id); });
+    std::make_heap(heap_.begin(), heap_.end(), Later);
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler s;
@@ -16,15 +71,16 @@ RoutineScheduler& RoutineScheduler::Get() {
 RoutineHandle RoutineScheduler::Start(NodeBehaviour& owner, TimedRoutine routine) {
     TimedRoutine::Handle h = routine.Release();
     if (!h) return {};
-    auto r = std::make_unique<Running>(Running{nextId_++, owner.GetInstanceID(), h});
-    Running& ref = *r;
-    routines_.push_back(std::move(r));
-    Resume(ref);
-    if (ref.stopped) {
-        Collect();
+    const long id = nextId_++;
+    Running& r = routines_.emplace(id, Running{owner.GetInstanceID(), h}).first->second;
+    r.ownerSlot = routineOwners_.Add(r.owner, id);
+    Resume(r);  // may start and stop others: elements of the map keep their address
+    if (r.stopped) {
+        Finish(id);
         return {};
     }
-    return RoutineHandle(ref.id);
+    Place(id, r);
+    return RoutineHandle(id);
 }
 
 void RoutineScheduler::Resume(Running& r) {
@@ -34,93 +90,124 @@ void RoutineScheduler::Resume(Running& r) {
     if (r.h.done()) r.stopped = true;
 }
 
+void RoutineScheduler::Place(long id, const Running& r) {
+    const auto& promise = r.h.promise();
+    using Wait = TimedRoutine::promise_type::Wait;
+    if (promise.wait == Wait::GameTime) gameTimeWaits_.Push(promise.resumeAt, id);
+    else if (promise.wait == Wait::RealTime) realTimeWaits_.Push(promise.resumeAt, id);
+    else polled_.push_back(id);
+}
+
+void RoutineScheduler::Finish(long id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    Running r = it->second;
+    routines_.erase(it);
+    if (long moved = routineOwners_.Remove(r.owner, r.ownerSlot)) routines_.at(moved).ownerSlot = r.ownerSlot;
+    r.h.destroy();  // last: the routine's locals may stop other routines as they go
+}
+
 bool RoutineScheduler::IsRunning(long id) const {
-    for (auto& r : routines_)
-        if (r->id == id) return !r->stopped;
-    return false;
+    auto it = routines_.find(id);
+    return it != routines_.end() && !it->second.stopped;
 }
 
 void RoutineScheduler::Stop(long id) {
-    for (auto& r : routines_)
-        if (r->id == id) r->stopped = true;
-    Collect();
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    if (it->second.resuming) it->second.stopped = true;
+    else Finish(id);
 }
 
 void RoutineScheduler::StopAllOf(const NodeBehaviour& owner) {
-    for (auto& r : routines_)
-        if (r->owner == owner.GetInstanceID()) r->stopped = true;
-    Collect();
-}
-
-void RoutineScheduler::Collect() {
-    // A routine that stops itself is destroyed once it has suspended again.
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        Running& r = **it;
-        if (r.stopped && !r.resuming) {
-            r.h.destroy();
-            it = routines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const std::vector<long>* list = routineOwners_.Of(owner.GetInstanceID());
+    if (!list) return;
+    std::vector<long> ids = *list;
+    for (long id : ids) Stop(id);
 }
 
 void RoutineScheduler::Invoke(NodeBehaviour& owner, const std::string& op, float delay) {
-    delayed_.push_back({owner.GetInstanceID(), op, Time::GameTime() + delay});
+    const long id = nextCall_++;
+    Delayed& d = delayed_.emplace(id, Delayed{owner.GetInstanceID(), op, Time::GameTime() + delay}).first->second;
+    d.ownerSlot = delayedOwners_.Add(d.owner, id);
+    delayedWaits_.Push(d.due, id);
 }
 
 void RoutineScheduler::CancelInvoke(const NodeBehaviour& owner, const std::string& op) {
-    std::erase_if(delayed_, [&](const Delayed& d) {
-        return d.owner == owner.GetInstanceID() && (op.empty() || d.op == op);
-    });
+    const std::vector<long>* list = delayedOwners_.Of(owner.GetInstanceID());
+    if (!list) return;
+    std::vector<long> ids = *list;
+    for (long id : ids) {
+        Delayed& d = delayed_.at(id);
+        if (!op.empty() && d.op != op) continue;
+        if (long moved = delayedOwners_.Remove(d.owner, d.ownerSlot)) delayed_.at(moved).ownerSlot = d.ownerSlot;
+        delayed_.erase(id);
+    }
 }
 
 bool RoutineScheduler::IsInvoking(const NodeBehaviour& owner, const std::string& op) const {
-    return std::any_of(delayed_.begin(), delayed_.end(),
-                       [&](const Delayed& d) { return d.owner == owner.GetInstanceID() && d.op == op; });
+    const std::vector<long>* list = delayedOwners_.Of(owner.GetInstanceID());
+    return list && std::any_of(list->begin(), list->end(), [&](long id) { return delayed_.at(id).op == op; });
 }
 
 void RoutineScheduler::RunDue() {
-    constexpr double kEpsilon = 1e-6;
-    // Delayed calls, earliest first; calls scheduled while running wait for a later frame.
-    std::vector<Delayed> due;
-    for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (it->due <= Time::GameTime() + kEpsilon) {
-            due.push_back(*it);
-            it = delayed_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) { return a.due < b.due; });
-    for (auto& d : due) {
-        auto* owner = dynamic_cast<NodeBehaviour*>(Object::FindLive(d.owner));
-        if (owner && !owner->IsPendingDestroy()) TypeRegistry::Call(*owner, d.op);
-    }
+    RunDueCalls();
+    RunDueRoutines();
+}
 
-    // Routines in the order they were started; those started meanwhile wait for the next frame.
-    std::vector<long> ids;
-    for (auto& r : routines_) ids.push_back(r->id);
-    for (long id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r->id == id; });
-        if (it == routines_.end()) continue;
-        Running& r = **it;
-        if (r.stopped) continue;
-        auto* owner = dynamic_cast<NodeBehaviour*>(Object::FindLive(r.owner));
-        if (!owner || owner->IsPendingDestroy()) {
-            r.stopped = true;
+void RoutineScheduler::RunDueCalls() {
+    // Calls scheduled while these run wait for a later frame, even when due now.
+    auto live = [this](long id) { return delayed_.contains(id); };
+    delayedWaits_.Prune(delayed_.size(), live);
+    delayedWaits_.TakeDue(Time::GameTime(), live, dueIds_);
+    for (long id : dueIds_) {
+        auto it = delayed_.find(id);
+        Delayed& d = it->second;
+        if (long moved = delayedOwners_.Remove(d.owner, d.ownerSlot)) delayed_.at(moved).ownerSlot = d.ownerSlot;
+        dueCalls_.push_back(std::move(d));
+        delayed_.erase(it);
+    }
+    dueIds_.clear();
+    for (auto& d : dueCalls_)
+        if (NodeBehaviour* owner = LiveOwner(d.owner)) TypeRegistry::Call(*owner, d.op);
+    dueCalls_.clear();
+}
+
+void RoutineScheduler::RunDueRoutines() {
+    // Routines started meanwhile wait for the next frame: their first wait began in this one.
+    auto live = [this](long id) { return routines_.contains(id); };
+    gameTimeWaits_.Prune(routines_.size(), live);
+    realTimeWaits_.Prune(routines_.size(), live);
+    candidates_.swap(polled_);
+    polled_.clear();
+    gameTimeWaits_.TakeDue(Time::GameTime(), live, candidates_);
+    realTimeWaits_.TakeDue(Time::RealTime(), live, candidates_);
+    std::sort(candidates_.begin(), candidates_.end());  // identifiers follow the starting order
+    for (long id : candidates_) {
+        auto it = routines_.find(id);
+        if (it == routines_.end()) continue;  // stopped by a routine that ran before it
+        Running& r = it->second;
+        if (!LiveOwner(r.owner)) {
+            Finish(id);
             continue;
         }
-        if (!r.h.promise().Ready()) continue;
-        Resume(r);
+        if (r.h.promise().Ready()) Resume(r);
+        if (r.stopped) Finish(id);
+        else Place(id, r);
     }
-    Collect();
+    candidates_.clear();
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& r : routines_) r->h.destroy();
+    for (auto& [id, r] : routines_) r.h.destroy();
     routines_.clear();
+    routineOwners_.Clear();
+    gameTimeWaits_.Clear();
+    realTimeWaits_.Clear();
+    polled_.clear();
     delayed_.clear();
+    delayedOwners_.Clear();
+    delayedWaits_.Clear();
 }
 
 }  // namespace dm

@@ -1,7 +1,12 @@
 #pragma once
 // Runs the timed routines and the delayed calls of every behaviour (engine internal).
-#include <memory>
+//
+// What waits for a time sits in a queue ordered by wake time, so a frame costs nothing for
+// routines and calls that are not due; routines that wait for the next frame or a condition
+// are looked at every frame. Each owner's routines and calls are indexed, so stopping or
+// cancelling those of one behaviour (as its destruction does) costs only what it has.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/object/Object.h"
@@ -24,29 +29,80 @@ public:
     void CancelInvoke(const NodeBehaviour& owner, const std::string& op);  // empty op: all
     bool IsInvoking(const NodeBehaviour& owner, const std::string& op) const;
 
-    // Frame phase: delayed calls that are due, then routines that are due.
+    // Frame phase: delayed calls that are due (earliest first), then routines that are due (in
+    // the order they were started).
     void RunDue();
     void Clear();
 
 private:
+    // The identifiers each owner has scheduled; an entry leaves in constant time given its slot.
+    class OwnerIndex {
+    public:
+        std::size_t Add(ObjectId owner, long id);
+        // Removes the entry at `slot`; returns the identifier moved into that slot (0 if none).
+        long Remove(ObjectId owner, std::size_t slot);
+        const std::vector<long>* Of(ObjectId owner) const;
+        void Clear() { lists_.clear(); }
+
+    private:
+        std::unordered_map<ObjectId, std::vector<long>> lists_;
+    };
     struct Running {
-        long id;
         ObjectId owner;
         TimedRoutine::Handle h;
-        bool stopped = false;
+        std::size_t ownerSlot = 0;
+        bool stopped = false;  // asked to stop while running its step: destroyed once it suspends
         bool resuming = false;
     };
     struct Delayed {
         ObjectId owner;
         std::string op;
         double due;
+        std::size_t ownerSlot = 0;
     };
-    void Resume(Running& r);
-    void Collect();
+    // Identifiers ordered by wake time, earliest first (then smallest identifier). Entries of
+    // routines and calls that are gone stay until they come up or are pruned.
+    class WakeQueue {
+    public:
+        void Push(double at, long id);
+        // Moves the identifiers due at `now` for which `live` holds to `out`, in order.
+        template <class Live>
+        void TakeDue(double now, const Live& live, std::vector<long>& out);
+        // Drops the entries that are gone once they outnumber the `liveCount` that are not.
+        template <class Live>
+        void Prune(std::size_t liveCount, const Live& live);
+        void Clear() { heap_.clear(); }
 
-    std::vector<std::unique_ptr<Running>> routines_;
-    std::vector<Delayed> delayed_;
+    private:
+        struct Entry {
+            double at;
+            long id;
+        };
+        static bool Later(const Entry& a, const Entry& b) { return a.at != b.at ? a.at > b.at : a.id > b.id; }
+        std::vector<Entry> heap_;
+    };
+
+    void Resume(Running& r);
+    // Files a suspended routine under what it waits for.
+    void Place(long id, const Running& r);
+    void Finish(long id);
+    void RunDueCalls();
+    void RunDueRoutines();
+
+    std::unordered_map<long, Running> routines_;
+    OwnerIndex routineOwners_;
+    WakeQueue gameTimeWaits_;  // routines waiting for game seconds
+    WakeQueue realTimeWaits_;  // routines waiting for real seconds
+    std::vector<long> polled_;  // routines waiting for the next frame or a condition
+    std::vector<long> candidates_;
     long nextId_ = 1;
+
+    std::unordered_map<long, Delayed> delayed_;
+    OwnerIndex delayedOwners_;
+    WakeQueue delayedWaits_;
+    std::vector<long> dueIds_;
+    std::vector<Delayed> dueCalls_;
+    long nextCall_ = 1;
 };
 
 }  // namespace dm

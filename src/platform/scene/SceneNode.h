@@ -15,11 +15,15 @@ namespace dm {
 class NodeBehaviour;
 class Scene;
 struct TypeInfo;
+template <class T>
+class TypeBuilder;
 
 class SceneNode : public Object {
 public:
     explicit SceneNode(std::string name = "Node");
     ~SceneNode() override;
+    // Operations authored calls may name on a node ("SetActive").
+    static void Describe(TypeBuilder<SceneNode>& t);
 
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -7,6 +7,10 @@
 #include "platform/assets/SceneFile.h"
 
 namespace dm {
+namespace {
+// Whether an object's destruction steps have run (it is freed at the end of the pass).
+bool Retired(const Object* o) { return !Object::IsLive(o->GetInstanceID()); }
+}  // namespace
 
 World& World::Get() {
     static World w;
@@ -211,22 +215,8 @@ void World::RunGui() {
     }
 }
 
-void World::Forget(NodeBehaviour* b) {
-    RoutineScheduler::Get().StopAllOf(*b);
-    RoutineScheduler::Get().CancelInvoke(*b, "");
-    std::erase(behaviours_, b);
-    std::erase(pendingCreate_, b);
-}
-
-void World::DestroyNow(SceneNode& node) {
-    std::vector<NodeBehaviour*> list;
-    node.Visit([&](SceneNode& n) {
-        n.pendingDestroy_ = true;
-        for (auto& c : n.components_) {
-            c->pendingDestroy_ = true;
-            list.push_back(c.get());
-        }
-    });
+void World::Retire(const std::vector<NodeBehaviour*>& list) {
+    // Every behaviour is disabled before the first is destroyed, and destroyed before routines stop.
     for (auto* b : list)
         if (b->live_) {
             b->live_ = false;
@@ -234,41 +224,100 @@ void World::DestroyNow(SceneNode& node) {
         }
     for (auto* b : list)
         if (b->created_) b->OnDestroy();
-    for (auto* b : list) Forget(b);
-
-    auto& owner = node.parent_ ? node.parent_->children_ : node.scene_->roots_;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](auto& p) { return p.get() == &node; });
-    if (it != owner.end()) owner.erase(it);  // frees the node and its subtree
+    for (auto* b : list) {
+        RoutineScheduler::Get().StopAllOf(*b);
+        RoutineScheduler::Get().CancelInvoke(*b, "");
+        std::erase(pendingCreate_, b);
+    }
     Touch();
 }
 
-void World::FlushDestroys() {
-    while (!destroyQueue_.empty()) {
-        ObjectId id = destroyQueue_.front();
-        destroyQueue_.erase(destroyQueue_.begin());
-        Object* obj = Object::FindLive(id);
-        if (!obj) continue;
-        if (auto* node = dynamic_cast<SceneNode*>(obj)) {
-            DestroyNow(*node);
-        } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
-            if (b->live_) {
-                b->live_ = false;
-                b->OnDisable();
-            }
-            if (b->created_) b->OnDestroy();
-            Forget(b);
-            auto& comps = b->node_->components_;
-            auto it = std::find_if(comps.begin(), comps.end(), [b](auto& p) { return p.get() == b; });
-            if (it != comps.end()) comps.erase(it);
-            Touch();
+void World::Retire(SceneNode& node) {
+    std::vector<NodeBehaviour*> list;
+    node.Visit([&](SceneNode& n) {
+        n.pendingDestroy_ = true;
+        n.Unlist();
+        for (auto& c : n.components_) {
+            c->pendingDestroy_ = true;
+            if (Retired(c.get())) continue;
+            c->Unlist();
+            list.push_back(c.get());
         }
+    });
+    Retire(list);
+}
+
+void World::RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots) {
+    for (std::size_t i = roots.size(); i > 0;) {
+        SceneNode& root = *roots[--i];
+        const std::size_t before = roots.size();
+        if (!Retired(&root)) Retire(root);
+        if (roots.size() != before) i = roots.size();  // the steps made or moved roots: look again
     }
 }
 
-void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
-    for (auto& s : scenes_) {
-        while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
+void World::SweepBehaviours() {
+    std::erase_if(behaviours_, Retired);
+}
+
+void World::FlushDestroys() {
+    if (destroyQueue_.empty()) return;
+    // Destruction steps may destroy more: the queue grows while it is read.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* obj = Object::FindLive(destroyQueue_[i]);
+        if (!obj) continue;
+        if (auto* node = dynamic_cast<SceneNode*>(obj)) {
+            Retire(*node);
+            retiredNodes_.push_back(node);
+        } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
+            b->Unlist();
+            Retire({b});
+            auto& comps = b->node_->components_;
+            auto it = std::find_if(comps.begin(), comps.end(), [b](auto& p) { return p.get() == b; });
+            if (it != comps.end()) {
+                retiredBehaviours_.push_back(std::move(*it));
+                comps.erase(it);
+            }
+        }
     }
+    destroyQueue_.clear();
+    SweepBehaviours();
+    SweepNodes();
+    retiredBehaviours_.clear();
+}
+
+void World::SweepNodes() {
+    // Each list that held a retired node is compacted once. A node under a retired one goes
+    // with it, so only lists of nodes outside every retired subtree are looked at (all of them
+    // before any is compacted, which frees nodes).
+    auto outsideRetired = [](const SceneNode* n) {
+        for (; n; n = n->parent_)
+            if (Retired(n)) return false;
+        return true;
+    };
+    std::vector<SceneNode*> parents;
+    std::vector<Scene*> scenes;
+    for (SceneNode* node : retiredNodes_) {
+        if (!node->parent_) scenes.push_back(node->scene_);
+        else if (outsideRetired(node->parent_)) parents.push_back(node->parent_);
+    }
+    retiredNodes_.clear();
+    auto once = [](auto& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    once(parents);
+    once(scenes);
+    auto retired = [](const std::unique_ptr<SceneNode>& n) { return Retired(n.get()); };
+    for (SceneNode* p : parents) std::erase_if(p->children_, retired);
+    for (Scene* s : scenes) std::erase_if(s->roots_, retired);
+}
+
+void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
+    for (auto& s : scenes_) RetireRoots(s->roots_);
+    // Loaded from a destruction step: what that pass retired in these scenes is freed here.
+    std::erase_if(retiredNodes_, [this](const SceneNode* n) { return n->scene_ != survivors_.get(); });
+    SweepBehaviours();
     scenes_.clear();
     scenes_.push_back(std::move(scene));
     Touch();
@@ -301,10 +350,12 @@ void World::EndBuild() {
 }
 
 void World::Reset() {
-    for (auto& s : scenes_)
-        while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
-    while (!survivors_->roots_.empty()) DestroyNow(*survivors_->roots_.back());
+    for (auto& s : scenes_) RetireRoots(s->roots_);
+    RetireRoots(survivors_->roots_);
+    SweepBehaviours();
     scenes_.clear();
+    survivors_->roots_.clear();
+    retiredBehaviours_.clear();
     destroyQueue_.clear();
     pendingCreate_.clear();
     buildDepth_ = 0;

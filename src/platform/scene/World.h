@@ -47,11 +47,7 @@ public:
     template <class F>
     void VisitNodes(F&& f, bool includeInactive = true) const;
 
-    // --- Frame phases and scene replacement (engine internal).
-    void RunFirstFrames();
-    void RunUpdates();
-    void RunGui();
-    void FlushDestroys();
+    // --- Building scenes (scene loading; tests build in code the same way).
     // Destroys every loaded scene but the survivors and makes `scene` the active one.
     void ReplaceScenes(std::unique_ptr<Scene> scene);
     // While building a scene or template, new behaviours wait; the end of the build creates and
@@ -59,10 +55,22 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
-    // Removes everything (tests start from an empty world).
+    // Removes everything (Engine::Reset).
     void Reset();
 
-    // Called by nodes and behaviours.
+private:
+    // The frame loop runs the phases; nodes and behaviours report their changes.
+    friend class Engine;
+    friend class SceneNode;
+    friend class NodeBehaviour;
+
+    World();
+
+    void RunFirstFrames();
+    void RunUpdates();
+    void RunGui();
+    void FlushDestroys();
+
     void OnAttached(NodeBehaviour* b);
     void OnActivated(SceneNode& node);
     void OnDeactivated(SceneNode& node);
@@ -70,15 +78,20 @@ public:
     // Marks every remembered type search stale: called whenever a behaviour is attached,
     // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
     void Touch() { ++version_; }
-
-private:
-    World();
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     void Awaken(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
-    void DestroyNow(SceneNode& node);
-    void Forget(NodeBehaviour* b);
+    // Destruction runs in two passes, so destroying n nodes costs O(n): Retire runs the steps
+    // (OnDisable, OnDestroy, routines stopped) and takes the objects out of the live registry
+    // but leaves them in place; the sweeps then drop them from the behaviour list and free
+    // them, each list they sat in compacted once.
+    void Retire(SceneNode& node);
+    void Retire(const std::vector<NodeBehaviour*>& list);
+    // Retires every root of `roots`, the last first, and those the destruction steps add.
+    void RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots);
+    void SweepBehaviours();
+    void SweepNodes();  // the nodes retired by FlushDestroys
     std::vector<std::pair<ObjectId, NodeBehaviour*>> Snapshot();
     // Type searches run every frame (renderers, the event system): each is remembered until the
     // world changes.
@@ -94,6 +107,8 @@ private:
     std::vector<NodeBehaviour*> behaviours_;  // sorted by execution order, then creation order
     std::vector<NodeBehaviour*> pendingCreate_;
     std::vector<ObjectId> destroyQueue_;
+    std::vector<SceneNode*> retiredNodes_;                      // to leave their parent's list
+    std::vector<std::unique_ptr<NodeBehaviour>> retiredBehaviours_;  // taken off their node
     long nextSequence_ = 1;
     int buildDepth_ = 0;
     bool sorted_ = true;

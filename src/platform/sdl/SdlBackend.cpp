@@ -72,7 +72,7 @@ void SdlBackend::PushScripted(const ScriptedInput& s) {
 }
 
 void SdlBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
-    for (auto& s : script_.Take(frame_++)) PushScripted(s);
+    for (auto& s : script_.Take()) PushScripted(s);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;

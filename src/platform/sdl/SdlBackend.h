@@ -35,7 +35,7 @@ public:
 
     // Input for later frames (0 is the first Poll), delivered through SDL's event queue.
     void Queue(const ScriptedInput& input) override;
-    long NextFrame() const override { return frame_; }
+    long NextFrame() const override { return script_.NextFrame(); }
     // Keeps a copy of the next presented frame.
     void CaptureNextFrame() { capture_ = true; }
     const std::optional<Picture>& Captured() const { return captured_; }
@@ -55,7 +55,6 @@ private:
     std::optional<double> fixedStep_;
     Uint64 lastCounter_ = 0;
     bool quit_ = false;
-    long frame_ = 0;
     InputSchedule script_;
     bool capture_ = false;
     std::optional<Picture> captured_;

@@ -212,7 +212,6 @@ void WidgetEvents::Run() {
 
 void WidgetEvents::Reset() {
     g_state = State{};
-    WidgetLayout::Reset();
 }
 
 }  // namespace dm

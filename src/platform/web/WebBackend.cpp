@@ -55,7 +55,7 @@ void WebBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::strin
     canvas_->FollowPageSize();
     UpdateSizes();
     input_->Take(pointer, keys);
-    script_.Take(frame_++, pointer, keys);
+    script_.Take(pointer, keys);
 }
 
 void WebBackend::Render() { renderer_.Render(canvas_->PixelWidth(), canvas_->PixelHeight()); }

@@ -27,7 +27,7 @@ public:
 
     // Input for later frames (0 is the first Poll), delivered among the page's events.
     void Queue(const ScriptedInput& input) override;
-    long NextFrame() const override { return frame_; }
+    long NextFrame() const override { return script_.NextFrame(); }
 
     WebCanvas& Canvas() { return *canvas_; }
     WebInput& InputTranslation() { return *input_; }
@@ -44,7 +44,6 @@ private:
     std::unique_ptr<WebInput> input_;
     GlRenderer renderer_;
     double lastMs_ = 0;
-    long frame_ = 0;
     InputSchedule script_;
 };
 

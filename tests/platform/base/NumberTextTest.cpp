@@ -19,5 +19,20 @@ TEST(NumberTextTest, ShortestPlainDecimalsThatReadBackExactly) {
         EXPECT_EQ(std::strtof(ShortestText(v).c_str(), nullptr), v) << ShortestText(v);
 }
 
+TEST(NumberTextTest, ReadsOnlyWholeFiniteDecimals) {
+    double v = 0;
+    EXPECT_TRUE(ReadFiniteNumber("0.02", v));
+    EXPECT_EQ(v, 0.02);
+    EXPECT_TRUE(ReadFiniteNumber("-3", v));
+    EXPECT_EQ(v, -3.0);
+    EXPECT_TRUE(ReadFiniteNumber("1e3", v));
+    EXPECT_EQ(v, 1000.0);
+    for (const char* bad : {"", " 1", "1 ", "+1", "1x", "0x10", "inf", "nan", "1e999", "."}) {
+        v = 7;
+        EXPECT_FALSE(ReadFiniteNumber(bad, v)) << bad;
+        EXPECT_EQ(v, 7.0) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace dm::test

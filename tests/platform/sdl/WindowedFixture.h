@@ -18,7 +18,6 @@ protected:
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
         Engine::Get().Reset();
-        Loader::ResetState();
         Time::SetVirtualWallClock(true);
         Time::SetTimeScale(1.0f);
         SceneManager::SetDeterministic(true);
@@ -34,8 +33,6 @@ protected:
     void TearDown() override {
         Engine::Get().Reset();
         Engine::Get().SetBackend(nullptr);
-        Loader::ResetState();
-        Screen::SetSize(1280, 720);
     }
 
     void Tick(int frames = 1) {

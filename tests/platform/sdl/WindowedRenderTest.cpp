@@ -73,27 +73,21 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
     for (auto& name : scenes) {
         SCOPED_TRACE(name);
         Engine::Get().Reset();
-        Loader::ResetState();
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
+        Tick(70);  // past the opening fades from black
         const Picture& p = Shot();
         ASSERT_EQ(p.width, Screen::Width());
         std::set<std::uint32_t> colours;
         for (std::size_t i = 0; i < p.rgba.size(); i += 4 * 7)
             colours.insert(p.rgba[i] | p.rgba[i + 1] << 8 | p.rgba[i + 2] << 16);
-        if (name == "LoadingScene") {
-            // Nothing but its camera: the clear colour everywhere.
-            EXPECT_LT(Distance(PixelAt(p, {640, 360}), cam->backgroundColor), 0.01f);
-            EXPECT_EQ(colours.size(), 1u);
-        } else {
-            EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
-        }
+        EXPECT_GT(colours.size(), 200u) << "a scene with content draws more than a few colours";
     }
 }
 
 TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick(60);
     const Picture& p = Shot();
 
@@ -135,7 +129,7 @@ TEST_F(WindowedRenderTest, ShowcaseDrawsEachOfItsObjects) {
 }
 
 TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button")) + Vec2(-110, 0);
     Rgba normal = PixelAt(Shot(), at);
@@ -156,7 +150,7 @@ TEST_F(WindowedRenderTest, ButtonBrightensUnderThePointerAndDarkensWhilePressed)
 }
 
 TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindowsInput) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 button = Centre(Find("Menu/Panel/Play Button"));
     long frame = 1;
@@ -175,7 +169,7 @@ TEST_F(WindowedRenderTest, ScriptedClickOnTheShowcaseButtonGoesThroughTheWindows
 }
 
 TEST_F(WindowedRenderTest, FingerTapOnTheButtonCountsOnceDespiteTheMouseCopy) {
-    ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
+    ASSERT_TRUE(SceneManager::LoadNow("ShowcaseScene"));
     Tick();
     Vec2 at = Centre(Find("Menu/Panel/Play Button"));
     int wx, wy;

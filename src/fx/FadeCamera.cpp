@@ -1,0 +1,49 @@
+#include "fx/FadeCamera.h"
+
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Gui.h"
+
+namespace dm {
+
+FadeCamera::FadeCamera() {
+    // Slow at first (0.7 at 0.6 s), then quick; clear at 1 s.
+    FadeCurve.keys = {{0, 1, 0, 0}, {0.6f, 0.7f, -1.8f, -1.2f}, {1, 0, 0, 0}};
+}
+
+void FadeCamera::Describe(TypeBuilder<FadeCamera>& t) {
+    t.Field("FadeCurve", &FadeCamera::FadeCurve)
+        .Field("_fadeIn", &FadeCamera::_fadeIn)
+        .Operation("Reset", &FadeCamera::Reset)
+        .Operation("RedoFade", &FadeCamera::RedoFade)
+        .Operation("SetFadeIn", &FadeCamera::SetFadeIn);
+}
+
+void FadeCamera::Reset() {
+    _alpha = 1;
+    _done = false;
+    _time = 0;
+}
+
+void FadeCamera::RedoFade() { Reset(); }
+
+void FadeCamera::OnGui() {
+    if (_done && _fadeIn) return;
+    if (!_texture) {
+        _texture = std::make_unique<Texture>();
+        _texture->SetName("FadeCamera veil");
+        _texture->width = _texture->height = 1;
+        _texture->pixels.assign(4, 0);
+    }
+    float opacity = Clamp01(_fadeIn ? _alpha : 1 - _alpha);
+    _texture->pixels[3] = static_cast<std::uint8_t>(opacity * 255.0f + 0.5f);
+    ++_texture->version;
+
+    _time += Time::DeltaTime();
+    _alpha = FadeCurve.Evaluate(_time);
+
+    Gui::DrawTexture({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, _texture.get());
+    if (_alpha <= 0) _done = true;
+}
+
+}  // namespace dm

@@ -1,0 +1,42 @@
+#pragma once
+// A full-screen black veil drawn in the GUI pass, its opacity following FadeCurve from the
+// moment the fade (re)starts: a fade in clears the screen and then draws nothing; a fade out
+// darkens it and stays black.
+#include <memory>
+
+#include "platform/base/AnimationCurve.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class FadeCamera : public NodeBehaviour {
+public:
+    FadeCamera();
+
+    AnimationCurve FadeCurve;
+
+    bool FadeIn() const { return _fadeIn; }
+    void SetFadeIn(bool fadeIn) { _fadeIn = fadeIn; }
+    void Reset();
+    void RedoFade();
+
+    float Alpha() const { return _alpha; }
+    bool Done() const { return _done; }
+    float ElapsedTime() const { return _time; }
+
+    // Each run advances the fade by the frame's duration, however many runs a frame has.
+    void OnGui() override;
+
+    static void Describe(TypeBuilder<FadeCamera>& t);
+
+private:
+    float _alpha = 1;
+    std::unique_ptr<Texture> _texture;
+    bool _done = false;
+    float _time = 0;
+    bool _fadeIn = true;
+};
+
+}  // namespace dm

@@ -1,0 +1,34 @@
+#pragma once
+// Moves the map camera a fraction of the remaining way to its destination every frame: the
+// fraction is the frame time times the speed, so it slows down as it closes in and never
+// forgets its destination.
+#include <optional>
+
+#include "core/Singleton.h"
+#include "platform/base/Math.h"
+
+namespace dm {
+
+class CameraController : public Singleton<CameraController> {
+public:
+    float _defaultSpeedCam = 1.0f;
+
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    const std::optional<Vec3>& DestinationPosition() const { return _destinationPosition; }
+    void SetDestinationPosition(std::optional<Vec3> p) { _destinationPosition = p; }
+    const std::optional<Quat>& DestinationRotation() const { return _destinationRotation; }
+    void SetDestinationRotation(std::optional<Quat> q) { _destinationRotation = q; }
+    void SetDestinationCamera(std::optional<Vec3> newPosition, std::optional<Quat> newRotation);
+
+    void OnStart() override;
+    void OnUpdate() override;
+    static void Describe(TypeBuilder<CameraController>& t);
+
+private:
+    float _speed = 1.0f;
+    std::optional<Vec3> _destinationPosition;
+    std::optional<Quat> _destinationRotation;
+};
+
+}  // namespace dm

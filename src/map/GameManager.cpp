@@ -1,0 +1,141 @@
+#include "map/GameManager.h"
+
+#include "core/Loader.h"
+#include "fight/AiPatternsModel.h"
+#include "map/GameStateMachine.h"
+#include "map/Hub.h"
+#include "map/TerritoryStateMachine.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/input/Input.h"
+#include "platform/input/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+
+void GameManager::Describe(TypeBuilder<GameManager>& t) {
+    t.Field("tuto1", &GameManager::tuto1)
+        .Field("_pointLinkMaterial", &GameManager::_pointLinkMaterial)
+        .Field("_sizeLinkTerretories", &GameManager::_sizeLinkTerretories, 0.0f, 10.0f)
+        .Operation("SetIsClickable", &GameManager::SetIsClickable)
+        .Operation("LoadMapScene", &GameManager::LoadMapScene)
+        .Operation("LoadFightScene", &GameManager::LoadFightScene)
+        .Operation("LoadMenuScene", &GameManager::LoadMenuScene)
+        .Operation("LoadWinScene", &GameManager::LoadWinScene);
+}
+
+void GameManager::OnCreate() {
+    Singleton<GameManager>::OnCreate();
+    if (Instance() != this) return;
+    World::Get().DontDestroyOnLoad(Node());
+    Loader::OnSceneLoaded().Add(Callback<SceneLoadOperation&>(this, &GameManager::LoadSaveFile));
+}
+
+void GameManager::OnStart() {
+    if (tuto1) tuto1->SetActive(true);
+}
+
+void GameManager::ClickAction() {
+    if (!_isClickable) return;
+    Camera* camera = GetCamera();
+    if (!camera) return;
+    auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    if (!hit) return;
+
+    NodeBehaviour* hitBehaviour = nullptr;
+    IClickable* clickable = nullptr;
+    for (auto& c : hit->node->Components())
+        if ((clickable = dynamic_cast<IClickable*>(c.get()))) {
+            hitBehaviour = c.get();
+            break;
+        }
+    if (_ObjUnderMouse.Id() != (hitBehaviour ? hitBehaviour->GetInstanceID() : 0)) {
+        if (auto* previous = dynamic_cast<IClickable*>(_ObjUnderMouse.Get())) previous->MouseHoverEnd();
+        if (clickable) clickable->MouseHover();
+        _ObjUnderMouse = Handle<NodeBehaviour>(hitBehaviour);
+    }
+    if (!clickable) return;
+    if (Input::GetMouseButtonDown(0)) clickable->MouseClick();
+    else if (Input::GetMouseButtonUp(0)) clickable->MouseRelease();
+}
+
+Camera* GameManager::GetCamera() {
+    if (!_camera) _camera = Handle<Camera>(Camera::Main());
+    if (!_camera) Log::Warning("Camera.main not found");
+    return _camera.Get();
+}
+
+std::vector<TerritoryStateMachine*> GameManager::GetTerritories() {
+    if (!_territories) {
+        _territories.emplace();
+        for (auto* t : World::Get().FindObjectsOfType<TerritoryStateMachine>()) _territories->emplace_back(t);
+    }
+    std::vector<TerritoryStateMachine*> out;
+    for (auto& t : *_territories)
+        if (t) out.push_back(t.Get());
+    return out;
+}
+
+GameStateMachine* GameManager::GetStateMachine() {
+    if (!_gameStateMachine) _gameStateMachine = Handle<GameStateMachine>(GetComponent<GameStateMachine>());
+    return _gameStateMachine.Get();
+}
+
+void GameManager::AddLinkBetweenTerritories(TerritoryStateMachine* t1, TerritoryStateMachine* t2) {
+    if (!t1 || !t2 || t1 == t2) return;
+    const ObjectId a = t1->GetInstanceID(), b = t2->GetInstanceID();
+    if (_territoriesLink.contains({a, b}) || _territoriesLink.contains({b, a})) return;
+    Hub* hub1 = t1->MyHub();
+    Hub* hub2 = t2->MyHub();
+    if (!hub1 || !hub2) return;  // the territory has said so once already
+    SceneNode* node = World::Get().CreateNode("link " + t1->Node()->Name() + " " + t2->Node()->Name());
+    auto* line = node->AddComponent<LineRenderer>();
+    line->positions = {hub1->Node()->Position(), hub2->Node()->Position()};
+    line->startWidth = line->endWidth = _sizeLinkTerretories;
+    line->castShadows = false;
+    if (_pointLinkMaterial) line->material = _pointLinkMaterial;
+    _territoriesLink[{a, b}] = Handle<LineRenderer>(line);
+    _territoriesLink[{b, a}] = Handle<LineRenderer>(line);
+}
+
+void GameManager::RemoveAllLinksOfATerritorry(TerritoryStateMachine* territory) {
+    if (!territory) return;
+    const ObjectId id = territory->GetInstanceID();
+    for (auto it = _territoriesLink.begin(); it != _territoriesLink.end();) {
+        if (it->first.first != id && it->first.second != id) {
+            ++it;
+            continue;
+        }
+        if (LineRenderer* line = it->second.Get()) World::Destroy(line->Node());
+        it = _territoriesLink.erase(it);
+    }
+}
+
+void GameManager::CreateSaveFile() { _saveFile = std::make_unique<SaveFile>(); }
+
+void GameManager::SetFightWinInSaveFile() {
+    if (_saveFile) _saveFile->SetIsFightWin(true);
+}
+
+void GameManager::LoadSaveFile(SceneLoadOperation&) {
+    _territories.reset();
+    GetTerritories();
+    _territoriesLink.clear();
+    if (_saveFile && Loader::LastLoadedScene() == Loader::Scene::MapScene) {
+        _saveFile->Load();
+        _saveFile.reset();
+    }
+}
+
+void GameManager::LoadFightScene() {
+    CreateSaveFile();
+    Loader::LoadScene(Loader::Scene::FightScene);
+}
+
+void GameManager::LoadMapScene() { Loader::LoadScene(Loader::Scene::MapScene); }
+void GameManager::LoadMenuScene() { Loader::LoadScene(Loader::Scene::MenuScene); }
+void GameManager::LoadWinScene() { Loader::LoadScene(Loader::Scene::WinScene); }
+
+}  // namespace dm

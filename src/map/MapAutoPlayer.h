@@ -1,0 +1,25 @@
+#pragma once
+// Plays the campaign map the way a person would, through the pointer only: it taps the button
+// of a panel that is up, then a discovered point of the selected territory, or else an open
+// territory that still has points to capture. Fights are played by the fight's own player.
+#include <deque>
+#include <vector>
+
+#include "platform/headless/HeadlessBackend.h"
+
+namespace dm {
+
+class MapAutoPlayer {
+public:
+    // The input to deliver on `frame` (the frame whose input the backend polls next).
+    std::vector<ScriptedInput> Inputs(long frame);
+
+private:
+    // Move, press and release at a screen point over three frames, then a pause.
+    void Tap(Vec2 at, long frame, long pause);
+
+    std::deque<ScriptedInput> pending_;
+    long idleUntil_ = 0;
+};
+
+}  // namespace dm

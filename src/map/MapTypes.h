@@ -1,0 +1,5 @@
+#pragma once
+namespace dm {
+// Registers the campaign map's behaviours, state objects and enumerations.
+void RegisterMapTypes();
+}  // namespace dm

@@ -1,0 +1,23 @@
+#include "map/PointEnnemyInfo.h"
+
+#include "fight/AiPatternsModel.h"
+#include "map/PointStateMachine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextLabel3D.h"
+#include "platform/scene/SceneNode.h"
+
+namespace dm {
+
+void PointEnnemyInfo::Describe(TypeBuilder<PointEnnemyInfo>& t) {
+    t.Field("nameLabel", &PointEnnemyInfo::nameLabel).Field("portrait", &PointEnnemyInfo::portrait);
+}
+
+void PointEnnemyInfo::OnStart() {
+    auto* point = Node()->GetComponentInParent<PointStateMachine>(true);
+    AiPatternsModel* ennemy = point ? point->EnnemyPattern() : nullptr;
+    if (!ennemy) return;
+    if (nameLabel) nameLabel->text = ennemy->displayName.empty() ? ennemy->Name() : ennemy->displayName;
+    if (portrait && ennemy->portrait) portrait->GetMaterial()->texture = ennemy->portrait;
+}
+
+}  // namespace dm

@@ -1,0 +1,22 @@
+#include "menu/MenuTypes.h"
+
+#include "menu/DragAndDrop.h"
+#include "menu/DragObject.h"
+#include "menu/MainMenuBehaviour.h"
+#include "menu/MainMenuLauncher.h"
+#include "menu/MenuManager.h"
+#include "menu/QuitScript.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+void RegisterMenuTypes() {
+    TypeRegistry::Register<MainMenuLauncher, NodeBehaviour>("MainMenuLauncher");
+    TypeRegistry::Register<MenuManager, NodeBehaviour>("MenuManager");
+    TypeRegistry::Register<QuitScript, NodeBehaviour>("QuitScript");
+    TypeRegistry::Register<MainMenuBehaviour, NodeBehaviour>("MainMenuBehaviour");
+    TypeRegistry::Register<DragAndDrop, NodeBehaviour>("DragAndDrop");
+    TypeRegistry::Register<DragObject, NodeBehaviour>("DragObject");
+}
+
+}  // namespace dm
