@@ -136,6 +136,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         RefuseForMana();
         return false;
     }
+    Log::Info("Card played: " + currentCard->cardName);
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;

@@ -43,6 +43,7 @@ std::vector<Light*> Lights() {
 bool GlRenderer::Init(bool es, std::string& error) {
     if (!batch_.Init(es, error) || !meshes_.Init(es, error)) return false;
     textures_ = std::make_unique<GlTextureCache>();
+    batch_.SetCoverageTexture(textures_->Atlas().Texture());
     std::vector<std::string> fontErrors;
     text_ = std::make_unique<TextDrawer>(batch_, textures_->Atlas(), fontErrors);
     for (auto& e : fontErrors) Log::Error(e);
