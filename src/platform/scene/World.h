@@ -67,8 +67,8 @@ public:
     void Validate() const;
     bool Validating() const { return validating_; }
     void SetValidating(bool on) { validating_ = on; }
-    // Whether a node may gain children or behaviours, or move: not while its subtree is being
-    // torn down (its last steps are running and it is freed right after).
+    // Whether a node may gain children or behaviours, or move: not once its destruction is
+    // under way (its last steps are running, or have run and it waits to be freed).
     bool CanChange(const SceneNode* node) const;
 
 private:
@@ -95,10 +95,10 @@ private:
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     // Lifecycle steps: OnCreate once, then MakeLive (OnEnable on an active node while enabled);
-    // Retire undoes MakeLive (OnDisable).
+    // MakeDormant undoes MakeLive (OnDisable); destruction retires (below).
     void Awaken(NodeBehaviour* b);
     void MakeLive(NodeBehaviour* b);
-    void Retire(NodeBehaviour* b);
+    void MakeDormant(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
     // Destruction runs in two passes, so destroying n nodes costs O(n): Retire runs the steps
     // (OnDisable, OnDestroy, routines stopped) and takes the objects out of the live registry
@@ -131,7 +131,6 @@ private:
     int buildDepth_ = 0;
     bool sorted_ = true;
     long version_ = 0;
-    int tearingDown_ = 0;
 #ifdef NDEBUG
     bool validating_ = false;
 #else
@@ -158,8 +157,8 @@ const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
     VisitNodes(
         [&](SceneNode& n) {
             if (n.IsPendingDestroy()) return;
-            // A behaviour destroyed on its own is gone from searches at once, as its node would be.
             for (auto& c : n.Components())
+                // A behaviour destroyed on its own is gone from searches at once, as its node would be.
                 if (!c->IsPendingDestroy() && dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
                     search.found.push_back(c.get());
         },
