@@ -6,6 +6,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
+#include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
@@ -225,6 +226,7 @@ void FightManager::CheckEndfightPlayerWin() {
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (!ennemy || ennemy->CurrentHp > 0) return;
     Log::Info("fin du combat, victoire du joueur");
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     if (auto* player = _mainChar.Get()) player->OnEndFight();
     ShowEndScreen(true);
     HideHand();
@@ -237,6 +239,7 @@ void FightManager::CheckEndfightPlayerWin() {
 void FightManager::CheckEndfightAiWin() {
     MainCharStatsManager* player = _mainChar.Get();
     if (!player || player->CurrentHp > 0) return;
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     player->OnEndFight();
     Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(false);
