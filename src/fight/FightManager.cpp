@@ -42,6 +42,22 @@ void FightManager::OnStart() {
     AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
 }
 
+// The first card's place follows the layout (a phone turned sideways): the hand moves with it.
+void FightManager::OnLateUpdate() {
+    SceneNode* first = firstCardTransform.Get();
+    if (!first) return;
+    const Vec3 moved = first->Position() - _handOrigin;
+    _handOrigin = first->Position();
+    if (moved == Vec3{0, 0, 0}) return;
+    for (auto& handle : Deck::CurrentCardsDrawn) {
+        SceneNode* card = handle.Get();
+        if (!card) continue;
+        card->SetPosition(card->Position() + moved);
+        if (auto* controller = card->GetComponent<CardController>())
+            controller->SetCardStartingPosition(controller->CardStartingPosition() + moved);
+    }
+}
+
 void FightManager::LoadMainChar() { _mainChar = Handle<MainCharStatsManager>(Node()->GetComponentInChildren<MainCharStatsManager>()); }
 
 void FightManager::LoadEnnemy() {
