@@ -209,6 +209,20 @@ TEST_F(FightAsAPlayerTest, RefusedPlayShowsWhyAndTheMarkerTellsWhereAPlayCounts)
     EXPECT_FALSE(Shown("HUD/PlayerPanel/NoMana"));
 }
 
+TEST_F(FightAsAPlayerTest, ACardLetGoOutsideTheWindowLeavesThePointer) {
+    DrawWholeHand();
+    SceneNode* card = ByCost().back();  // one the mana pays for
+    const Vec3 home = card->GetComponent<CardController>()->CardStartingPosition();
+    Hold(card, home + Vec3{0, 0.4f, 0});
+    Pointer(A::Up, {-40, ScreenOf(home).y});  // below the line, off the window's side
+    Tick();
+    Pointer(A::Move, ScreenOf(AboveTheLine(card)));
+    Tick(40);
+    EXPECT_LT(std::abs(card->Position().y - home.y), 0.5f) << "back in the hand, not on the pointer";
+    EXPECT_FALSE(Shown("Board/Line/Ghost"));
+    EXPECT_EQ(Sounds("CardSide"), 0);
+}
+
 TEST_F(FightAsAPlayerTest, QuickPlaysStackTheirTextsAndANewCardIsFilledOnItsFirstFrame) {
     Tick(kDrawFrames - 1);
     const std::string before = At<Text>("HUD/DrawPile/Count")->text;
