@@ -3,6 +3,7 @@
 #include "fight/FightManager.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Button.h"
+#include "staging/StageManager.h"
 
 namespace dm {
 namespace {
@@ -19,6 +20,7 @@ void FightFeedBackManager::Describe(TypeBuilder<FightFeedBackManager>& t) {
         .Field("drawButton", &FightFeedBackManager::drawButton)
         .Field("winningScreen", &FightFeedBackManager::winningScreen)
         .Field("losingScreen", &FightFeedBackManager::losingScreen)
+        .Field("tutorial", &FightFeedBackManager::tutorial)
         .Operation("LaunchWinningScreen", &FightFeedBackManager::LaunchWinningScreen)
         .Operation("LaunchLosingScreen", &FightFeedBackManager::LaunchLosingScreen)
         .Operation("DisableEndTurnButton", &FightFeedBackManager::DisableEndTurnButton)
@@ -37,8 +39,20 @@ void FightFeedBackManager::RefreshButtons() {
     SetInteractable(drawButton, fight->CanRedraw());
 }
 
-void FightFeedBackManager::LaunchWinningScreen() { SetActive(winningScreen, true); }
-void FightFeedBackManager::LaunchLosingScreen() { SetActive(losingScreen, true); }
+void FightFeedBackManager::LaunchWinningScreen() {
+    CloseTutorial();
+    SetActive(winningScreen, true);
+}
+
+void FightFeedBackManager::LaunchLosingScreen() {
+    CloseTutorial();
+    SetActive(losingScreen, true);
+}
+
+void FightFeedBackManager::CloseTutorial() {
+    if (StageManager::HasInstance()) StageManager::Instance()->EndTuto();
+    SetActive(tutorial, false);
+}
 
 void FightFeedBackManager::DisableEndTurnButton() {
     SetActive(endTurnButton, false);

@@ -3,6 +3,7 @@
 #include "FightFixture.h"
 #include "fight/CardAffordance.h"
 #include "fight/TextFeedback.h"
+#include "staging/StageManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetLayout.h"
 
@@ -124,6 +125,8 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
             Tick();
         }
         ASSERT_TRUE(Shown(c.screen)) << c.what;
+        EXPECT_FALSE(Shown("Tutorial/Overlay")) << c.what << ": the tutorial, never walked through, closes";
+        EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr) << c.what;
         Tick(90);  // the enemy's text lands after the end; the player was reset for the next fight by then
         if (!c.won) EXPECT_EQ(At<Text>("HUD/PlayerPanel/LifeBar/Life")->text, "0") << "the screen keeps the end's life";
         EXPECT_TRUE(Shown(std::string(c.screen) + "/Panel/PlayAgain")) << "a fight without a map offers another";

@@ -1,6 +1,6 @@
 // The shipped fight laid out on phones and desktops of five shapes, read from the widgets' laid
-// out rectangles: nothing leaves the screen, the parts a player reads never overlap, and no text
-// is smaller than 12 logical pixels.
+// out rectangles: nothing leaves the screen, the parts a player reads (the tutorial's first panel
+// among them) never overlap, and no text is smaller than 12 logical pixels.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -62,7 +62,7 @@ TEST_P(FightLayoutTest, EverythingFitsNothingImportantOverlapsAndTextIsReadable)
     const float logicalPerPixel = 720.0f / std::min(screen.x, screen.y);
     const std::vector<std::string> important = {
         "HUD/EnemyPanel", "HUD/PlayerPanel", "HUD/DrawPile", "HUD/DiscardPile", "HUD/EndTurn", "HUD/Redraw",
-        "HUD/Speed",      "Board/Enemy",     "Board/Intent"};
+        "HUD/Speed",      "Board/Enemy",     "Board/Intent",  "Tutorial/Overlay/Intro"};
     std::vector<Rect> parts;
     float smallestText = 1e9f;
     std::string smallestName;
