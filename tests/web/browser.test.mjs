@@ -117,8 +117,10 @@ test("the menu fills the screen upright and sideways, and a tap on Play counts o
 
 test("a card dragged above the line by a finger is played, upright and after turning sideways", { skip: missing || false }, async () => {
   const page = await play(session, "?scene=FightScene&seed=4", upright);
-  const hand = () => settledHand(page);
-  let { line, cards } = await hand();
+  // The cards arrive one by one and stand still between two: wait for the whole hand, whose keys
+  // and buttons are ignored until then.
+  const hand = (count) => settledHand(page, count);
+  let { line, cards } = await hand(5);
   assert.ok(line, "the fight has its play line");
   assert.ok(cards.length > 0, "cards are dealt below the line");
   await page.screenshot({ path: join(shots, "web-fight-upright.png") });
@@ -135,7 +137,7 @@ test("a card dragged above the line by a finger is played, upright and after tur
   await page.keyboard.press("r");
   await frames(page, 5);
   assert.deepEqual((await lines(page)).slice(pressed).filter((l) => l === "redraw"), ["redraw"]);
-  ({ line, cards } = await hand());
+  ({ line, cards } = await hand(5));
 
   // A tap on a card plays nothing; a drag above the line plays it, once.
   const tapped = (await lines(page)).length;
@@ -146,7 +148,7 @@ test("a card dragged above the line by a finger is played, upright and after tur
 
   await rotate(page, sideways);
   await frames(page, 30);
-  ({ line, cards } = await hand());
+  ({ line, cards } = await hand(4));
   await page.screenshot({ path: join(shots, "web-fight-sideways.png") });
   assert.equal((await drag(cards[cards.length - 1])).length, 1, "sideways, a drag plays a card too");
   assert.deepEqual(await errors(page), []);
