@@ -78,7 +78,7 @@ struct BigMap {
         for (int t = 0; t < 1000; ++t) {
             SceneNode* tn = w.CreateNode("T" + std::to_string(t));
             tn->SetPosition({static_cast<float>(t % 32) * 8 - 128, 0, static_cast<float>(t / 32) * 8 - 128});
-            tn->AddComponent<BoxCollider>()->size = {6, 1, 6};
+            tn->AddComponent<BoxCollider>()->SetSize({6, 1, 6});
             auto* territory = tn->AddComponent<TerritoryStateMachine>();
             territory->_firstState = TerritoryStateMachine::StartState::noSelected;
             territory->m_noDiscover = &tsNo;
@@ -88,7 +88,7 @@ struct BigMap {
             for (int p = 0; p < 5; ++p) {
                 SceneNode* pn = w.CreateNode("P" + std::to_string(p), tn);
                 pn->SetLocalPosition({static_cast<float>(p) - 2, 1, 0});
-                pn->AddComponent<BoxCollider>()->size = {0.8f, 2, 0.8f};
+                pn->AddComponent<BoxCollider>()->SetSize({0.8f, 2, 0.8f});
                 auto* point = pn->AddComponent<PointStateMachine>();
                 point->_firstState = PointStateMachine::StartState::discover;
                 point->m_noDiscover = &psNo;
