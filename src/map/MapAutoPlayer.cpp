@@ -31,7 +31,7 @@ std::optional<Vec2> ScreenPointOf(SceneNode* node) {
     Camera* cam = Camera::Main();
     auto* collider = node ? node->GetComponent<BoxCollider>() : nullptr;
     if (!cam || !collider) return std::nullopt;
-    Vec3 s = cam->WorldToScreenPoint(node->TransformPoint(collider->center));
+    Vec3 s = cam->WorldToScreenPoint(node->TransformPoint(collider->Center()));
     if (s.z <= 0) return std::nullopt;
     return Vec2(s.x, s.y);
 }

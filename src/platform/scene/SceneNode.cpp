@@ -34,6 +34,16 @@ void SceneNode::SetActive(bool active) {
     else World::Get().OnDeactivated(*this);
 }
 
+void SceneNode::AddCollidersBelow(int count) {
+    collidersBelow_ += count;
+    AddCollidersToAncestors(count);
+    ColliderLayoutChanged();
+}
+
+void SceneNode::AddCollidersToAncestors(int count) {
+    for (SceneNode* p = parent_; p; p = p->parent_) p->collidersBelow_ += count;
+}
+
 Mat4 SceneNode::LocalMatrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
     return glm::scale(m, localScale_);
@@ -51,12 +61,14 @@ Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(loca
 
 void SceneNode::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+    Moved();
 }
 
 Vec3 SceneNode::LossyScale() const {
@@ -105,7 +117,10 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     else if (scene_) take(scene_->roots_);
     if (!self) return;
 
+    AddCollidersToAncestors(-collidersBelow_);
     parent_ = parent;
+    AddCollidersToAncestors(collidersBelow_);
+    Moved();
     Scene* scene = parent ? parent->scene_ : (scene_ ? scene_ : &World::Get().ActiveScene());
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
@@ -117,6 +132,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
         SetRotation(rot);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         localScale_ = scale / parentScale;
+        Moved();
     }
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive && !IsPendingDestroy()) {
