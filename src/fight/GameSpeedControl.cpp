@@ -12,7 +12,16 @@ void GameSpeedControl::Describe(TypeBuilder<GameSpeedControl>& t) {
 
 float GameSpeedControl::Speed() const { return speeds.empty() ? 1.0f : speeds[chosen % speeds.size()]; }
 
-void GameSpeedControl::OnStart() { Apply(); }
+void GameSpeedControl::OnStart() {
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        if (speeds[i] == Time::TimeScale()) chosen = i;
+    Apply();
+}
+
+// Another control may have changed the speed.
+void GameSpeedControl::OnUpdate() {
+    if (shown != Time::TimeScale()) ShowSpeed();
+}
 
 void GameSpeedControl::NextSpeed() {
     if (!speeds.empty()) chosen = (chosen + 1) % speeds.size();
@@ -20,15 +29,19 @@ void GameSpeedControl::NextSpeed() {
 }
 
 void GameSpeedControl::Apply() {
-    float speed = Speed();
-    Time::SetTimeScale(speed);
+    Time::SetTimeScale(Speed());
+    ShowSpeed();
+}
+
+void GameSpeedControl::ShowSpeed() {
+    shown = Time::TimeScale();
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        if (speeds[i] == shown) chosen = i;
     if (Text* l = label.Get()) {
         char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, speed);
+        auto r = std::to_chars(buf, buf + sizeof buf, shown);
         l->text = std::string(buf, r.ptr) + "\u00d7";
     }
 }
-
-void GameSpeedControl::OnDestroy() { Time::SetTimeScale(1.0f); }
 
 }  // namespace dm
