@@ -3,19 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <cmath>
-#include <string_view>
 #include <iostream>
+#include <string_view>
+
+#include "platform/base/NumberText.h"
 
 namespace dm {
 namespace {
-
-// The whole text is a finite number.
-bool ParseFiniteNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && at == end && std::isfinite(out);
-}
 
 // "WIDTHxHEIGHT", each side from 64 to 8192 pixels; digits only, so no overflow can slip through.
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -46,16 +40,22 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--dt", o.dt, "Frame time in seconds of a headless run or a screenshot (default 1/60)")
         ->check([](const std::string& v) {
             double dt = 0;
-            const bool number = ParseFiniteNumber(v, dt);
+            const bool number = ReadFiniteNumber(v, dt);
             return number && dt >= 1e-4 && dt <= 1.0 ? std::string() : "must be a number from 0.0001 to 1";
         });
     app.add_option("--frames", o.frames,
-                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits)")
+                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
-    app.add_option("--script", o.script, "Pointer input as JSON Lines: {\"frame\", \"x\", \"y\", \"button\", \"action\"}")
+    app.add_option("--script", o.script,
+                   "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
+                   "\"action\": \"down\"} (move, down, up) in window pixels with the origin at the bottom left, or a key "
+                   "{\"frame\": 40, \"key\": \"space\"}")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write what happens as JSON Lines to this file");
+    app.add_option("--record", o.record,
+                   "Write the input of the game as it is played to this file, as a --script with its seed and "
+                   "length (the window then runs at the fixed frame time of --dt)");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");
     std::string size;
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
@@ -64,7 +64,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return ParseSize(v, w, h) ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
         });
     app.add_flag("--autoplay", o.autoplay,
-                 "Play the fights through the pointer as a person would (headless: until the fight ends)");
+                 "Play the game through the pointer as a person would, from the menu to the victory screen (from "
+                 "a fight, to its end); exits 1 when the frame limit (--frames, default an hour) comes first");
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

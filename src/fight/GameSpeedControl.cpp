@@ -1,7 +1,6 @@
 #include "fight/GameSpeedControl.h"
 
-#include <charconv>
-
+#include "platform/base/NumberText.h"
 #include "platform/base/Time.h"
 
 namespace dm {
@@ -12,11 +11,7 @@ void GameSpeedControl::Describe(TypeBuilder<GameSpeedControl>& t) {
 
 float GameSpeedControl::Speed() const { return speeds.empty() ? 1.0f : speeds[chosen % speeds.size()]; }
 
-void GameSpeedControl::OnStart() {
-    for (std::size_t i = 0; i < speeds.size(); ++i)
-        if (speeds[i] == Time::TimeScale()) chosen = i;
-    Apply();
-}
+void GameSpeedControl::OnStart() { ShowSpeed(); }
 
 // Another control may have changed the speed.
 void GameSpeedControl::OnUpdate() {
@@ -37,11 +32,7 @@ void GameSpeedControl::ShowSpeed() {
     shown = Time::TimeScale();
     for (std::size_t i = 0; i < speeds.size(); ++i)
         if (speeds[i] == shown) chosen = i;
-    if (Text* l = label.Get()) {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, shown);
-        l->text = std::string(buf, r.ptr) + "\u00d7";
-    }
+    if (Text* l = label.Get()) l->text = ShortestText(shown) + "\u00d7";
 }
 
 }  // namespace dm

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/object/Object.h"
 
 namespace dm {
 
@@ -13,6 +14,8 @@ class MapAutoPlayer {
 public:
     // The input to deliver on `frame` (the frame whose input the backend polls next).
     std::vector<ScriptedInput> Inputs(long frame);
+    // Whether all it asked for has been delivered (no tap or drag half done).
+    bool Idle() const { return pending_.empty(); }
 
 private:
     // Move, press and release at a screen point over three frames, then a pause.
@@ -20,6 +23,7 @@ private:
 
     std::deque<ScriptedInput> pending_;
     long idleUntil_ = 0;
+    ObjectId mapSeen_ = 0;  // a territory of the map last seen, to notice a new map
 };
 
 }  // namespace dm

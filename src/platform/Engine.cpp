@@ -33,7 +33,10 @@ Engine::Engine() {
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
     AddResetHook(&Assets::Clear);
-    AddResetHook([this] { quit_ = false; });
+    AddResetHook([this] {
+        quit_ = false;
+        inputObserver_ = nullptr;
+    });
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
@@ -44,33 +47,48 @@ bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->Quit
 
 void Engine::Tick() {
     World& world = World::Get();
+    auto phaseDone = [&world] {
+        if (world.Validating()) world.Validate();
+    };
     Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
     AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
 
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;
     if (backend_) backend_->Poll(pointer, keys);
+    if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
 
     SceneManager::ApplyRequestedSwitch();
+    phaseDone();
     SceneManager::CompleteAsyncLoads();
+    phaseDone();
 
     WidgetLayout::Update();  // so first frames see widgets where they are drawn
     world.RunFirstFrames();
+    phaseDone();
 
     bool overWidget = WidgetEvents::PointerOverWidget();
     ColliderPointerEvents::Run(overWidget);
+    phaseDone();
     WidgetEvents::Run();
+    phaseDone();
 
     world.RunUpdates();
+    phaseDone();
     RoutineScheduler::Get().RunDue();
+    phaseDone();
+    world.RunLateUpdates();
+    phaseDone();
 
     if (backend_) backend_->Render();
     Gui::BeginPass();
     world.RunGui();
     if (backend_) backend_->Present();
+    phaseDone();
 
     world.FlushDestroys();
+    phaseDone();
 }
 
 void Engine::Run(long frames) {
