@@ -2,6 +2,7 @@
 #include "WidgetFixture.h"
 #include "audio/AudioManager.h"
 #include "fight/Deck.h"
+#include "fight/FightManager.h"
 #include "map/GameManager.h"
 #include "menu/SettingsPanel.h"
 
@@ -42,6 +43,21 @@ TEST_F(SettingsPanelTest, EscapeAndTheGearOpenItAndTheFightStandsStillBehind) {
     EXPECT_FALSE(settings->IsOpen());
     Tick();
     EXPECT_GT(Time::GameTime(), gameTime);
+
+    // The hand drawn, the turn's keys mashed behind the panel do nothing.
+    Tick(5 * 24);
+    Key("escape");
+    Tick();
+    const int mana = FightManager::MainChar()->CurrentMana();
+    for (const char* key : {"space", "e", "r"}) {
+        Key(key);
+        Tick();
+    }
+    EXPECT_EQ(FightManager::MainChar()->CurrentMana(), mana);
+    EXPECT_EQ(log_.Count("redraw"), 0);
+    EXPECT_EQ(log_.Count("currentcard Drawn5"), 0) << "no end of turn";
+    Key("escape");
+    Tick();
 
     Press("Gear");
     EXPECT_TRUE(settings->IsOpen());
