@@ -154,6 +154,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         return false;
     }
     Log::Info("Card played: " + currentCard->cardName);
+    FightLinks::CountCardPlayed();
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
@@ -180,6 +181,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 
 void FightManager::OnIaTurn() {
     _playerTurn = false;
+    FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
@@ -246,6 +248,7 @@ void FightManager::CheckEndfightPlayerWin() {
     if (auto* player = _mainChar.Get()) player->OnEndFight();
     ShowEndScreen(true);
     HideHand();
+    FightLinks::CountFightEnd(true);
     if (FightLinks::HasGameManager()) {
         FightLinks::SetFightWinInSaveFile();
         FightLinks::LoadMapSceneAfter(3.0f);
@@ -260,6 +263,7 @@ void FightManager::CheckEndfightAiWin() {
     Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(false);
     HideHand();
+    FightLinks::CountFightEnd(false);
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 

@@ -32,7 +32,6 @@ protected:
 
     void SetUp() override {
         FightTest::SetUp();
-        PanelTuto2and3::firstTuto2 = PanelTuto2and3::firstTuto3 = false;
         psDiscover.SetName("PS_Discover");
         psCaptured.SetName("PS_Captured");
     }

@@ -1,4 +1,6 @@
 // The shipped campaign through the real loader and scenes, played through the pointer.
+#include <sstream>
+
 #include "MapFixture.h"
 #include "app/AutoPlayer.h"
 #include "core/Loader.h"
@@ -35,7 +37,8 @@ protected:
         }
         FAIL() << "no fight and return";
     }
-    AutoPlayer player;
+    std::ostringstream steps;
+    AutoPlayer player{steps};
 };
 
 TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
