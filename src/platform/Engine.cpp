@@ -32,7 +32,6 @@ Engine::Engine() {
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
-    AddResetHook(&Assets::Clear);
     AddResetHook([this] { quit_ = false; });
 }
 
@@ -78,6 +77,11 @@ void Engine::Run(long frames) {
 }
 
 void Engine::Reset() {
+    ResetKeepingAssets();
+    Assets::Clear();
+}
+
+void Engine::ResetKeepingAssets() {
     for (auto& hook : resetHooks_) hook();
 }
 
