@@ -2,23 +2,55 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <charconv>
 #include <iostream>
+#include <string_view>
+
+#include "platform/base/NumberText.h"
 
 namespace dm {
+namespace {
+
+// "WIDTHxHEIGHT", each side from 64 to 8192 pixels; digits only, so no overflow can slip through.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto side = [](std::string_view part, int& out) {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+        auto [at, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && out >= 64 && out <= 8192;
+    };
+    const std::string_view all(text);
+    int w = 0, h = 0;
+    if (!side(all.substr(0, x), w) || !side(all.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App app{"Deckmarch: a campaign of territories and turn-based card fights."};
     app.add_flag("--headless", o.headless, "No window: fixed frame time, scripted input, simulated audio");
     app.add_option("--seed", o.seed, "Seed of the game's random generator")->check(CLI::NonNegativeNumber);
+    // Written as a negated range so that nan, which compares false with everything, is refused.
     app.add_option("--dt", o.dt, "Frame time in seconds of a headless run or a screenshot (default 1/60)")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check([](const std::string& v) {
+            double dt = 0;
+            const bool number = ReadFiniteNumber(v, dt);
+            return number && dt >= 1e-4 && dt <= 1.0 ? std::string() : "must be a number from 0.0001 to 1";
+        });
     app.add_option("--frames", o.frames,
-                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits)")
+                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
-    app.add_option("--script", o.script, "Pointer input as JSON Lines: {\"frame\", \"x\", \"y\", \"button\", \"action\"}")
+    app.add_option("--script", o.script,
+                   "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
+                   "\"action\": \"down\"} (move, down, up) in window pixels with the origin at the bottom left, or a key "
+                   "{\"frame\": 40, \"key\": \"space\"}")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write what happens as JSON Lines to this file");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");
@@ -26,10 +58,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
         ->check([](const std::string& v) {
             int w = 0, h = 0;
-            char x = 0, rest = 0;
-            bool ok = std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
-                      w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-            return ok ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
+            return ParseSize(v, w, h) ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
         });
     app.add_flag("--autoplay", o.autoplay,
                  "Play the fights through the pointer as a person would (headless: until the fight ends)");
@@ -46,7 +75,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {
         app.parse(argc, argv);
-        if (!size.empty()) std::sscanf(size.c_str(), "%d%*c%d", &o.width, &o.height);
+        if (!size.empty()) ParseSize(size, o.width, o.height);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         exitCode = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Loader.h"
+#include "fight/Deck.h"
+#include "fight/FightManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/assets/NodeTemplate.h"
@@ -12,6 +15,28 @@
 
 namespace dm {
 namespace fs = std::filesystem;
+namespace {
+
+// What the game finds by name at run time; a file can be valid and still lack one of them.
+struct SceneNeed {
+    const char* scene;
+    const char* what;
+    bool (*present)();
+};
+const SceneNeed kSceneNeeds[] = {
+    {"FightScene", "a fight scene needs a node named \"FightManager\" with a FightManager",
+     [] { return World::Get().FindObjectOfType<FightManager>(true) != nullptr; }},
+    {"FightScene", "a fight scene needs a Deck, which deals the cards",
+     [] { return World::Get().FindObjectOfType<Deck>(true) != nullptr; }},
+    {"FightScene", "a fight scene needs a node tagged \"HSpliter\", the line cards are played above",
+     [] { return World::Get().FindWithTag("HSpliter") != nullptr; }},
+};
+const std::pair<const char*, const char*> kResourceFolders[] = {
+    {"CardPlayerPrefabs", "every fight would be played without cards"},
+    {"AudioEvents", "the game would be silent"},
+};
+
+}  // namespace
 
 std::vector<LoadError> ValidateAssets() {
     std::vector<LoadError> errors;
@@ -29,10 +54,23 @@ std::vector<LoadError> ValidateAssets() {
     std::sort(scenes.begin(), scenes.end());
     std::sort(assets.begin(), assets.end());
 
+    // The game loads these by name; without them it cannot go on.
+    for (int i = 0; i <= int(Loader::Scene::WinScene); ++i) {
+        const std::string name = Loader::SceneName(Loader::Scene(i));
+        if (!std::binary_search(scenes.begin(), scenes.end(), name))
+            errors.push_back({SceneManager::ScenePath(name), "", "not found; the game loads this scene by name"});
+    }
+    for (const auto& [folder, needed] : kResourceFolders)
+        if (Resources::LoadAll(folder, nullptr).empty())
+            errors.push_back({"resources/" + std::string(folder), "", std::string("no assets: ") + needed});
+
     // Every scene is built as the game builds it, so behaviours' own checks run too.
     for (auto& s : scenes) {
         Engine::Get().Reset();
-        SceneManager::LoadNow(s, &errors);
+        if (!SceneManager::LoadNow(s, &errors)) continue;
+        for (const SceneNeed& need : kSceneNeeds)
+            if (s == need.scene && !need.present())
+                errors.push_back({SceneManager::ScenePath(s), "", need.what});
     }
     Engine::Get().Reset();
     // Behaviours load assets of their own while the scenes build (the audio manager's events),

@@ -47,6 +47,7 @@ void AudioManager::AddSourceToLayer(EventSource* p_source, AudioLayers p_layer) 
 }
 
 void AudioManager::RemoveSource(EventSource* p_source) {
+    if (!p_source) return;
     for (auto& [layer, sources] : m_activeSources) {
         auto it = std::find_if(sources.begin(), sources.end(),
                                [&](const Handle<EventSource>& s) { return s.Id() == p_source->GetInstanceID(); });

@@ -17,6 +17,8 @@ public:
     AudioEvent* GetRandomInGroup();
     // The drawn member's parameters; without a member, a warning and the group's own empty ones.
     std::shared_ptr<AudioEventParameters> GetEventParameters() override;
+    // A group that holds itself is an error: its draw could never end.
+    void CheckAuthored(LoadContext& ctx) const override;
 };
 
 }  // namespace dm

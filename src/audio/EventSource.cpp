@@ -64,6 +64,12 @@ TimedRoutine EventSource::Play(float p_startTime) {
     }
 }
 
+void EventSource::OnEnable() {
+    if (m_state != EventPlayState::playing || m_playRoutine.IsRunning()) return;
+    AudioSource* source = Source();
+    m_playRoutine = StartRoutine(Play(source ? source->Position() : 0));
+}
+
 void EventSource::SetVolume(float p_stopFadePourcentage) {
     if (AudioSource* source = Source())
         source->SetVolume((1 - p_stopFadePourcentage) *

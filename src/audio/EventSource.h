@@ -38,6 +38,10 @@ public:
     float RemainingTime();
     bool IsReadyToPlay() const { return m_state == EventPlayState::over; }
 
+    // Switching the node off stops the play routine and pauses the sound; switching it on again
+    // carries on from where it was, so the play (and a fade-out) can still end.
+    void OnEnable() override;
+
 protected:
     float stopTimer = 0;        // length of the stop fade under way; 0 when none
     float currentStopTime = 0;  // real seconds elapsed in it

@@ -22,16 +22,21 @@ void AnimEffects::AddEffect(float p_pourcentage, Callback<> p_effect) {
 }
 
 void AnimEffects::ExecuteEffects(float p_pourcentage) {
-    // By index: an effect may add effects while it runs.
+    // An effect that calls back in would fire its own pair again, since a pair is removed only
+    // after its effect has run.
+    if (executing_) return;
+    executing_ = true;
+    // By index: an effect may add effects while it runs (they go at the end).
     for (std::size_t i = 0; i < effects_.size();) {
         if (effects_[i].first < p_pourcentage) {
-            Callback<> effect = effects_[i].second;
-            effects_.erase(effects_.begin() + static_cast<long>(i));
+            Callback<> effect = effects_[i].second;  // a copy: the effect may grow the list
             effect();
+            if (i < effects_.size()) effects_.erase(effects_.begin() + static_cast<long>(i));
         } else {
             ++i;
         }
     }
+    executing_ = false;
 }
 
 }  // namespace dm

@@ -24,6 +24,7 @@ public:
 
 private:
     std::vector<Pair> effects_;
+    bool executing_ = false;
 };
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #include "core/Loader.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -16,6 +17,7 @@ const char* Loader::SceneName(Scene scene) {
 }
 
 void Loader::LoadScene(Scene scene) {
+    returnScene = SceneManager::ActiveSceneName();
     onLoaderCallback = Callback<>::Lambda([scene] { SecondPhase(scene); });
     SceneManager::LoadScene(SceneName(Scene::LoadingScene));
 }
@@ -36,20 +38,26 @@ void Loader::SecondPhase(Scene scene) {
 TimedRoutine Loader::LoadSceneAsync(Scene scene) {
     co_await NextFrame{};
     loadingAsyncOperation = SceneManager::LoadSceneAsync(SceneName(scene));
+    ++_loadsStarted;
     // Only the subscribers present now are called for this load.
     for (auto& cb : onSceneLoaded.Entries()) loadingAsyncOperation->completed.Add(cb);
     while (!loadingAsyncOperation->IsDone()) co_await NextFrame{};
+    // A scene that cannot be loaded would leave the player on the loading scene for ever.
+    if (loadingAsyncOperation->Failed() && !returnScene.empty() && returnScene != SceneName(Scene::LoadingScene)) {
+        Log::Error(std::string("Back to \"") + returnScene + "\": \"" + SceneName(scene) + "\" could not be loaded");
+        SceneManager::LoadScene(returnScene);
+    }
 }
 
 float Loader::GetLoadingProgress() { return loadingAsyncOperation ? loadingAsyncOperation->Progress() : 1.0f; }
-
-bool Loader::IsLoading() { return loadingAsyncOperation && !loadingAsyncOperation->IsDone(); }
 
 void Loader::ResetState() {
     onLoaderCallback = Callback<>();
     _lastLoadedScene = Scene::MenuScene;
     onSceneLoaded.Clear();
     loadingAsyncOperation.reset();
+    returnScene.clear();
+    _loadsStarted = 0;
 }
 
 void LoaderCallBack::OnUpdate() {

@@ -1,4 +1,5 @@
 #include "fight/AiPattern.h"
+#include "fight/FightLimits.h"
 
 namespace dm {
 
@@ -22,7 +23,7 @@ const char* AiPattern::TypeName(AiPatternType type) {
 
 void AiPattern::Describe(RecordBuilder<AiPattern>& r) {
     r.Field("_patternType", &AiPattern::_patternType)
-        .Field("_effectValue", &AiPattern::_effectValue)
+        .Field("_effectValue", &AiPattern::_effectValue, 0, kMaxEffect)
         .Field("_effectName", &AiPattern::_effectName)
         .Field("effectDescription", &AiPattern::effectDescription)
         .Field("spritePattern", &AiPattern::spritePattern);

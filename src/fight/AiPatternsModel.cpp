@@ -1,4 +1,5 @@
 #include "fight/AiPatternsModel.h"
+#include "fight/FightLimits.h"
 
 #include <algorithm>
 
@@ -9,8 +10,8 @@ namespace dm {
 void AiPatternsModel::Describe(TypeBuilder<AiPatternsModel>& t) {
     t.Field("description", &AiPatternsModel::description)
         .Field("tuto", &AiPatternsModel::tuto)
-        .Field("_aiLife", &AiPatternsModel::_aiLife)
-        .Field("_aiLifeMax", &AiPatternsModel::_aiLifeMax)
+        .Field("_aiLife", &AiPatternsModel::_aiLife, 1, kMaxLife)
+        .Field("_aiLifeMax", &AiPatternsModel::_aiLifeMax, 1, kMaxLife)
         .Field("_patterns", &AiPatternsModel::_patterns)
         .Field("displayName", &AiPatternsModel::displayName)
         .Field("portrait", &AiPatternsModel::portrait);
@@ -24,11 +25,6 @@ void AiPatternsModel::CheckAuthored(LoadContext& ctx) const {
         auto s = ctx.In("_patterns");
         ctx.Error(_patterns.empty() ? "an enemy needs at least one pattern"
                                     : "an enemy needs at least one pattern that is not Random");
-    }
-    if (_aiLifeMax <= 0) {
-        auto s = ctx.In("_aiLifeMax");
-        ctx.Error("must be above 0 (it is " + std::to_string(_aiLifeMax) + ")");
-    }
-}
+    }}
 
 }  // namespace dm

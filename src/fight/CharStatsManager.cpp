@@ -1,6 +1,8 @@
 #include "fight/CharStatsManager.h"
+#include "fight/FightLimits.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/object/LoadContext.h"
 #include "platform/scene/SceneNode.h"
@@ -9,24 +11,26 @@
 namespace dm {
 
 void CharStatsManager::Describe(TypeBuilder<CharStatsManager>& t) {
-    t.Field("MaxHp", &CharStatsManager::MaxHp)
-        .Field("defaultHp", &CharStatsManager::defaultHp)
-        .Field("CurrentHp", &CharStatsManager::CurrentHp);
+    t.Field("MaxHp", &CharStatsManager::MaxHp, 1, kMaxLife)
+        .Field("defaultHp", &CharStatsManager::defaultHp, 1, kMaxLife)
+        .Field("CurrentHp", &CharStatsManager::CurrentHp, 1, kMaxLife);
 }
 
-void CharStatsManager::CheckAuthored(LoadContext& ctx) const {
-    if (MaxHp > 0) return;
-    auto s = ctx.In("MaxHp");
-    ctx.Error("must be above 0 (it is " + std::to_string(MaxHp) + ")");
+namespace {
+// Life moves in wide arithmetic and saturates at an int's ends: a quantity from code (not from
+// the authored ranges) never overflows it.
+int SaturatedLife(long long life) {
+    return int(std::clamp<long long>(life, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+}  // namespace
 
 void CharStatsManager::OnHpLoss(int quantity) {
-    CurrentHp -= quantity;
+    CurrentHp = SaturatedLife((long long)CurrentHp - quantity);
     TraceLife();
 }
 
 void CharStatsManager::OnHpGain(int quantity) {
-    CurrentHp = std::min(MaxHp, CurrentHp + quantity);
+    CurrentHp = SaturatedLife(std::min<long long>(MaxHp, (long long)CurrentHp + quantity));
     TraceLife();
 }
 

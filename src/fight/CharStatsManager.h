@@ -18,7 +18,6 @@ public:
     // living combatant reads full, a dead one empty.
     float GetLifePourcentage() const;
 
-    void CheckAuthored(LoadContext& ctx) const override;
     static void Describe(TypeBuilder<CharStatsManager>& t);
 
 protected:

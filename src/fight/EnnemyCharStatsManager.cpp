@@ -1,4 +1,5 @@
 #include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightLimits.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace dm {
 
 void EnnemyCharStatsManager::Describe(TypeBuilder<EnnemyCharStatsManager>& t) {
     t.Field("patternsModel", &EnnemyCharStatsManager::patternsModel)
-        .Field("startingHp", &EnnemyCharStatsManager::startingHp);
+        .Field("startingHp", &EnnemyCharStatsManager::startingHp, 1, kMaxLife);
 }
 
 void EnnemyCharStatsManager::OnCreate() {

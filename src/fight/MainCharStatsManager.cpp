@@ -1,4 +1,5 @@
 #include "fight/MainCharStatsManager.h"
+#include "fight/FightLimits.h"
 
 #include "platform/base/Trace.h"
 
@@ -10,7 +11,8 @@ MainCharStatsManager::MainCharStatsManager() {
 }
 
 void MainCharStatsManager::Describe(TypeBuilder<MainCharStatsManager>& t) {
-    t.Field("baseMana", &MainCharStatsManager::baseMana).Field("baseNbCardDraw", &MainCharStatsManager::baseNbCardDraw);
+    t.Field("baseMana", &MainCharStatsManager::baseMana, 0, kMaxMana)
+        .Field("baseNbCardDraw", &MainCharStatsManager::baseNbCardDraw, 0, kMaxHandSize);
 }
 
 void MainCharStatsManager::OnManaLoss(int quantity) { SetMana(_currentMana - quantity); }

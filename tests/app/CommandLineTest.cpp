@@ -37,7 +37,8 @@ TEST(CommandLineTest, GoodAndBadValues) {
     EXPECT_EQ(o->fights, 50);
     EXPECT_EQ(o->enemy, "Wolf");
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--dt", "0"}, {"--frames", "-3"}, {"--seed", "x"}, {"--script", "/no/such/file"}, {"--bogus"},
+             {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--frames", "-3"}, {"--seed", "x"},
+             {"--size", "4294967360x720"}, {"--size", "640x-480"}, {"--script", "/no/such/file"}, {"--bogus"},
              {"--fights", "10"}, {"--balance", "--fights", "0"}, {"--json"}}) {
         code = -1;
         EXPECT_FALSE(Parse(bad, code)) << bad[0];
@@ -56,17 +57,42 @@ TEST(CommandLineTest, InputScriptErrorsNameTheLine) {
         "\n"
         "{\"frame\": 4, \"key\": \"space\"}\n"
         "{\"frame\": 5, \"x\": 1, \"y\": 2, \"action\": \"jump\"}\n"
-        "not json\n";
+        "not json\n"
+        "{\"frame\": 6, \"x\": 1, \"y\": 2, \"action\": 3}\n"
+        "{\"frame\": 6, \"x\": 1, \"y\": 2, \"action\": null}\n"
+        "{\"frame\": 1e400, \"key\": \"space\"}\n"
+        "{\"frame\": 7, \"x\": 1e300, \"y\": 2}\n"
+        "{\"frame\": 18446744073709551615, \"key\": \"space\"}\n"
+        "{\"frame\": 8, \"key\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}\n";
     EXPECT_FALSE(ParseInputScript(text, "s.jsonl", out, errors));
     EXPECT_EQ(out.size(), 2u);
-    EXPECT_EQ(errors, (std::vector<std::string>{"s.jsonl: line 4: \"action\" must be move, down or up",
-                                                "s.jsonl: line 5: not valid JSON"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "s.jsonl: line 4: \"action\" must be move, down or up",
+                          "s.jsonl: line 5: column 2: not valid JSON ('no')",
+                          "s.jsonl: line 6: \"action\" must be move, down or up",
+                          "s.jsonl: line 7: \"action\" must be move, down or up",
+                          "s.jsonl: line 8: not valid JSON (number overflow parsing '1e400')",
+                          "s.jsonl: line 9: \"x\" and \"y\" must be numbers from -1000000 to 1000000",
+                          "s.jsonl: line 10: \"frame\" must be a whole number from 0 to 100000000",
+                          "s.jsonl: line 11: column 148: nested deeper than 128 levels",
+                      }));
 }
 
 class ValidateTest : public EngineTest {};
 
+// The least a game needs: the scenes loaded by name, a fight scene's parts, a card and a sound.
+void WriteSmallestGame(const TempAssets& assets) {
+    for (const char* s : {"LoadingScene", "MenuScene", "MapScene", "WinScene"})
+        assets.Write(std::string("scenes/") + s + ".json", R"({"nodes": []})");
+    assets.Write("scenes/FightScene.json", R"({"nodes": [{"name": "FightManager", "components": [{"type": "FightManager"}]},
+        {"name": "Deck", "components": [{"type": "Deck"}]}, {"name": "PlayLine", "tag": "HSpliter"}]})");
+    assets.Write("resources/CardPlayerPrefabs/Card.json", R"({"type": "NodeTemplate", "node": {"name": "Card"}})");
+    assets.Write("resources/AudioEvents/select.json", R"({"type": "Audio2D", "m_eventKey": "select"})");
+}
+
 TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
     TempAssets assets;
+    WriteSmallestGame(assets);
     assets.Write("scenes/A.json", R"({"nodes": [{"name": "x", "components": [{"type": "Camera", "fov": 3}]}]})");
     assets.Write("scenes/B.json", R"({"nodes": [{"name": "y"}]})");
     assets.Write("data/broken.json", "{");
@@ -78,8 +104,23 @@ TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
     EXPECT_EQ(errors[2].ToString(), "resources/T/t.json: /components/0/type: unknown type \"Nope\"");
 
     TempAssets clean;
+    WriteSmallestGame(clean);
     clean.Write("scenes/A.json", R"({"nodes": [{"name": "x"}]})");
-    EXPECT_TRUE(ValidateAssets().empty());
+    auto left = ValidateAssets();
+    for (auto& e : left) ADD_FAILURE() << e.ToString();
+
+    TempAssets empty;
+    std::vector<std::string> texts;
+    for (auto& e : ValidateAssets()) texts.push_back(e.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "scenes/LoadingScene.json: not found; the game loads this scene by name",
+                         "scenes/MenuScene.json: not found; the game loads this scene by name",
+                         "scenes/MapScene.json: not found; the game loads this scene by name",
+                         "scenes/FightScene.json: not found; the game loads this scene by name",
+                         "scenes/WinScene.json: not found; the game loads this scene by name",
+                         "resources/CardPlayerPrefabs: no assets: every fight would be played without cards",
+                         "resources/AudioEvents: no assets: the game would be silent",
+                     }));
 }
 
 TEST_F(ValidateTest, ShippedAssetsAreValid) {

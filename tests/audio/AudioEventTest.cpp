@@ -154,6 +154,26 @@ TEST_F(AudioEventTest, AGroupThatHoldsItselfWarnsInsteadOfRecursingForever) {
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->GetEventParameters()->Clip(), nullptr);
     EXPECT_TRUE(log.Has("AudioRandomGroup Loop holds itself; nothing plays"));
+    // The validator refuses it when it loads, naming the field.
+    std::vector<LoadError> errors;
+    Assets::Clear();
+    LoadContext ctx("data/Loop.json", &errors);
+    Assets::Load("data/Loop.json", nullptr, ctx);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "data/Loop.json: /RandomGroup: the group holds itself, directly or through other groups");
+}
+
+TEST_F(AudioEventTest, ALongChainOfDistinctGroupsStillPlaysItsLeaf) {
+    Load("Leaf", R"({"type": "Audio2D", "m_clip": "sounds/a.wav"})");
+    std::string below = "data/Leaf.json";
+    AudioEvent* top = nullptr;
+    for (int i = 40; i >= 1; --i) {
+        top = Load("g" + std::to_string(i), R"({"type": "AudioRandomGroup", "RandomGroup": [")" + below + R"("]})");
+        below = "data/g" + std::to_string(i) + ".json";
+    }
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->GetEventParameters()->Clip(), ClipA());
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
 }
 
 struct RangeCase {

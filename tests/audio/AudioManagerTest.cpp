@@ -59,11 +59,37 @@ TEST_F(AudioTest, KeysAreMatchedExactly) {
 }
 
 TEST_F(AudioTest, WithoutEventsTheManagerWarnsOnceAtCreationAndOnEveryPlay) {
-    std::filesystem::create_directories(assets.Root() / "resources/AudioEvents");
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "empty folder" : "no folder");
+        std::filesystem::remove_all(assets.Root() / "resources/AudioEvents");
+        if (folder) std::filesystem::create_directories(assets.Root() / "resources/AudioEvents");
+        Engine::Get().Reset();
+        log_.Clear();
+        AudioManager* manager = Manager();
+        EXPECT_EQ(log_.Texts(LogLevel::Warning), std::vector<std::string>{"Fail to load AudioEvents on resources"});
+        EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
+        EXPECT_EQ(manager->PlayEvent("fight"), nullptr);
+        EXPECT_TRUE(log_.Has("fight audio event not found"));
+    }
+}
+
+TEST_F(AudioTest, ASourceSwitchedOffAndOnCarriesOnAndAFadeOutEndsIt) {
+    Clip("long", 3.0);
+    Plain("music", "long", R"("m_loopCount": -1)");
     AudioManager* manager = Manager();
-    EXPECT_EQ(log_.Count(LogLevel::Warning, "Fail to load AudioEvents on resources"), 1);
-    EXPECT_EQ(manager->PlayEvent("fight"), nullptr);
-    EXPECT_TRUE(log_.Has("fight audio event not found"));
+    Handle<EventSource> source(manager->PlayEvent("music"));
+    Tick(30);
+    source->Node()->SetActive(false);
+    Tick(30);
+    source->Node()->SetActive(true);
+    Tick(30);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->State(), State::playing);
+    EXPECT_NEAR(Position(source), 1.0f, 0.05f) << "it carried on from where it was";
+    source->StopWithFadeOut(0.5f);
+    Tick(40);
+    EXPECT_FALSE(source) << "the fade-out ended it";
+    manager->RemoveSource(nullptr);  // nothing to remove, nothing to crash on
 }
 
 TEST_F(AudioTest, AnEventWithoutAClipEndsInsideThePlayAndItsNodeGoes) {

@@ -65,5 +65,17 @@ TEST(AnimEffectsTest, EachEffectFiresOnceWhenPassedInListOrder) {
     EXPECT_TRUE(fx.Effects().empty());
 }
 
+TEST(AnimEffectsTest, AnEffectRunsWhileItsPairIsStillListed) {
+    AnimEffects fx(std::vector<AnimEffects::Pair>{});
+    std::size_t seen = 0;
+    fx.AddEffect(0.2f, Callback<>::Lambda([&] {
+        seen = fx.Effects().size();
+        fx.ExecuteEffects(1.0f);  // calling back in fires nothing twice
+    }));
+    fx.ExecuteEffects(0.3f);
+    EXPECT_EQ(seen, 1u);
+    EXPECT_TRUE(fx.Effects().empty());
+}
+
 }  // namespace
 }  // namespace dm::test

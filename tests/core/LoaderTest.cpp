@@ -74,6 +74,15 @@ TEST_F(LoaderTest, RoundTripGoesThroughTheLoadingSceneWithTheDocumentedTiming) {
                                                    "MapScene:update"}));
 }
 
+TEST_F(LoaderTest, AMissingSceneFileLeadsBackToTheSceneThePlayerCameFrom) {
+    Tick();
+    Loader::LoadScene(Loader::Scene::WinScene);  // no WinScene.json in this folder
+    Tick(3);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    EXPECT_GT(TickUntil("MenuScene"), 0) << "not stuck on the loading scene";
+    EXPECT_TRUE(log_.Has("Back to \"MenuScene\": \"WinScene\" could not be loaded"));
+}
+
 TEST_F(LoaderTest, SubscriberAddedDuringALoadWaitsForTheNextOne) {
     Loader::LoadScene(Loader::Scene::MapScene);
     Tick(3);  // load running, and OnSceneLoaded was empty when it started

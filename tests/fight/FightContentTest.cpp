@@ -1,5 +1,6 @@
 // The shipped cards and enemies, the checks on authored values, and fights missing a part.
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "FightFixture.h"
@@ -88,11 +89,63 @@ TEST_F(FightContentTest, BrokenAuthoredValuesAreReportedWithTheirField) {
     std::vector<std::string> texts;
     for (auto& e : errors) texts.push_back(e.ToString());
     EXPECT_EQ(texts, (std::vector<std::string>{
+                         "data/enemies/Empty.json: /_aiLifeMax: must be between 1 and 99999, not 0",
                          "data/enemies/Empty.json: /_patterns: an enemy needs at least one pattern",
-                         "data/enemies/Empty.json: /_aiLifeMax: must be above 0 (it is 0)",
                          "data/enemies/Dice.json: /_patterns: an enemy needs at least one pattern that is not Random",
-                         "scenes/Broken.json: /nodes/0/components/0/MaxHp: must be above 0 (it is 0)",
+                         "scenes/Broken.json: /nodes/0/components/0/MaxHp: must be between 1 and 99999, not 0",
                      }));
+}
+
+// Numbers a fight cannot honour: each is refused at load with its range, and the field keeps its
+// default.
+TEST_F(FightContentTest, NumbersBeyondWhatAFightHonoursAreRefusedWithTheirRange) {
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* value;
+        const char* reason;
+    } cases[] = {
+        {"MainCharStatsManager", "baseMana", "2147483647", "must be between 0 and 20, not 2147483647"},
+        {"MainCharStatsManager", "baseNbCardDraw", "1000000", "must be between 0 and 10, not 1000000"},
+        {"MainCharStatsManager", "baseNbCardDraw", "-1", "must be between 0 and 10, not -1"},
+        {"MainCharStatsManager", "CurrentHp", "-3", "must be between 1 and 99999, not -3"},
+        {"EnnemyCharStatsManager", "startingHp", "-1", "must be between 1 and 99999, not -1"},
+        {"FightManager", "delayTimeOnDrawCard", "100000", "must be between 0 and 10, not 100000"},
+        {"Card", "manaCost", "-2", "must be between 0 and 20, not -2"},
+        {"Card", "effectValue", "-5", "must be between 0 and 9999, not -5"},
+        {"Card", "effectValue", "10000000000",
+         "expected a whole number from -2147483648 to 2147483647, got number 10000000000"},
+        {"AiPatternsModel", "_patterns", R"([{"_patternType": "Heal", "_effectValue": 2147483647}])",
+         "must be between 0 and 9999, not 2147483647"},
+    };
+    TempAssets assets;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        std::vector<LoadError> errors;
+        const std::string fields = "\"type\": \"" + std::string(c.type) + "\", \"" + c.field + "\": " + c.value;
+        if (TypeRegistry::Find(c.type)->IsA("DataAsset")) {
+            assets.Write("data/x.json", "{" + fields + "}");
+            Assets::Clear();
+            LoadContext ctx("data/x.json", &errors);
+            EXPECT_NE(Assets::Load("data/x.json", nullptr, ctx), nullptr);
+        } else {
+            assets.Write("scenes/X.json", R"({"nodes": [{"components": [{)" + fields + "}]}]}");
+            SceneManager::LoadNow("X", &errors);
+        }
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].place.find(c.field), std::string::npos) << errors[0].ToString();
+        EXPECT_NE(errors[0].reason.find(c.reason), std::string::npos) << errors[0].ToString();
+    }
+}
+
+TEST_F(FightContentTest, LifeSaturatesInsteadOfOverflowing) {
+    auto* player = World::Get().CreateNode("P")->AddComponent<MainCharStatsManager>();
+    player->CurrentHp = 50;
+    player->OnHpGain(std::numeric_limits<int>::max());
+    EXPECT_EQ(player->CurrentHp, player->MaxHp);
+    player->CurrentHp = -10;
+    player->OnHpLoss(std::numeric_limits<int>::max());
+    EXPECT_EQ(player->CurrentHp, std::numeric_limits<int>::min());
 }
 
 TEST_F(FightContentTest, MissingPictureIsReportedAndTheCardStillPlays) {

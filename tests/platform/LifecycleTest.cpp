@@ -160,6 +160,12 @@ TEST_F(LifecycleTest, LookupByNameTagAndType) {
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), ra);
     EXPECT_EQ(World::Get().FindObjectsOfType<Recorder>(true).size(), 2u);
     EXPECT_TRUE(World::Get().FindObjectsOfType<Recorder>().empty());
+    // A behaviour destroyed on its own leaves the type searches at once, before the frame ends.
+    a->SetActive(true);
+    ASSERT_EQ(World::Get().FindObjectOfType<Recorder>(), ra);
+    World::Destroy(ra);
+    EXPECT_EQ(World::Get().FindObjectOfType<Recorder>(), rb);
+    EXPECT_EQ(World::Get().FindObjectsOfType<Recorder>(true).size(), 1u);
 }
 
 TEST_F(LifecycleTest, TransformsComposeThroughParents) {

@@ -122,12 +122,41 @@ TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
 TEST_F(SceneFileTest, EveryBrokenFileIsReportedWithFilePlaceAndReason) {
     struct Case {
         const char* what;
-        const char* scene;
+        std::string scene;
         const char* place;
         const char* reason;
     };
     assets.Write("data/bad.json", "{\"type\": \"Profile\", \"life\": ");
+    assets.Write("t/self.json", R"({"type": "NodeTemplate", "node": {"template": "t/self.json"}})");
+    assets.Write("t/ping.json", R"({"type": "NodeTemplate", "node": {"children": [{"template": "t/pong.json"}]}})");
+    assets.Write("t/pong.json", R"({"type": "NodeTemplate", "node": {"template": "t/ping.json"}})");
+    // A chain of distinct templates nested deeper than the builder goes.
+    for (int i = 0; i < 80; ++i)
+        assets.Write("t/chain" + std::to_string(i) + ".json",
+                     R"({"type": "NodeTemplate", "node": {"template": "t/chain)" + std::to_string(i + 1) + R"(.json"}})");
+    assets.Write("t/chain80.json", R"({"type": "NodeTemplate", "node": {}})");
+    const std::string deepArray = std::string(50000, '[') + std::string(50000, ']');
+    const std::string deepText = R"({"nodes": [{"components": [{"type": "Recorder", "label": )" + deepArray + "}]}]}";
+    std::string deepChildren = "{}";
+    for (int i = 0; i < 20000; ++i) deepChildren = "{\"children\": [" + deepChildren + "]}";
+    deepChildren = "{\"nodes\": [" + deepChildren + "]}";
     const Case cases[] = {
+        {"number beyond a double", R"({"nodes": [{"components": [{"type": "Recorder", "count": 1e400}]}]})", "scenes/Bad.json",
+         "not valid JSON (number overflow parsing '1e400')"},
+        {"whole number beyond an int", R"({"nodes": [{"components": [{"type": "Recorder", "count": 10000000000}]}]})",
+         "/nodes/0/components/0/count", "expected a whole number from -2147483648 to 2147483647, got number 10000000000"},
+        {"number beyond a float", R"({"nodes": [{"position": [0, 1e300, 0]}]})", "/nodes/0/position",
+         "expected [x, y, z], got array [0,1e+300,0]"},
+        {"array nested 50000 deep", deepText.c_str(), "line 1, column 181", "nested deeper than 128 levels"},
+        {"children nested 20000 deep", deepChildren.c_str(), "line 1, column", "nested deeper than 128 levels"},
+        {"template holding itself", R"({"nodes": [{"template": "t/self.json"}]})", "t/self.json: /template",
+         "template \"t/self.json\" includes itself (t/self.json -> t/self.json)"},
+        {"templates holding each other", R"({"nodes": [{"template": "t/ping.json"}]})", "t/pong.json: /template",
+         "template \"t/ping.json\" includes itself (t/ping.json -> t/pong.json -> t/ping.json)"},
+        {"templates nested too deep", R"({"nodes": [{"template": "t/chain0.json"}]})", "t/chain63.json: /:",
+         "nodes nest deeper than 64 levels; this one is not built"},
+        {"inline asset name not a text", R"({"nodes": [{"components": [{"type": "Holder", "profile": {"type": "Profile", "name": 3}}]}]})",
+         "/nodes/0/components/0/profile/name", "expected a text, got number 3"},
         {"not JSON", "{\"nodes\": [ {\"name\": \"A\" ", "line 1", "not valid JSON"},
         {"unknown field", R"({"nodes": [{"components": [{"type": "Recorder", "colour": 1}]}]})",
          "/nodes/0/components/0/colour", "type Recorder has no field \"colour\""},

@@ -57,12 +57,19 @@ TEST_F(TextureTest, MissingOrBrokenPicturesNameTheFileAndStandInAsAPlaceholder) 
         const char* what;
         std::string asset;  // what a field references
         std::string named;  // the file the error must name
+        std::string says = "";
     } cases[] = {
         {"missing PNG", "art/gone.png", "art/gone.png"},
         {"broken PNG", "art/broken.png", "art/broken.png"},
         {"authored texture of a missing PNG", "art/ghost.json", "art/nothing.png"},
+        {"PNG declaring 16000 x 16000", "art/huge.png", "art/huge.png",
+         "16000 x 16000 pixels; pictures may be at most 4096 pixels wide and high"},
     };
     Write("art/ghost.json", R"({"type": "Texture", "file": "art/nothing.png"})");
+    // Only the header: the size is refused before any pixel is decoded.
+    const std::string be16000("\0\0\x3e\x80", 4);
+    Write("art/huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + be16000 + be16000 +
+                              std::string("\x08\x06\0\0\0\0\0\0\0", 9));
     for (auto& c : cases) {
         errors_.clear();
         Texture* t = Load(c.asset);
@@ -71,7 +78,8 @@ TEST_F(TextureTest, MissingOrBrokenPicturesNameTheFileAndStandInAsAPlaceholder) 
         EXPECT_GT(t->width, 0) << c.what;
         ASSERT_FALSE(errors_.empty()) << c.what;
         bool named = false;
-        for (auto& e : errors_) named = named || e.ToString().find(c.named) != std::string::npos;
+        for (auto& e : errors_)
+            named = named || (e.ToString().find(c.named) != std::string::npos && e.reason.find(c.says) != std::string::npos);
         EXPECT_TRUE(named) << c.what << ": " << errors_[0].ToString();
     }
 }

@@ -96,7 +96,9 @@ bool Assets::ApplyFields(Object& target, const Json& fields, LoadContext& ctx,
     }
     bool ok = true;
     const TypeInfo& type = target.Type();
-    for (auto& [key, value] : fields.items()) {
+    for (auto& item : fields.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; })) continue;
         auto scope = ctx.In(key);
         const FieldInfo* f = type.FindField(key);
@@ -207,6 +209,11 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
 }
 
 DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext& ctx) {
+    if (auto name = j.find("name"); name != j.end() && !name->is_string()) {
+        auto scope = ctx.In("name");
+        ctx.Error(Expected("a text", *name));
+        return nullptr;
+    }
     auto asset = MakeAsset(j, wanted, ctx);
     if (!asset) return nullptr;
     asset->SetAssetPath(ctx.File() + "#" + ctx.Place());
@@ -241,10 +248,8 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     auto dir = Assets::Resolve(rel, ctx);
     if (!dir) return out;
     std::error_code ec;
-    if (!fs::is_directory(*dir, ec)) {
-        ctx.Error("resource folder \"" + folder + "\" not found");
-        return out;
-    }
+    // A missing folder gives nothing, like an empty one; what that means is the caller's to say.
+    if (!fs::is_directory(*dir, ec)) return out;
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(*dir, ec))
         if (e.is_regular_file()) names.push_back(e.path().filename().string());

@@ -50,7 +50,8 @@ public:
     static void Clear();
 };
 
-// Loads every asset of a folder under assets/resources/ by name, in sorted file-name order.
+// Loads every asset of a folder under assets/resources/ by name, in sorted file-name order. A
+// missing folder yields nothing, as an empty one does.
 class Resources {
 public:
     static std::vector<DataAsset*> LoadAll(const std::string& folder, const TypeInfo* wanted,

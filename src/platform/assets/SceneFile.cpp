@@ -54,6 +54,15 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
         ctx_.Error(Expected("a node object", entry));
         return nullptr;
     }
+    if (depth_ >= kMaxDepth) {
+        ctx_.Error("nodes nest deeper than " + std::to_string(kMaxDepth) + " levels; this one is not built");
+        return nullptr;
+    }
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(++d) {}
+        ~Deeper() { --depth; }
+    } deeper(depth_);
     World& world = World::Get();
     SceneNode* node = nullptr;
 
@@ -67,9 +76,13 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
         auto* tmpl = dynamic_cast<NodeTemplate*>(
             Assets::Load(tmplIt->get<std::string>(), &RuntimeTypeOf(typeid(NodeTemplate)), ctx_));
         if (!tmpl || !tmpl->Source()) return nullptr;
+        if (std::string cycle = TemplateCycle(tmpl->AssetPath()); !cycle.empty()) {
+            ctx_.Error("template \"" + tmpl->AssetPath() + "\" includes itself (" + cycle + ")");
+            return nullptr;
+        }
         // The template has its own names and ids; it is built with a builder of its own.
         LoadContext inner(tmpl->AssetPath(), ctx_.Sink());
-        SceneBuilder sub(inner);
+        SceneBuilder sub(inner, this, tmpl->AssetPath());
         node = sub.BuildOne(*tmpl->Source(), parent, scene);
         if (!node) return nullptr;
     } else {
@@ -112,7 +125,7 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
             if (FieldCodec<Quat>::Read(value, q, ctx_)) node->SetLocalRotation(q);
         } else if (key == "scale") {
             Vec3 sc;
-            if (value.is_number()) node->SetLocalScale(Vec3(value.get<float>()));
+            if (IsFloat(value)) node->SetLocalScale(Vec3(value.get<float>()));
             else if (FieldCodec<Vec3>::Read(value, sc, ctx_)) node->SetLocalScale(sc);
         }
     }
@@ -195,6 +208,20 @@ void SceneBuilder::ApplyPending() {
     ctx_.SetReferences(savedRefs);
 }
 
+std::string SceneBuilder::TemplateCycle(const std::string& path) const {
+    std::string chain;
+    bool found = false;
+    for (const SceneBuilder* b = this; b; b = b->outer_) {
+        if (b->templatePath_.empty()) continue;
+        chain = b->templatePath_ + (chain.empty() ? "" : " -> " + chain);
+        if (b->templatePath_ == path) {
+            found = true;
+            break;
+        }
+    }
+    return found ? chain + " -> " + path : "";
+}
+
 SceneNode* SceneBuilder::FindNode(const std::string& ref) const {
     if (!ref.empty() && ref[0] == '#') {
         auto it = nodeIds_.find(ref.substr(1));
@@ -217,7 +244,7 @@ Object* SceneBuilder::FindComponent(const std::string& id) const {
 SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors) {
     if (!tmpl.Source()) return nullptr;
     LoadContext ctx(tmpl.AssetPath(), errors);
-    SceneBuilder builder(ctx);
+    SceneBuilder builder(ctx, nullptr, tmpl.AssetPath());
     World& w = World::Get();
     w.BeginBuild();
     SceneNode* root = builder.BuildOne(*tmpl.Source(), parent, parent ? parent->GetScene() : &w.ActiveScene());

@@ -28,6 +28,13 @@ class NodeTemplate;
 class SceneBuilder : public ReferenceResolver {
 public:
     explicit SceneBuilder(LoadContext& ctx) : ctx_(ctx) {}
+    // The builder of a template met while `outer` builds; the chain of outer builders is how a
+    // template that includes itself is caught, and how deep nesting is bounded.
+    SceneBuilder(LoadContext& ctx, const SceneBuilder* outer, std::string templatePath)
+        : ctx_(ctx), outer_(outer), templatePath_(std::move(templatePath)), depth_(outer ? outer->depth_ : 0) {}
+
+    // Nodes nest at most this deep, templates included; deeper ones are an error, not built.
+    static constexpr int kMaxDepth = 64;
 
     // Builds a whole scene file's nodes as roots of `scene`.
     void BuildScene(const Json& file, Scene& scene);
@@ -48,7 +55,13 @@ private:
     void BuildComponents(const Json& list, SceneNode& node);
     void ApplyPending();
 
+    // "a.json -> b.json -> a.json" when `path` is already being built, else empty.
+    std::string TemplateCycle(const std::string& path) const;
+
     LoadContext& ctx_;
+    const SceneBuilder* outer_ = nullptr;
+    std::string templatePath_;
+    int depth_ = 0;
     std::vector<SceneNode*> roots_;
     std::map<std::string, SceneNode*> nodeIds_;
     std::map<std::string, Object*> componentIds_;

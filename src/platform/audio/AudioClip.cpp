@@ -1,10 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/assets/Assets.h"
+#include "platform/base/JsonFile.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavDecoder.h"
 
@@ -14,12 +13,12 @@ AudioClip::AudioClip(PcmData pcm)
     : pcm_(std::move(pcm)), length_(float(double(Frames()) / double(pcm_.sampleRate))) {}
 
 std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = "cannot open the sound file";
+    std::string text;
+    if (!ReadWholeFile(file, text, reason, kMaxSoundFileBytes)) {
+        reason = "the sound file " + reason;
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::optional<PcmData> pcm;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) pcm = DecodeVorbis(bytes, reason);
     else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) pcm = DecodeWav(bytes, reason);

@@ -1,5 +1,6 @@
 #pragma once
 // Decoded sound: interleaved signed 16-bit samples, what every audio backend plays.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,5 +11,12 @@ struct PcmData {
     int sampleRate = 0;
     std::vector<std::int16_t> samples;  // interleaved, channels × frames
 };
+
+// What a sound file may hold: the sample rates devices play, and the longest sound kept whole
+// in memory (a music track; ten minutes of stereo at 48 kHz is 110 MB).
+constexpr int kMinSampleRate = 1000;
+constexpr int kMaxSampleRate = 192000;
+constexpr int kMaxSeconds = 600;
+constexpr std::size_t kMaxSoundFileBytes = std::size_t(64) << 20;
 
 }  // namespace dm

@@ -1,37 +1,98 @@
 #include "platform/audio/VorbisDecoder.h"
 
-#include <cstdlib>
-#include <limits>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <algorithm>
+#include <cstring>
 
 namespace dm {
+namespace {
+
+// libvorbisfile is the reference decoder and is fuzzed upstream; a hand-made or cut file gives
+// an error from it, where smaller single-file decoders have crashed or allocated gigabytes.
+// It reads the stream from memory through these callbacks.
+struct MemoryStream {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+std::size_t Read(void* out, std::size_t size, std::size_t count, void* source) {
+    auto& m = *static_cast<MemoryStream*>(source);
+    if (size == 0) return 0;
+    const std::size_t n = std::min(count, (m.bytes.size() - m.at) / size);
+    std::memcpy(out, m.bytes.data() + m.at, n * size);
+    m.at += n * size;
+    return n;
+}
+
+int Seek(void* source, ogg_int64_t offset, int whence) {
+    auto& m = *static_cast<MemoryStream*>(source);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m.at) : ogg_int64_t(m.bytes.size());
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > ogg_int64_t(m.bytes.size())) return -1;
+    m.at = std::size_t(to);
+    return 0;
+}
+
+long Tell(void* source) { return long(static_cast<MemoryStream*>(source)->at); }
+
+}  // namespace
 
 std::optional<PcmData> DecodeVorbis(std::span<const std::uint8_t> bytes, std::string& reason) {
-    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) {
-        reason = "file too large";
-        return std::nullopt;
-    }
-    int channels = 0;
-    int rate = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &decoded);
-    if (frames < 0 || !decoded) {
-        std::free(decoded);
+    MemoryStream stream{bytes};
+    OggVorbis_File file;
+    const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) {
         reason = "not a valid Ogg Vorbis stream";
         return std::nullopt;
     }
-    PcmData out;
-    out.channels = channels;
-    out.sampleRate = rate;
-    out.samples.assign(decoded, decoded + std::size_t(frames) * std::size_t(channels));
-    std::free(decoded);
-    if (channels < 1 || channels > 2) {
-        reason = std::to_string(channels) + " channels; only mono and stereo sounds can be played";
+    struct Closer {
+        OggVorbis_File& f;
+        ~Closer() { ov_clear(&f); }
+    } closer{file};
+
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels < 1 || info->channels > 2) {
+        reason = std::to_string(info ? info->channels : 0) + " channels; only mono and stereo sounds can be played";
         return std::nullopt;
     }
-    if (frames == 0) {
+    if (info->rate < kMinSampleRate || info->rate > kMaxSampleRate) {
+        reason = "sample rate " + std::to_string(info->rate) + "; sounds play at " + std::to_string(kMinSampleRate) +
+                 " to " + std::to_string(kMaxSampleRate) + " samples a second";
+        return std::nullopt;
+    }
+    PcmData out;
+    out.channels = info->channels;
+    out.sampleRate = int(info->rate);
+    // The length declared in the stream is not trusted for the buffer; the decoded sound grows
+    // as it is read and stops at the longest sound the game keeps in memory.
+    const std::size_t maxSamples = std::size_t(kMaxSeconds) * std::size_t(out.sampleRate) * std::size_t(out.channels);
+    char buffer[8192];
+    int section = 0;
+    while (true) {
+        const long got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section);
+        if (got == 0) break;
+        if (got < 0) {
+            if (got == OV_HOLE) continue;  // a gap in the data: the decoder skips it
+            reason = "the Ogg Vorbis stream is damaged";
+            return std::nullopt;
+        }
+        const vorbis_info* now = ov_info(&file, section);
+        if (!now || now->channels != out.channels || now->rate != out.sampleRate) {
+            reason = "the channels or the sample rate change within the sound";
+            return std::nullopt;
+        }
+        const std::size_t samples = std::size_t(got) / 2;
+        if (out.samples.size() + samples > maxSamples) {
+            reason = "longer than " + std::to_string(kMaxSeconds) + " seconds";
+            return std::nullopt;
+        }
+        const std::size_t first = out.samples.size();
+        out.samples.resize(first + samples);
+        std::memcpy(out.samples.data() + first, buffer, samples * 2);
+    }
+    if (out.samples.empty()) {
         reason = "no samples";
         return std::nullopt;
     }

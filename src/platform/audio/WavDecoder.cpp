@@ -99,11 +99,20 @@ std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
         reason = std::to_string(channels) + " channels; only mono and stereo sounds can be played";
         return std::nullopt;
     }
-    if (rate <= 0 || blockAlign != channels * bits / 8) {
+    if (U32(fmt + 4) < std::uint32_t(kMinSampleRate) || U32(fmt + 4) > std::uint32_t(kMaxSampleRate)) {
+        reason = "sample rate " + std::to_string(U32(fmt + 4)) + "; sounds play at " + std::to_string(kMinSampleRate) +
+                 " to " + std::to_string(kMaxSampleRate) + " samples a second";
+        return std::nullopt;
+    }
+    if (blockAlign != channels * bits / 8) {
         reason = "inconsistent fmt chunk (rate " + std::to_string(rate) + ", block size " + std::to_string(blockAlign) + ")";
         return std::nullopt;
     }
     const std::size_t frames = dataSize / std::size_t(blockAlign);
+    if (frames > std::size_t(kMaxSeconds) * std::size_t(rate)) {
+        reason = "longer than " + std::to_string(kMaxSeconds) + " seconds";
+        return std::nullopt;
+    }
     if (frames == 0) {
         reason = "no samples";
         return std::nullopt;

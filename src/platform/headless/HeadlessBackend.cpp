@@ -1,10 +1,25 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/base/JsonFile.h"
+
 namespace dm {
+
+namespace {
+// Pointer positions are pixels; anything beyond this is a mistake, and too big for a float.
+constexpr double kMaxCoordinate = 1e6;
+// A run of a hundred million frames is more than a day at 60 frames a second.
+constexpr double kMaxFrame = 1e8;
+
+bool WholeIn(const nlohmann::json& j, double min, double max) {
+    return j.is_number_integer() && j.get<double>() >= min && j.get<double>() <= max;
+}
+bool NumberIn(const nlohmann::json& j, double min, double max) {
+    return j.is_number() && j.get<double>() >= min && j.get<double>() <= max;
+}
+}  // namespace
 
 bool ParseInputScript(const std::string& text, const std::string& file, std::vector<ScriptedInput>& out,
                       std::vector<std::string>& errors) {
@@ -16,19 +31,21 @@ bool ParseInputScript(const std::string& text, const std::string& file, std::vec
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string where = file + ": line " + std::to_string(number) + ": ";
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(line);
-        } catch (const nlohmann::json::parse_error&) {
-            errors.push_back(where + "not valid JSON");
+        std::string error;
+        auto parsed = ParseJsonText(line, error);
+        if (!parsed) {
+            // The line is the script's: "line 4: column 9: ...", not "line 4: line 1, column 9".
+            if (error.rfind("line 1, ", 0) == 0) error.erase(0, 8);
+            errors.push_back(where + error);
             continue;
         }
-        if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 0) {
-            errors.push_back(where + "\"frame\" must be a whole number from 0");
+        const nlohmann::json& j = *parsed;
+        if (!j.is_object() || !j.contains("frame") || !WholeIn(j["frame"], 0, kMaxFrame)) {
+            errors.push_back(where + "\"frame\" must be a whole number from 0 to 100000000");
             continue;
         }
         ScriptedInput s;
-        s.frame = j["frame"];
+        s.frame = j["frame"].get<long>();
         if (j.contains("key")) {
             if (!j["key"].is_string()) {
                 errors.push_back(where + "\"key\" must be a text");
@@ -39,12 +56,13 @@ bool ParseInputScript(const std::string& text, const std::string& file, std::vec
             out.push_back(s);
             continue;
         }
-        if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number()) {
-            errors.push_back(where + "\"x\" and \"y\" must be numbers");
+        if (!j.contains("x") || !NumberIn(j["x"], -kMaxCoordinate, kMaxCoordinate) || !j.contains("y") ||
+            !NumberIn(j["y"], -kMaxCoordinate, kMaxCoordinate)) {
+            errors.push_back(where + "\"x\" and \"y\" must be numbers from -1000000 to 1000000");
             continue;
         }
         s.pointer.position = {j["x"].get<float>(), j["y"].get<float>()};
-        std::string action = j.value("action", "move");
+        const nlohmann::json action = j.contains("action") ? j["action"] : nlohmann::json("move");
         if (action == "move") s.pointer.action = PointerEvent::Action::Move;
         else if (action == "down") s.pointer.action = PointerEvent::Action::Down;
         else if (action == "up") s.pointer.action = PointerEvent::Action::Up;
@@ -53,11 +71,11 @@ bool ParseInputScript(const std::string& text, const std::string& file, std::vec
             continue;
         }
         if (j.contains("button")) {
-            if (!j["button"].is_number_integer() || j["button"].get<int>() < 0 || j["button"].get<int>() > 2) {
+            if (!WholeIn(j["button"], 0, 2)) {
                 errors.push_back(where + "\"button\" must be 0, 1 or 2");
                 continue;
             }
-            s.pointer.button = j["button"];
+            s.pointer.button = j["button"].get<int>();
         }
         out.push_back(s);
     }
@@ -69,18 +87,10 @@ HeadlessBackend::HeadlessBackend(double frameSeconds, std::vector<ScriptedInput>
     for (auto& s : script) Queue(s);
 }
 
-void HeadlessBackend::Queue(const ScriptedInput& input) {
-    script_.emplace(std::max(input.frame, frame_), input);  // late input comes with the next frame
-}
+void HeadlessBackend::Queue(const ScriptedInput& input) { script_.Add(input); }
 
 void HeadlessBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
-    auto [begin, end] = script_.equal_range(frame_);
-    for (auto it = begin; it != end; ++it) {
-        if (it->second.isKey) keys.push_back(it->second.key);
-        else pointer.push_back(it->second.pointer);
-    }
-    script_.erase(begin, end);
-    ++frame_;
+    script_.Take(pointer, keys);
 }
 
 }  // namespace dm

@@ -1,6 +1,8 @@
 #include "platform/object/FieldCodec.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace dm {
 
@@ -22,18 +24,30 @@ std::string OutOfRange(double min, double max, double got) {
     return "must be between " + shown(min) + " and " + shown(max) + ", not " + shown(got);
 }
 
+bool IsFloat(const Json& j) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<float>::max());
+}
+
+bool IsWholeIn(const Json& j, double min, double max) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    return (j.is_number_integer() || v == std::trunc(v)) && v >= min && v <= max;
+}
+
 bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx) {
     static const char* keys[4] = {"x", "y", "z", "w"};
     float v[4] = {0, 0, 0, 0};
     if (j.is_array() && static_cast<int>(j.size()) == count) {
         for (int i = 0; i < count; ++i) {
-            if (!j[i].is_number()) return ctx.Error(Expected(what, j)), false;
+            if (!IsFloat(j[i])) return ctx.Error(Expected(what, j)), false;
             v[i] = j[i].get<float>();
         }
     } else if (j.is_object() && static_cast<int>(j.size()) == count) {
         for (int i = 0; i < count; ++i) {
             auto it = j.find(keys[i]);
-            if (it == j.end() || !it->is_number()) return ctx.Error(Expected(what, j)), false;
+            if (it == j.end() || !IsFloat(*it)) return ctx.Error(Expected(what, j)), false;
             v[i] = it->get<float>();
         }
     } else {
@@ -57,7 +71,7 @@ bool ReadColor(const Json& j, Rgba& out, LoadContext& ctx) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return ctx.Error(Expected(what, j)), false;
     float v[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return ctx.Error(Expected(what, j)), false;
+        if (!IsFloat(j[i])) return ctx.Error(Expected(what, j)), false;
         v[i] = j[i].get<float>();
     }
     out = {v[0], v[1], v[2], v[3]};
@@ -76,7 +90,7 @@ bool ReadEnum(const Json& j, int& out, const std::vector<std::pair<std::string, 
         ctx.Error("unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")");
         return false;
     }
-    if (j.is_number_integer()) {
+    if (IsWholeIn(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
         int v = j.get<int>();
         for (auto& [n, value] : names)
             if (value == v) {

@@ -3,7 +3,9 @@
 // reported through the LoadContext (file, place, reason) and leaves the field as it was.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -25,6 +27,10 @@ struct TypeInfo;
 
 const TypeInfo& RuntimeTypeOf(std::type_index type);
 
+// Whether `j` is a number a float holds (finite, within the float range).
+bool IsFloat(const Json& j);
+// Whether `j` is a whole number (1 or 1.0) within [min, max].
+bool IsWholeIn(const Json& j, double min, double max);
 bool ReadFloats(const Json& j, float* out, int count, const char* what, LoadContext& ctx);
 bool ReadColor(const Json& j, Rgba& out, LoadContext& ctx);
 bool ReadEnum(const Json& j, int& out, const std::vector<std::pair<std::string, int>>& names, LoadContext& ctx);
@@ -107,11 +113,18 @@ struct FieldCodec {
             if (!ReadEnum(j, v, EnumNames<T>::names, ctx)) return false;
             out = static_cast<T>(v);
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer() && !(j.is_number_float() && j.get<double>() == static_cast<long long>(j.get<double>())))
-                return ctx.Error(Expected("a whole number", j)), false;
-            out = static_cast<T>(j.get<long long>());
+            // Beyond the field's type a number would be cut, silently and wrongly.
+            using Limits = std::numeric_limits<T>;
+            if (!IsWholeIn(j, -INFINITY, INFINITY)) return ctx.Error(Expected("a whole number", j)), false;
+            if (!IsWholeIn(j, double(Limits::min()), double(Limits::max()))) {
+                const std::string what = "a whole number from " + std::to_string(Limits::min()) + " to " +
+                                         std::to_string(Limits::max());
+                return ctx.Error(Expected(what.c_str(), j)), false;
+            }
+            out = j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!j.is_number()) return ctx.Error(Expected("a number", j)), false;
+            if (!j.is_number() || (std::is_same_v<T, float> && !IsFloat(j)))
+                return ctx.Error(Expected("a number", j)), false;
             out = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string()) out = j.get<std::string>();
@@ -136,7 +149,7 @@ struct FieldCodec {
                 const char* keys[4] = {"x", "y", "z", "w"};
                 for (int i = 0; i < 4; ++i) {
                     auto it = j.find(keys[i]);
-                    if (it == j.end() || !it->is_number()) return ctx.Error(Expected("{x, y, z, w}", j)), false;
+                    if (it == j.end() || !IsFloat(*it)) return ctx.Error(Expected("{x, y, z, w}", j)), false;
                     q[i] = it->template get<float>();
                 }
                 out = Quat(q[3], q[0], q[1], q[2]);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+
 #include "platform/assets/Assets.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/SceneNode.h"
@@ -118,10 +120,16 @@ bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
         }
         OpArg arg;
         if (auto a = c.find("arg"); a != c.end()) {
+            auto sa = ctx.In("arg");
             if (a->is_boolean()) arg = a->get<bool>();
-            else if (a->is_number_integer()) arg = a->get<int>();
-            else if (a->is_number()) arg = a->get<float>();
+            else if (a->is_number_integer() && IsWholeIn(*a, INT_MIN, INT_MAX)) arg = a->get<int>();
+            else if (IsFloat(*a)) arg = a->get<float>();
             else if (a->is_string()) arg = a->get<std::string>();
+            else {
+                ctx.Error(Expected("true or false, a number a float holds, or a text", *a));
+                ok = false;
+                continue;
+            }
         }
         if (!TypeRegistry::FitArgument(info->arg, arg)) {
             ctx.Error("operation \"" + op + "\" takes " + ArgKindName(info->arg));

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -116,7 +117,9 @@ const TypeInfo& RuntimeTypeOf(std::type_index type) { return TypeRegistry::ForRu
 
 bool TypeRegistry::FitArgument(ArgKind kind, OpArg& a) {
     if (kind == ArgKind::Float && std::holds_alternative<int>(a)) a = static_cast<float>(std::get<int>(a));
-    if (kind == ArgKind::Int && std::holds_alternative<float>(a)) a = static_cast<int>(std::get<float>(a));
+    // A float beyond an int's range would not convert; it then fits no int operation.
+    if (kind == ArgKind::Int && std::holds_alternative<float>(a) && std::fabs(std::get<float>(a)) < 2147483520.0f)
+        a = static_cast<int>(std::get<float>(a));
     switch (kind) {
         case ArgKind::None: return true;
         case ArgKind::Bool: return std::holds_alternative<bool>(a);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/assets/Assets.h"
+#include "platform/base/JsonFile.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -28,17 +29,33 @@ Texture* Texture::Solid(const Rgba& c) {
 }
 
 std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, LoadContext& ctx) {
+    std::string bytes, error;
+    if (!ReadWholeFile(file, bytes, error, kMaxFileBytes)) {
+        ctx.ErrorAt("", "the picture " + error);
+        return nullptr;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = int(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
+        ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
+        return nullptr;
+    }
+    if (w > kMaxSide || h > kMaxSide) {
+        ctx.ErrorAt("", std::to_string(w) + " x " + std::to_string(h) + " pixels; pictures may be at most " +
+                            std::to_string(kMaxSide) + " pixels wide and high");
+        return nullptr;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+    if (!pixels) {
         ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
         return nullptr;
     }
     auto t = std::make_unique<Texture>();
     t->width = w;
     t->height = h;
-    t->pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(data);
+    t->pixels.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
     return t;
 }
 

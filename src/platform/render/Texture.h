@@ -33,6 +33,10 @@ public:
     // A 1 x 1 texture of one colour, owned by the texture cache (the GUI pass's full-screen fills).
     static Texture* Solid(const Rgba& color);
     // Loads a PNG; errors name the file.
+    // The largest picture side the game draws (what every phone's GPU takes); a larger one is
+    // refused from its header, before its pixels are decoded.
+    static constexpr int kMaxSide = 4096;
+    static constexpr std::size_t kMaxFileBytes = std::size_t(32) << 20;
     static std::unique_ptr<Texture> LoadPng(const std::filesystem::path& file, LoadContext& ctx);
     // What stands in for a picture that is missing or broken: a magenta and black checkerboard
     // that nobody mistakes for art.

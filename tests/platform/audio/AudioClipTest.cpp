@@ -5,6 +5,7 @@
 
 #include "TempAssets.h"
 #include "platform/assets/Assets.h"
+#include "platform/base/JsonFile.h"
 #include "platform/audio/AudioClip.h"
 
 namespace dm {
@@ -80,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(Broken, AudioClipRefuses,
                              name[name.find('.')] = '_';
                              return name;
                          });
+
+// Cut and damaged copies of a good Ogg file, as a careless copy or a hostile author makes them:
+// each decodes to a bounded sound or gives a reason, never a crash or a huge allocation.
+TEST(AudioClip, DamagedOggFilesGiveAReasonOrABoundedSound) {
+    std::string whole, error;
+    ASSERT_TRUE(ReadWholeFile(TestData() / "tone.ogg", whole, error)) << error;
+    test::TempAssets assets;
+    std::vector<std::string> variants;
+    for (std::size_t cut : {std::size_t(28), std::size_t(58), std::size_t(173), std::size_t(510), whole.size() / 2})
+        variants.push_back(whole.substr(0, cut));
+    for (std::size_t at = 30; at < whole.size(); at += 97) {
+        std::string flipped = whole;
+        flipped[at] = char(flipped[at] ^ 0xA5);
+        variants.push_back(flipped);
+    }
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(i);
+        assets.Write("sounds/v.ogg", variants[i]);
+        std::string reason;
+        auto clip = AudioClip::Decode(assets.Root() / "sounds/v.ogg", reason);
+        if (clip) EXPECT_LE(clip->Length(), 0.5f);
+        else EXPECT_FALSE(reason.empty());
+    }
+}
 
 TEST(AudioClip, AMissingFileIsNamed) {
     test::TempAssets assets;

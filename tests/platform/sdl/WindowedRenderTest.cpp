@@ -76,6 +76,7 @@ TEST_F(WindowedRenderTest, EveryShippedSceneRenders) {
         ASSERT_TRUE(SceneManager::LoadNow(name));
         Camera* cam = Camera::Main();
         ASSERT_NE(cam, nullptr);
+        Tick(70);  // past the opening fades from black
         const Picture& p = Shot();
         ASSERT_EQ(p.width, Screen::Width());
         std::set<std::uint32_t> colours;
