@@ -59,7 +59,9 @@ void Engine::Tick() {
     SceneManager::CompleteAsyncLoads();
     phaseDone();
 
-    WidgetLayout::Update();  // so first frames see widgets where they are drawn
+    // So first frames see widgets where they are drawn; with none due, the layout before the
+    // widget events is the frame's only one.
+    if (world.FirstFramesDue()) WidgetLayout::Update();
     world.RunFirstFrames();
     phaseDone();
 

@@ -194,6 +194,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         return nullptr;
     }
     obj.release();
+    b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
     return Attach(std::unique_ptr<NodeBehaviour>(b));
 }
 

@@ -5,6 +5,7 @@
 // the frame.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -133,13 +134,21 @@ namespace dm {
 template <class T>
 T* SceneNode::AddComponent() {
     static_assert(std::is_base_of_v<NodeBehaviour, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>()));
+    auto b = std::make_unique<T>();
+    b->calls_ = NodeBehaviour::OverriddenCalls<T>();
+    return static_cast<T*>(Attach(std::move(b)));
 }
 
 template <class T>
 T* SceneNode::GetComponent() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+        // A class without subclasses is found by its exact type, without a cast search.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

@@ -14,7 +14,7 @@
 
 namespace dm {
 
-class RectTransform : public NodeBehaviour {
+class RectTransform final : public NodeBehaviour {
 public:
     struct Portrait {
         std::optional<Vec2> anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;

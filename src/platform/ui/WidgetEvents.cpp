@@ -101,8 +101,12 @@ constexpr Step kDragEnd = &NodeBehaviour::OnWidgetDragEnd;
 bool SendTo(SceneNode* node, Step step, const PointerEventData& data) {
     bool taken = false;
     Handle<SceneNode> keep(node);
-    for (auto* b : node->GetComponents<NodeBehaviour>()) {
+    // The behaviours it had when the step began (a step may add some; none leaves before the
+    // frame's end).
+    const std::size_t count = node->Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!keep.Get()) break;
+        NodeBehaviour* b = node->Components()[i].get();
         if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
         taken = WidgetEvents::Deliver(*b, step, data) || taken;
     }
@@ -134,7 +138,8 @@ void ShowPointerState(SceneNode* hovered) {
             SceneNode* node = box.node;
             bool over = hovered && (hovered == node || hovered->IsChildOf(node));
             for (std::size_t i = 0; i < node->Components().size(); ++i)
-                if (NodeBehaviour* b = node->Components()[i].get(); b->IsActiveAndEnabled() && !b->IsPendingDestroy())
+                if (NodeBehaviour* b = node->Components()[i].get();
+                    b->Overrides(NodeBehaviour::kPointerState) && b->IsActiveAndEnabled() && !b->IsPendingDestroy())
                     b->OnWidgetPointerState(over, pressed == node);
         }
 }

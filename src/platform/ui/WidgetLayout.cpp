@@ -48,10 +48,13 @@ void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size,
     }
 }
 
-CanvasLayout LayOutCanvas(Canvas& canvas) {
+// Fills `layout` anew, reusing its list's memory.
+void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     SceneNode& node = *canvas.Node();
-    CanvasLayout layout;
     layout.canvas = &canvas;
+    layout.layer = CanvasLayout::Layer::Front;
+    layout.scaleFactor = 1;
+    layout.boxes.clear();
     Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Vec2 size;
     float unit = 1.0f;
@@ -85,7 +88,11 @@ CanvasLayout LayOutCanvas(Canvas& canvas) {
     layout.boxes.push_back({&node, min, size, glm::scale(world, Vec3(unit, unit, unit))});
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
-    return layout;
+}
+
+bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
 }
 }  // namespace
 
@@ -103,17 +110,20 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
 }
 
 void WidgetLayout::Update() {
-    g_canvases.clear();
+    // Last frame's layouts are filled again: a steady frame allocates nothing.
+    std::size_t used = 0;
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
         SceneNode* parent = c->Node()->Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
-        g_canvases.push_back(LayOutCanvas(*c));
+        if (used == g_canvases.size()) g_canvases.emplace_back();
+        LayOutCanvas(*c, g_canvases[used++]);
     }
-    std::stable_sort(g_canvases.begin(), g_canvases.end(), [](const CanvasLayout& a, const CanvasLayout& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.canvas->sortingOrder < b.canvas->sortingOrder;
-    });
+    g_canvases.resize(used);
+    // A few canvases: a stable insertion sort, which needs no buffer.
+    for (std::size_t i = 1; i < used; ++i)
+        for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
+            std::swap(g_canvases[j], g_canvases[j - 1]);
 }
 
 const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }
