@@ -36,6 +36,7 @@ std::vector<Scene*> World::LoadedScenes() {
 
 SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
     DM_ASSERT(CanChange(parent), "a node cannot be added under a node whose destruction is under way");
+    Touch();
     auto node = std::make_unique<SceneNode>(name);
     SceneNode* raw = node.get();
     if (parent) {

@@ -56,6 +56,9 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+    // Grows whenever a node or behaviour is made, destroyed, switched on or off, or moved in the
+    // tree: what is remembered from the world stays true while it stands still.
+    long Version() const { return version_; }
     // Removes everything (Engine::Reset).
     void Reset();
 
