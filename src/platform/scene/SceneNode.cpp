@@ -35,8 +35,10 @@ void SceneNode::SetActive(bool active) {
 }
 
 Mat4 SceneNode::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    // Translation * rotation * scale, written straight in rather than multiplied out.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+                Vec4(localPosition_, 1.0f));
 }
 
 Mat4 SceneNode::LocalToWorld() const {

@@ -190,10 +190,14 @@ std::vector<T*> SceneNode::GetComponentsInChildren(bool includeInactive) const {
 
 template <class T>
 T* SceneNode::GetComponentInParent(bool includeInactive) const {
-    for (const SceneNode* n = this; n; n = n->parent_) {
-        if (!includeInactive && !n->ActiveInHierarchy()) continue;
+    const SceneNode* from = this;
+    // The nodes up to the topmost switched-off one are inactive in the hierarchy; those above
+    // it are active.
+    if (!includeInactive)
+        for (const SceneNode* n = this; n; n = n->parent_)
+            if (!n->activeSelf_) from = n->parent_;
+    for (const SceneNode* n = from; n; n = n->parent_)
         if (auto* t = n->GetComponent<T>()) return t;
-    }
     return nullptr;
 }
 

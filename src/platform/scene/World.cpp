@@ -135,7 +135,6 @@ void World::Awaken(NodeBehaviour* b) {
     if (b->IsPendingDestroy()) return;
     if (!b->created_) {
         b->created_ = true;
-        starting_.Add(*b);
         b->OnCreate();
     }
     MakeLive(b);
@@ -144,6 +143,7 @@ void World::Awaken(NodeBehaviour* b) {
 void World::MakeLive(NodeBehaviour* b) {
     if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
     b->live_ = true;
+    if (!b->started_) starting_.Add(*b);
     if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Add(*b);
     if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Add(*b);
     if (b->Overrides(NodeBehaviour::kGui)) guis_.Add(*b);
@@ -153,6 +153,7 @@ void World::MakeLive(NodeBehaviour* b) {
 void World::MakeDormant(NodeBehaviour* b) {
     if (!b->live_) return;
     b->live_ = false;
+    if (!b->started_) starting_.Remove(*b);
     if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Remove(*b);
     if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Remove(*b);
     if (b->Overrides(NodeBehaviour::kGui)) guis_.Remove(*b);
@@ -229,7 +230,6 @@ void World::Retire(const std::vector<NodeBehaviour*>& list) {
         RoutineScheduler::Get().StopAllOf(*b);
         RoutineScheduler::Get().CancelInvoke(*b, "");
         std::erase(pendingCreate_, b);
-        if (b->created_ && !b->started_) starting_.Remove(*b);
     }
     Touch();
 }
@@ -388,7 +388,7 @@ void World::Validate() const {
         for (const NodeBehaviour* b : attached)
             if (belongs(*b) && !listed.count(b)) fail("a behaviour missing from the " + name + " list", *b);
     };
-    checkList(starting_, "first frame", [](const NodeBehaviour& b) { return b.created_ && !b.started_; });
+    checkList(starting_, "first frame", [](const NodeBehaviour& b) { return b.live_ && !b.started_; });
     auto liveWith = [](NodeBehaviour::Call call) {
         return [call](const NodeBehaviour& b) { return b.live_ && b.Overrides(call); };
     };

@@ -102,8 +102,7 @@ private:
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     // Lifecycle steps: OnCreate once, then MakeLive (OnEnable on an active node while enabled);
     // MakeDormant undoes MakeLive (OnDisable); destruction retires (below). A live behaviour is
-    // in the call list of each step its class overrides; a created one waits in starting_ for
-    // its first frame.
+    // in the call list of each step its class overrides, and in starting_ until its first frame.
     void Awaken(NodeBehaviour* b);
     void MakeLive(NodeBehaviour* b);
     void MakeDormant(NodeBehaviour* b);
