@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/Backend.h"
 
 namespace dm {
 

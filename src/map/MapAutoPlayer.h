@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/Backend.h"
 #include "platform/object/Object.h"
 
 namespace dm {

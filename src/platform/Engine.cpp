@@ -2,10 +2,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/Random.h"
-#include "platform/input/ColliderPointerEvents.h"
+#include "platform/input/detail/ColliderPointerEvents.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/base/Time.h"
 #include "platform/ui/WidgetEvents.h"

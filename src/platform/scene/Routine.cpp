@@ -1,7 +1,7 @@
 #include "platform/scene/Routine.h"
 
 #include "platform/base/Log.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/base/Time.h"
 
 namespace dm {

@@ -6,7 +6,7 @@
 
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
 
 namespace dm {

@@ -67,6 +67,9 @@ public:
     static const std::vector<CanvasLayout>& Canvases();
     // Screen pixels per canvas unit for a window of this size.
     static float ScaleFactor(const Canvas& canvas, Vec2 screenSize);
+
+private:
+    friend class Engine;  // its reset hook
     static void Reset();
 };
 

@@ -1,4 +1,4 @@
-#include "platform/input/ColliderPointerEvents.h"
+#include "platform/input/detail/ColliderPointerEvents.h"
 
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
