@@ -1,8 +1,11 @@
-// The campaign map: a headless frame of the shipped map, the pointer dispatch on a map of 1,000
-// territories and 5,000 points, and taking and restoring the save file of that map.
+// The campaign map: a headless frame of the shipped map and its loading, the pointer dispatch on a
+// map of 1,000 territories and 5,000 points, and taking and restoring the save file of that map.
 #include <benchmark/benchmark.h>
 
-#include "app/RegisterTypes.h"
+#include <cmath>
+
+#include "HeadlessStart.h"
+
 #include "core/Loader.h"
 #include "map/CameraController.h"
 #include "map/GameManager.h"
@@ -12,10 +15,6 @@
 #include "map/PointVisual.h"
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
-#include "platform/Engine.h"
-#include "platform/assets/SceneManager.h"
-#include "platform/base/Time.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -24,15 +23,9 @@ namespace {
 using namespace dm;
 
 HeadlessBackend* Setup() {
-    RegisterAllTypes();
-    Engine::Get().Reset();
+    HeadlessBackend* backend = StartHeadless();
     Loader::ResetState();
-    Time::SetVirtualWallClock(true);
-    SceneManager::SetDeterministic(true);
-    auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
-    HeadlessBackend* b = backend.get();
-    Engine::Get().SetBackend(std::move(backend));
-    return b;
+    return backend;
 }
 
 void PointerAt(HeadlessBackend& backend, Vec2 at) {
@@ -42,17 +35,28 @@ void PointerAt(HeadlessBackend& backend, Vec2 at) {
     backend.Queue(s);
 }
 
+// The player looking at the map: the pointer glides in a slow circle over the islands, never pressing.
 void BM_MapSceneTick(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
     SceneManager::LoadNow("MapScene");
     Engine::Get().Tick();
     GameManager::Instance()->SetIsClickable(true);
-    PointerAt(*backend, {640, 300});  // over the first island
-    for (int i = 0; i < 120; ++i) Engine::Get().Tick();
-    for (auto _ : state) Engine::Get().Tick();
+    for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // past the opening fade
+    for (auto _ : state) {
+        const double t = double(backend->NextFrame()) / 120.0;
+        PointerAt(*backend, {float(640 + 200 * std::cos(t)), float(360 + 150 * std::sin(t))});
+        Engine::Get().Tick();
+    }
     Engine::Get().Reset();
 }
 BENCHMARK(BM_MapSceneTick)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadMapScene(benchmark::State& state) {
+    Setup();
+    for (auto _ : state) SceneManager::LoadNow("MapScene");
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_LoadMapScene)->Unit(benchmark::kMicrosecond);
 
 // A square of 1,000 territories with five points each, all open and discovered, seen from above.
 struct BigMap {

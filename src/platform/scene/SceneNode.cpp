@@ -45,8 +45,10 @@ void SceneNode::AddCollidersToAncestors(int count) {
 }
 
 Mat4 SceneNode::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    // Translation * rotation * scale, written straight in rather than multiplied out.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+                Vec4(localPosition_, 1.0f));
 }
 
 Mat4 SceneNode::LocalToWorld() const {
@@ -210,6 +212,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         return nullptr;
     }
     obj.release();
+    b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
     return Attach(std::unique_ptr<NodeBehaviour>(b));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -157,13 +158,21 @@ namespace dm {
 template <class T>
 T* SceneNode::AddComponent() {
     static_assert(std::is_base_of_v<NodeBehaviour, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>()));
+    auto b = std::make_unique<T>();
+    b->calls_ = NodeBehaviour::OverriddenCalls<T>();
+    return static_cast<T*>(Attach(std::move(b)));
 }
 
 template <class T>
 T* SceneNode::GetComponent() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+        // A class without subclasses is found by its exact type, without a cast search.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 
@@ -205,10 +214,14 @@ std::vector<T*> SceneNode::GetComponentsInChildren(bool includeInactive) const {
 
 template <class T>
 T* SceneNode::GetComponentInParent(bool includeInactive) const {
-    for (const SceneNode* n = this; n; n = n->parent_) {
-        if (!includeInactive && !n->ActiveInHierarchy()) continue;
+    const SceneNode* from = this;
+    // The nodes up to the topmost switched-off one are inactive in the hierarchy; those above
+    // it are active.
+    if (!includeInactive)
+        for (const SceneNode* n = this; n; n = n->parent_)
+            if (!n->activeSelf_) from = n->parent_;
+    for (const SceneNode* n = from; n; n = n->parent_)
         if (auto* t = n->GetComponent<T>()) return t;
-    }
     return nullptr;
 }
 
