@@ -34,6 +34,14 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, Loa
         ctx.ErrorAt("", "the picture " + error);
         return nullptr;
     }
+    return DecodePng(bytes, ctx);
+}
+
+std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext& ctx) {
+    if (bytes.size() > kMaxFileBytes) {
+        ctx.ErrorAt("", "the picture is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+        return nullptr;
+    }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = int(bytes.size());
     int w = 0, h = 0, channels = 0;
