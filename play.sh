@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game in a window. Extra arguments go to the
 # game (for example: ./play.sh --headless --frames 300, or ./play.sh --size 720x1280).
+# ./play.sh --web [PORT] builds the browser version instead and serves it on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--web" ]; then
+  scripts/build-web.sh
+  exec node scripts/serve-web.mjs build-web "${2:-8080}"
+fi
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build.configure.log 2>&1 || { cat build.configure.log; exit 1; }
 cmake --build build -j "$(nproc)" --target deckmarch_app

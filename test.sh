@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then builds the browser version and runs
+# its tests in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -18,3 +19,11 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ./build/deckmarch --validate
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDECKMARCH_SANITIZE=ON
+
+# The browser tests say why they are skipped when there is no chromium or no browser build.
+if command -v emcmake > /dev/null; then
+  scripts/build-web.sh
+else
+  echo "No emscripten: the browser version is not built (scripts/install-deps.sh installs it)."
+fi
+node --test tests/web/

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Deckmarch needs to build, test and run. Does nothing when all are there.
+# Installs every Debian package Deckmarch needs to build, test and run, and the npm packages of the
+# browser tests. Does nothing when all are there.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,14 +9,23 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+  emscripten chromium  # the browser build and its tests
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+# Node and npm may come from another source than Debian's packages; any will do.
+command -v npm > /dev/null || missing+=(nodejs npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+# The browser tests drive the system's chromium through puppeteer-core (it downloads no browser).
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ ! -f "$root/node_modules/puppeteer-core/package.json" ]; then
+  (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -3,19 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <cmath>
-#include <string_view>
 #include <iostream>
+#include <string_view>
+
+#include "platform/base/NumberText.h"
 
 namespace dm {
 namespace {
-
-// The whole text is a finite number.
-bool ParseFiniteNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [at, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && at == end && std::isfinite(out);
-}
 
 // "WIDTHxHEIGHT", each side from 64 to 8192 pixels; digits only, so no overflow can slip through.
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -46,14 +40,17 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--dt", o.dt, "Frame time in seconds of a headless run or a screenshot (default 1/60)")
         ->check([](const std::string& v) {
             double dt = 0;
-            const bool number = ParseFiniteNumber(v, dt);
+            const bool number = ReadFiniteNumber(v, dt);
             return number && dt >= 1e-4 && dt <= 1.0 ? std::string() : "must be a number from 0.0001 to 1";
         });
     app.add_option("--frames", o.frames,
-                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits)")
+                   "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
-    app.add_option("--script", o.script, "Pointer input as JSON Lines: {\"frame\", \"x\", \"y\", \"button\", \"action\"}")
+    app.add_option("--script", o.script,
+                   "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
+                   "\"action\": \"down\"} (move, down, up) in window pixels with the origin at the bottom left, or a key "
+                   "{\"frame\": 40, \"key\": \"space\"}")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write what happens as JSON Lines to this file");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");

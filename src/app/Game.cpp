@@ -110,6 +110,10 @@ bool HasDisplay() {
 // queue, and writes the last frame.
 int RunWindowed(const Options& o) {
     const bool screenshot = !o.screenshot.empty();
+    if (screenshot && o.frames == 0L) {
+        std::cerr << "deckmarch: --screenshot needs --frames 1 or more: the picture is of the last frame run\n";
+        return 2;
+    }
     const bool chosenDriver = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!HasDisplay() && !chosenDriver) {
         if (!screenshot) {
@@ -154,8 +158,9 @@ int RunWindowed(const Options& o) {
         RunFrames(o.frames.value_or(0), player);
         return 0;
     }
-    long frames = std::max(1L, o.frames.value_or(60));
-    RunFrames(frames - 1, player);
+    // Frame 1 is pictured at once: RunFrames(0) would mean "until the game quits".
+    long frames = o.frames.value_or(60);
+    if (frames > 1) RunFrames(frames - 1, player);
     window.CaptureNextFrame();
     RunFrames(1, player);
     if (!window.Captured()) {

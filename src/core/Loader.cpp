@@ -38,6 +38,7 @@ void Loader::SecondPhase(Scene scene) {
 TimedRoutine Loader::LoadSceneAsync(Scene scene) {
     co_await NextFrame{};
     loadingAsyncOperation = SceneManager::LoadSceneAsync(SceneName(scene));
+    ++_loadsStarted;
     // Only the subscribers present now are called for this load.
     for (auto& cb : onSceneLoaded.Entries()) loadingAsyncOperation->completed.Add(cb);
     while (!loadingAsyncOperation->IsDone()) co_await NextFrame{};
@@ -50,14 +51,13 @@ TimedRoutine Loader::LoadSceneAsync(Scene scene) {
 
 float Loader::GetLoadingProgress() { return loadingAsyncOperation ? loadingAsyncOperation->Progress() : 1.0f; }
 
-bool Loader::IsLoading() { return loadingAsyncOperation && !loadingAsyncOperation->IsDone(); }
-
 void Loader::ResetState() {
     onLoaderCallback = Callback<>();
     _lastLoadedScene = Scene::MenuScene;
     onSceneLoaded.Clear();
     loadingAsyncOperation.reset();
     returnScene.clear();
+    _loadsStarted = 0;
 }
 
 void LoaderCallBack::OnUpdate() {

@@ -22,9 +22,9 @@ public:
     static void LoadScene(Scene scene);
     static void LoaderCallback();
     static float GetLoadingProgress();
-    // True while the latest asynchronous load has not completed (the progress above is then its
-    // own and not a finished one's).
-    static bool IsLoading();
+    // Asynchronous loads started since the program began: a loading screen that saw n of them
+    // when it appeared knows that the progress above is its own load's once there are more.
+    static int LoadsStarted() { return _loadsStarted; }
 
     static Scene LastLoadedScene() { return _lastLoadedScene; }
     static void SetLastLoadedScene(Scene scene) { _lastLoadedScene = scene; }
@@ -44,6 +44,7 @@ private:
     static inline std::string returnScene;
     static inline CallbackList<SceneLoadOperation&> onSceneLoaded;
     static inline std::shared_ptr<SceneLoadOperation> loadingAsyncOperation;
+    static inline int _loadsStarted = 0;
 };
 
 // On the loading scene: starts the pending second phase on its first frame.

@@ -15,12 +15,14 @@ void LoadingProgress::Describe(TypeBuilder<LoadingProgress>& t) {
         .Field("fillSpeed", &LoadingProgress::fillSpeed);
 }
 
-void LoadingProgress::OnStart() { Show(); }
+void LoadingProgress::OnStart() {
+    _loadsBefore = Loader::LoadsStarted();
+    Show();
+}
 
 void LoadingProgress::OnUpdate() {
-    // Until this scene's load has begun, the loader still reports the one before it.
-    if (Loader::IsLoading()) _loadSeen = true;
-    float target = _loadSeen ? Clamp01(Loader::GetLoadingProgress()) : 0.0f;
+    // Until this screen's load has begun, the loader still reports the one before it.
+    float target = Loader::LoadsStarted() > _loadsBefore ? Clamp01(Loader::GetLoadingProgress()) : 0.0f;
     if (fillSpeed <= 0) _shown = std::max(_shown, target);
     else _shown = std::min(std::max(_shown, target), _shown + fillSpeed * Time::UnscaledDeltaTime());
     Show();

@@ -32,7 +32,7 @@ private:
 
     float _shown = 0;
     int _shownPercent = -1;
-    bool _loadSeen = false;
+    int _loadsBefore = 0;  // the loader's count when this screen appeared
 };
 
 }  // namespace dm

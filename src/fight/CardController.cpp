@@ -71,8 +71,11 @@ void CardController::SetGhostCardActive(bool active) const {
 
 void CardController::OnPointerDrag() {
     if (_isPlayingAnimation) return;
-    SetGhostCardActive(true);
     Node()->SetPosition(PointerWorldPoint() + _mOffset);
+    // The marker tells the truth: shown only while a release here would play the card.
+    SceneNode* line = HorizontalSplitScreen();
+    SetGhostCardActive(line && Node()->Position().y > line->Position().y &&
+                       FightManager::WouldPlay(cardView ? cardView->card : nullptr));
 }
 
 void CardController::OnPointerUp() {

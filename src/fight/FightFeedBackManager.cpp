@@ -1,11 +1,16 @@
 #include "fight/FightFeedBackManager.h"
 
+#include "fight/FightManager.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/Button.h"
 
 namespace dm {
 namespace {
 void SetActive(const Handle<SceneNode>& node, bool active) {
     if (SceneNode* n = node.Get()) n->SetActive(active);
+}
+void SetInteractable(const Handle<SceneNode>& node, bool interactable) {
+    if (Button* b = node ? node->GetComponent<Button>() : nullptr) b->interactable = interactable;
 }
 }  // namespace
 
@@ -23,6 +28,13 @@ void FightFeedBackManager::Describe(TypeBuilder<FightFeedBackManager>& t) {
 void FightFeedBackManager::OnStart() {
     SetActive(winningScreen, false);
     SetActive(losingScreen, false);
+}
+
+void FightFeedBackManager::RefreshButtons() {
+    FightManager* fight = FightManager::Instance();
+    if (!fight) return;
+    SetInteractable(endTurnButton, fight->CanEndTurn());
+    SetInteractable(drawButton, fight->CanRedraw());
 }
 
 void FightFeedBackManager::LaunchWinningScreen() { SetActive(winningScreen, true); }

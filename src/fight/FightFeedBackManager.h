@@ -1,5 +1,6 @@
 #pragma once
-// Shows and hides the end-turn and draw buttons and the winning and losing screens.
+// Shows and hides the end-turn and draw buttons and the winning and losing screens. The buttons
+// also look disabled, and ignore presses and their keys, whenever the fight would not take them.
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -17,7 +18,12 @@ public:
     void DisableEndTurnButton();
     void EnableEndTurnButton();
 
+    // Makes the buttons answer only while the fight takes them; every frame, and at once when the
+    // fight's turn changes.
+    void RefreshButtons();
+
     void OnStart() override;
+    void OnLateUpdate() override { RefreshButtons(); }
     static void Describe(TypeBuilder<FightFeedBackManager>& t);
 };
 

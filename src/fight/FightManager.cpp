@@ -6,6 +6,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
+#include "fight/NoManaFeedback.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -53,11 +54,20 @@ void FightManager::OnDrawPhase() {
     Log::Info("cardDraw" + std::to_string(count));
     Log::Info("CurrentDeckCount before draw : " + std::to_string(Deck::CurrentDeck.size()));
     if (static_cast<int>(Deck::CurrentDeck.size()) < count) FromDiscardPileToDeck();
-    for (int i = 0; i < count; ++i) StartRoutine(OnDrawCard(i));
+    for (int i = 0; i < count; ++i) {
+        ++_drawsPending;
+        StartRoutine(OnDrawCard(i));
+    }
+    RefreshButtons();
+}
+
+void FightManager::RefreshButtons() {
+    if (auto* feedback = fightFeedBackManager.Get()) feedback->RefreshButtons();
 }
 
 TimedRoutine FightManager::OnDrawCard(int i) {
     co_await Seconds{delayTimeOnDrawCard * static_cast<float>(i + 1)};
+    --_drawsPending;
     std::erase_if(Deck::CurrentDeck, [](const Handle<SceneNode>& h) { return !h.Get(); });
     if (Deck::CurrentDeck.empty()) co_return;
     int index = Random::Range(0, static_cast<int>(Deck::CurrentDeck.size()));
@@ -102,13 +112,31 @@ void FightManager::AiDisplayCard(const AiPattern* pattern) {
     }
 }
 
+bool FightManager::CanRedraw() const {
+    MainCharStatsManager* player = _mainChar.Get();
+    return CanEndTurn() && player && player->CurrentMana() >= kRedrawManaNeeded;
+}
+
+bool FightManager::WouldPlay(const Card* card) {
+    FightManager* fight = Instance();
+    MainCharStatsManager* player = _mainChar.Get();
+    return card && player && fight && fight->CardsPlayable() && player->CurrentMana() - card->manaCost >= 0;
+}
+
+void FightManager::RefuseForMana() {
+    PlaySound("NoMana");
+    if (NoManaFeedback* feedback = NoManaFeedback::Instance()) feedback->Play();
+}
+
 bool FightManager::OnCardPlayed(const Card* currentCard) {
     MainCharStatsManager* player = _mainChar.Get();
-    if (!currentCard || !player) return false;
+    FightManager* fight = Instance();
+    if (!currentCard || !player || (fight && !fight->CardsPlayable())) return false;
     if (player->CurrentMana() - currentCard->manaCost < 0) {
-        PlaySound("NoMana");
+        RefuseForMana();
         return false;
     }
+    Log::Info("Card played: " + currentCard->cardName);
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
@@ -134,6 +162,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 }
 
 void FightManager::OnIaTurn() {
+    _playerTurn = false;
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
@@ -157,6 +186,7 @@ void FightManager::OnIaTurn() {
     if (aiCardObject) aiCardObject->SetActive(false);
     CreateTextFeedback(pattern);
     Invoke("OnAiEndTurn", 1.5f);
+    RefreshButtons();
 }
 
 void FightManager::CreateTextFeedback(const AiPattern* pattern) {
@@ -168,6 +198,8 @@ void FightManager::CreateTextFeedback(const AiPattern* pattern) {
 }
 
 void FightManager::OnAiEndTurn() {
+    if (_fightOver) return;  // the end screen stays alone: no new intent, no new hand
+    _playerTurn = true;
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (ennemy) ennemy->SelectNextPattern();
     AiDisplayCard(ennemy ? ennemy->PatternChosen() : nullptr);
@@ -180,8 +212,8 @@ void FightManager::DiscardCardsDrawnAndDraw() {
     Log::Info("redraw");
     MainCharStatsManager* player = _mainChar.Get();
     if (!player) return;
-    if (player->CurrentMana() - 1 < 1) {
-        PlaySound("NoMana");
+    if (player->CurrentMana() < kRedrawManaNeeded) {
+        RefuseForMana();
         return;
     }
     player->OnManaLoss(1);
@@ -212,7 +244,16 @@ void FightManager::CheckEndfightAiWin() {
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 
+void FightManager::EndFight() {
+    _fightOver = true;
+    StopAllRoutines();  // cards still on their way stay in the deck
+    _drawsPending = 0;
+    if (aiCardObject) aiCardObject->SetActive(false);
+    RefreshButtons();
+}
+
 void FightManager::ShowEndScreen(bool won) {
+    if (FightManager* fight = Instance()) fight->EndFight();
     SceneNode* node = World::Get().FindNode("FightManager");
     auto* feedback = node ? node->GetComponent<FightFeedBackManager>() : nullptr;
     if (!feedback) return;

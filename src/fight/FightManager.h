@@ -34,6 +34,16 @@ public:
 
     // A card released above the line: true when played, false when the mana did not suffice.
     static bool OnCardPlayed(const Card* currentCard);
+    // Whether a release above the line would play this card now.
+    static bool WouldPlay(const Card* card);
+
+    // The player acts only in their own turn and only until the fight ends; the turn buttons
+    // also wait for the whole hand to arrive, so a double press cannot stack two hands.
+    bool CardsPlayable() const { return _playerTurn && !_fightOver; }
+    bool CanEndTurn() const { return CardsPlayable() && _drawsPending == 0; }
+    bool CanRedraw() const;
+    bool IsFightOver() const { return _fightOver; }
+    static constexpr int kRedrawManaNeeded = 2;
 
     void OnIaTurn();
     void DiscardCardsDrawnAndDraw();
@@ -57,6 +67,15 @@ private:
     void AiDisplayCard(const AiPattern* currentPattern);
     void CreateTextFeedback(const AiPattern* pattern);
     void OnAiEndTurn();
+
+    // Refusal for lack of mana: the sound, and the mana display's feedback.
+    static void RefuseForMana();
+    void EndFight();
+    void RefreshButtons();
+
+    bool _playerTurn = true;
+    bool _fightOver = false;
+    int _drawsPending = 0;
 
     static inline Handle<MainCharStatsManager> _mainChar;
     static inline Handle<EnnemyCharStatsManager> _ennemyChar;

@@ -4,6 +4,7 @@
 #include "fight/AiPatternsModel.h"
 #include "fight/CallToActionEndTurn.h"
 #include "fight/Card.h"
+#include "fight/CardAffordance.h"
 #include "fight/CardController.h"
 #include "fight/CharStatsManager.h"
 #include "fight/Deck.h"
@@ -17,7 +18,10 @@
 #include "fight/HoverReveal.h"
 #include "fight/LaserBeam.h"
 #include "fight/MainCharStatsManager.h"
+#include "fight/NoManaFeedback.h"
 #include "fight/PileCounter.h"
+#include "fight/PlayAgain.h"
+#include "fight/RaiseWhileHeld.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
@@ -54,6 +58,10 @@ void RegisterFightTypes() {
     TypeRegistry::Register<LaserBeam, NodeBehaviour>("LaserBeam");
     TypeRegistry::Register<HoverReveal, NodeBehaviour>("HoverReveal");
     TypeRegistry::Register<TurnBanner, NodeBehaviour>("TurnBanner");
+    TypeRegistry::Register<CardAffordance, NodeBehaviour>("CardAffordance");
+    TypeRegistry::Register<NoManaFeedback, NodeBehaviour>("NoManaFeedback");
+    TypeRegistry::Register<PlayAgain, NodeBehaviour>("PlayAgain");
+    TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
 }
 
 }  // namespace dm

@@ -1,7 +1,6 @@
 #include "fight/GameSpeedControl.h"
 
-#include <charconv>
-
+#include "platform/base/NumberText.h"
 #include "platform/base/Time.h"
 
 namespace dm {
@@ -22,11 +21,7 @@ void GameSpeedControl::NextSpeed() {
 void GameSpeedControl::Apply() {
     float speed = Speed();
     Time::SetTimeScale(speed);
-    if (Text* l = label.Get()) {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, speed);
-        l->text = std::string(buf, r.ptr) + "\u00d7";
-    }
+    if (Text* l = label.Get()) l->text = ShortestText(speed) + "\u00d7";
 }
 
 void GameSpeedControl::OnDestroy() { Time::SetTimeScale(1.0f); }

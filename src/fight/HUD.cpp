@@ -1,23 +1,17 @@
 #include "fight/HUD.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Easing.h"
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/base/Time.h"
 #include "platform/scene/World.h"
 
 namespace dm {
 namespace {
-// The shortest decimal form of a float: 3 prints "3".
-std::string Shortest(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 void PlayParticles(const Handle<SceneNode>& node) {
     if (SceneNode* n = node.Get())
         for (auto* p : n->GetComponentsInChildren<ParticleSystem>()) p->Play();
@@ -109,7 +103,7 @@ void HUD::UpdateLifeBar(CharStatsManager* combatant, float fraction, Handle<Imag
                         Handle<Text>& label, RoutineHandle& animation, float timeFill) {
     Image* bar = front.Get();
     if (!bar || bar->fillAmount == fraction) return;
-    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(combatant->CurrentHp);
+    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(std::max(0, combatant->CurrentHp));  // life may fall below 0; its label never
     animation.Stop();
     animation = StartRoutine(FillLifeBarWithDT(fraction, front, back, timeFill));
 }
@@ -148,7 +142,7 @@ TimedRoutine HUD::FillLifeBarWithDT(float finalValue, Handle<Image> lifeBar_0, H
 
 void HUD::UpdateMana() {
     const float mana = PlayerMana();
-    if (Text* label = _manaTextDisplay.Get()) label->text = Shortest(mana);
+    if (Text* label = _manaTextDisplay.Get()) label->text = ShortestText(mana);
     SceneNode* parent = _manaBarsParent.Get();
     if (!parent) return;
     while (static_cast<float>(_manaBars.size()) < mana + 1 && _prefabBar) {

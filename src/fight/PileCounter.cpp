@@ -8,7 +8,7 @@ void PileCounter::Describe(TypeBuilder<PileCounter>& t) { t.Field("pile", &PileC
 
 void PileCounter::OnStart() { label = Handle<Text>(GetComponent<Text>()); }
 
-void PileCounter::OnUpdate() {
+void PileCounter::OnLateUpdate() {
     if (Text* l = label.Get())
         l->text = std::to_string(pile == Pile::Draw ? Deck::CurrentDeck.size() : Deck::DiscardDeck.size());
 }

@@ -12,7 +12,7 @@ public:
     Pile pile = Pile::Draw;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<PileCounter>& t);
 
 private:

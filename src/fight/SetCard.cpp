@@ -16,7 +16,7 @@ void SetCard::Describe(TypeBuilder<SetCard>& t) {
         .Field("descriptionArea", &SetCard::descriptionArea);
 }
 
-void SetCard::OnStart() {
+void SetCard::OnEnable() {
     if (!card) return;
     bool heal = card->type == Card::CardType::Heal;
     if (Text* t = manaCost.Get()) t->text = std::to_string(card->manaCost);

@@ -22,7 +22,8 @@ public:
     Handle<Text> description;
     Handle<SceneNode> descriptionArea;  // hidden when the pointer leaves the card
 
-    void OnStart() override;
+    // When the card is shown (drawn), so its first frame on screen is already filled in.
+    void OnEnable() override;
     static void Describe(TypeBuilder<SetCard>& t);
 };
 

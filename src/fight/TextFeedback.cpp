@@ -1,5 +1,8 @@
 #include "fight/TextFeedback.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Easing.h"
 #include "fight/HUD.h"
 #include "platform/base/Time.h"
@@ -14,7 +17,21 @@ void TextFeedback::PlayFeedback(const std::string& contain, Card::CardType type,
     text = (heal ? "+" : "-") + contain;
     alignment = TextAlignment::MiddleCenter;
     color = heal ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1};
+    MakeRoom();
     StartRoutine(textAnimation(attack == IsPlayerCard, attack));
+}
+
+void TextFeedback::MakeRoom() {
+    const float step = fontSize * kLineHeightPerFontSize * 1.1f;
+    std::vector<Vec3> taken;
+    for (TextFeedback* other : World::Get().FindObjectsOfType<TextFeedback>())
+        if (other != this && other->waiting_) taken.push_back(other->Node()->Position());
+    Vec3 at = Node()->Position();
+    auto occupied = [&] {
+        return std::any_of(taken.begin(), taken.end(), [&](const Vec3& p) { return glm::distance(p, at) < step * 0.5f; });
+    };
+    while (occupied()) at.y += step;
+    Node()->SetPosition(at);
 }
 
 TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
@@ -26,6 +43,7 @@ TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
     }
     co_await Seconds{callShake ? _animWaitTime : _animWaitTime * 0.5f};
 
+    waiting_ = false;
     Vec3 start = Node()->Position();
     Vec3 end = start;
     if (HUD* hud = HUD::Instance()) {

@@ -22,6 +22,10 @@ public:
 
 private:
     TimedRoutine textAnimation(bool goToEnnemy, bool callShake);
+    // Moves the text up, a line at a time, past the texts still waiting where it starts.
+    void MakeRoom();
+
+    bool waiting_ = true;  // until its flight starts
 };
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #include "fight/TurnBanner.h"
 
+#include "fight/FightManager.h"
 #include "platform/scene/SceneNode.h"
 
 namespace dm {
@@ -11,7 +12,10 @@ void TurnBanner::Describe(TypeBuilder<TurnBanner>& t) {
 void TurnBanner::OnUpdate() {
     SceneNode* button = endTurnButton.Get();
     SceneNode* shown = banner.Get();
-    if (button && shown && shown->ActiveSelf() == button->ActiveSelf()) shown->SetActive(!button->ActiveSelf());
+    if (!button || !shown) return;
+    FightManager* fight = FightManager::Instance();
+    bool enemyTurn = !button->ActiveSelf() && !(fight && fight->IsFightOver());  // no turn after the end
+    if (shown->ActiveSelf() != enemyTurn) shown->SetActive(enemyTurn);
 }
 
 }  // namespace dm

@@ -1,5 +1,5 @@
 #pragma once
-// Shows its banner (the enemy's turn) while the end-turn button is hidden.
+// Shows its banner (the enemy's turn) while the end-turn button is hidden, until the fight ends.
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 

@@ -1,10 +1,20 @@
 #include "fx/FadeCamera.h"
 
+#include <sstream>
+#include <string>
+
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
 
 namespace dm {
+namespace {
+std::string Number(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+}  // namespace
 
 FadeCamera::FadeCamera() {
     // Slow at first (0.7 at 0.6 s), then quick; clear at 1 s.
@@ -17,6 +27,21 @@ void FadeCamera::Describe(TypeBuilder<FadeCamera>& t) {
         .Operation("Reset", &FadeCamera::Reset)
         .Operation("RedoFade", &FadeCamera::RedoFade)
         .Operation("SetFadeIn", &FadeCamera::SetFadeIn);
+}
+
+void FadeCamera::CheckAuthored(LoadContext& ctx) const {
+    const auto& keys = FadeCurve.keys;
+    auto curve = ctx.In("FadeCurve");
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i].time < keys[i - 1].time) {
+            auto key = ctx.In("keys");
+            auto at = ctx.In(i);
+            ctx.Error("keys must be in increasing time (" + Number(keys[i].time) + " comes after " +
+                      Number(keys[i - 1].time) + ")");
+            return;
+        }
+    if (_fadeIn && !keys.empty() && keys.back().value > 0)
+        ctx.Error("ends at " + Number(keys.back().value) + ", above 0: the fade in would never clear the screen");
 }
 
 void FadeCamera::Reset() {

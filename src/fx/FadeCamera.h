@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/AnimationCurve.h"
+#include "platform/object/LoadContext.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
@@ -30,6 +31,9 @@ public:
     void OnGui() override;
 
     static void Describe(TypeBuilder<FadeCamera>& t);
+    // A curve out of time order, or a fade in whose curve never comes down to 0 (the screen
+    // would stay veiled).
+    void CheckAuthored(LoadContext& ctx) const override;
 
 private:
     float _alpha = 1;

@@ -50,12 +50,17 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
         pending_.pop_front();
     }
     if (!pending_.empty() || frame < idleUntil_ || !GameManager::HasInstance()) return out;
+    GameManager* manager = GameManager::Instance();
+    std::vector<TerritoryStateMachine*> territories = manager->Territories();
+    if (!territories.empty() && territories.front()->GetInstanceID() != mapSeen_) {
+        mapSeen_ = territories.front()->GetInstanceID();
+        idleUntil_ = frame + 90;  // a person looks at the map while it fades in
+        return out;
+    }
     if (auto button = ShownButton()) {
         Tap(*button, frame, 30);
         return out;
     }
-    GameManager* manager = GameManager::Instance();
-    std::vector<TerritoryStateMachine*> territories = manager->Territories();
     if (!manager->IsClickable() || territories.empty()) return out;
     for (TerritoryStateMachine* t : territories)
         for (PointStateMachine* p : t->Points())

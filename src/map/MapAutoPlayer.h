@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/object/Object.h"
 
 namespace dm {
 
@@ -20,6 +21,7 @@ private:
 
     std::deque<ScriptedInput> pending_;
     long idleUntil_ = 0;
+    ObjectId mapSeen_ = 0;  // a territory of the map last seen, to notice a new map
 };
 
 }  // namespace dm

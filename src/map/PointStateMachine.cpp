@@ -24,6 +24,11 @@ void PointStateMachine::Describe(TypeBuilder<PointStateMachine>& t) {
 
 void PointStateMachine::CheckAuthored(LoadContext& ctx) const {
     if (!m_noDiscover || !m_discover || !m_captured || !m_fight) ctx.Error("a point needs its four state objects");
+    if (!Node()->GetComponentInParent<TerritoryStateMachine>(true)) ctx.Error("a point must lie below a territory");
+    if (!dummyUpPoint) {
+        auto scope = ctx.In("dummyUpPoint");
+        ctx.Error("a point needs its raised anchor");
+    }
 }
 
 void PointStateMachine::ChangeState(IState<PointStateMachine>* p_newState) {

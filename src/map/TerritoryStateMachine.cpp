@@ -7,6 +7,7 @@
 #include "map/PointStateMachine.h"
 #include "map/TerritoryStates.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -45,6 +46,24 @@ void TerritoryStateMachine::Describe(TypeBuilder<TerritoryStateMachine>& t) {
 
 void TerritoryStateMachine::CheckAuthored(LoadContext& ctx) const {
     if (!m_noDiscover || !m_noSelected || !m_selected) ctx.Error("a territory needs its three state objects");
+    if (!_hub && !Node()->GetComponentInChildren<Hub>(true)) ctx.Error("a territory needs a Hub on its node or below it");
+    if (!_dummyCam) {
+        auto scope = ctx.In("_dummyCam");
+        ctx.Error("a territory needs a camera anchor");
+    }
+    for (std::size_t i = 0; i < _nextTerritories.size(); ++i)
+        if (!_nextTerritories[i]) {
+            auto scope = ctx.In("_nextTerritories");
+            auto entry = ctx.In(i);
+            ctx.Error("names no territory");
+        }
+    // The save file tells territories apart by their node's name.
+    int sameName = 0;
+    if (Scene* scene = Node()->GetScene())
+        for (std::size_t r = 0; r < scene->RootCount(); ++r)
+            for (auto* t : scene->Root(r)->GetComponentsInChildren<TerritoryStateMachine>(true))
+                if (t->Node()->Name() == Node()->Name()) ++sameName;
+    if (sameName > 1) ctx.Error("another territory is also named \"" + Node()->Name() + "\"; each needs its own name");
 }
 
 void TerritoryStateMachine::ChangeState(IState<TerritoryStateMachine>* p_newState) {

@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the headless and the windowed game: where time and input come from,
 // and whether anything is drawn.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,24 @@ struct ScriptedInput {
     bool isKey = false;
     PointerEvent pointer;
     std::string key;
+};
+
+// Scripted input waiting for its frame: what a backend's Queue keeps until that frame's Poll.
+class InputSchedule {
+public:
+    // Input for a frame already polled comes with the next one.
+    void Add(const ScriptedInput& input);
+    // The frame whose input the next Take hands over.
+    long NextFrame() const { return next_; }
+    // The next frame's input, in the order it was added; it leaves the schedule, and the frame
+    // after becomes the next.
+    std::vector<ScriptedInput> Take();
+    // The same as pointer events and key presses, appended to the frame's.
+    void Take(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys);
+
+private:
+    std::multimap<long, ScriptedInput> byFrame_;
+    long next_ = 0;
 };
 
 class Backend {

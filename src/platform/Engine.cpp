@@ -44,6 +44,9 @@ bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->Quit
 
 void Engine::Tick() {
     World& world = World::Get();
+    auto phaseDone = [&world] {
+        if (world.Validating()) world.Validate();
+    };
     Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
     AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
 
@@ -53,24 +56,35 @@ void Engine::Tick() {
     Input::BeginFrame(pointer, keys);
 
     SceneManager::ApplyRequestedSwitch();
+    phaseDone();
     SceneManager::CompleteAsyncLoads();
+    phaseDone();
 
     WidgetLayout::Update();  // so first frames see widgets where they are drawn
     world.RunFirstFrames();
+    phaseDone();
 
     bool overWidget = WidgetEvents::PointerOverWidget();
     ColliderPointerEvents::Run(overWidget);
+    phaseDone();
     WidgetEvents::Run();
+    phaseDone();
 
     world.RunUpdates();
+    phaseDone();
     RoutineScheduler::Get().RunDue();
+    phaseDone();
+    world.RunLateUpdates();
+    phaseDone();
 
     if (backend_) backend_->Render();
     Gui::BeginPass();
     world.RunGui();
     if (backend_) backend_->Present();
+    phaseDone();
 
     world.FlushDestroys();
+    phaseDone();
 }
 
 void Engine::Run(long frames) {

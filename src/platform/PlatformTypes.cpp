@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetAnchor.h"
 #include "platform/ui/Text.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/render/Texture.h"
@@ -62,7 +63,9 @@ void RegisterPlatformTypes() {
     TypeRegistry::Register<TextLabel3D, NodeBehaviour>("TextLabel3D");
     TypeRegistry::RegisterEnum<Canvas::RenderMode>({{"ScreenSpace", 0}, {"WorldSpace", 1}, {"ScreenSpaceCamera", 2}});
     TypeRegistry::Register<Canvas, NodeBehaviour>("Canvas");
+    TypeRegistry::RegisterRecord<RectTransform::Portrait>();
     TypeRegistry::Register<RectTransform, NodeBehaviour>("RectTransform");
+    TypeRegistry::Register<WidgetAnchor, NodeBehaviour>("WidgetAnchor");
     TypeRegistry::RegisterEnum<Image::Kind>({{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}});
     TypeRegistry::RegisterEnum<Image::FillOrigin>({{"Left", 0}, {"Right", 1}});
     TypeRegistry::Register<Image, NodeBehaviour>("Image");

@@ -74,8 +74,19 @@ TEST(CommandLineTest, InputScriptErrorsNameTheLine) {
 
 class ValidateTest : public EngineTest {};
 
+// The least a game needs: the scenes loaded by name, a fight scene's parts, a card and a sound.
+void WriteSmallestGame(const TempAssets& assets) {
+    for (const char* s : {"LoadingScene", "MenuScene", "MapScene", "WinScene"})
+        assets.Write(std::string("scenes/") + s + ".json", R"({"nodes": []})");
+    assets.Write("scenes/FightScene.json", R"({"nodes": [{"name": "FightManager", "components": [{"type": "FightManager"}]},
+        {"name": "Deck", "components": [{"type": "Deck"}]}, {"name": "PlayLine", "tag": "HSpliter"}]})");
+    assets.Write("resources/CardPlayerPrefabs/Card.json", R"({"type": "NodeTemplate", "node": {"name": "Card"}})");
+    assets.Write("resources/AudioEvents/select.json", R"({"type": "Audio2D", "m_eventKey": "select"})");
+}
+
 TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
     TempAssets assets;
+    WriteSmallestGame(assets);
     assets.Write("scenes/A.json", R"({"nodes": [{"name": "x", "components": [{"type": "Camera", "fov": 3}]}]})");
     assets.Write("scenes/B.json", R"({"nodes": [{"name": "y"}]})");
     assets.Write("data/broken.json", "{");
@@ -87,8 +98,23 @@ TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
     EXPECT_EQ(errors[2].ToString(), "resources/T/t.json: /components/0/type: unknown type \"Nope\"");
 
     TempAssets clean;
+    WriteSmallestGame(clean);
     clean.Write("scenes/A.json", R"({"nodes": [{"name": "x"}]})");
-    EXPECT_TRUE(ValidateAssets().empty());
+    auto left = ValidateAssets();
+    for (auto& e : left) ADD_FAILURE() << e.ToString();
+
+    TempAssets empty;
+    std::vector<std::string> texts;
+    for (auto& e : ValidateAssets()) texts.push_back(e.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "scenes/LoadingScene.json: not found; the game loads this scene by name",
+                         "scenes/MenuScene.json: not found; the game loads this scene by name",
+                         "scenes/MapScene.json: not found; the game loads this scene by name",
+                         "scenes/FightScene.json: not found; the game loads this scene by name",
+                         "scenes/WinScene.json: not found; the game loads this scene by name",
+                         "resources/CardPlayerPrefabs: no assets: every fight would be played without cards",
+                         "resources/AudioEvents: no assets: the game would be silent",
+                     }));
 }
 
 TEST_F(ValidateTest, ShippedAssetsAreValid) {

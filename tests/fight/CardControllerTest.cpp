@@ -16,7 +16,7 @@ protected:
         card = Deck::CurrentCardsDrawn[0].Get();
         controller = card->GetComponent<CardController>();
         rest = controller->CardStartingPosition();
-        lineY = Find("Board/PlayLine")->Position().y;
+        lineY = Find("Board/Line/PlayLine")->Position().y;
     }
     void MoveTo(Vec3 world) {
         Pointer(PointerEvent::Action::Move, ScreenOf(world));
@@ -31,10 +31,11 @@ protected:
         Tick();
         EXPECT_NEAR(card->Position().x, to.x, 1e-3f);
         EXPECT_NEAR(card->Position().y, to.y, 1e-3f);
-        EXPECT_TRUE(Find("Board/Ghost")->ActiveSelf()) << "the marker shows while a card is dragged";
+        EXPECT_EQ(Find("Board/Line/Ghost")->ActiveSelf(), to.y > lineY && FightManager::WouldPlay(card->GetComponent<SetCard>()->card))
+            << "the marker shows only while a release would play the card";
         Pointer(PointerEvent::Action::Up, ScreenOf(to));
         Tick();
-        EXPECT_FALSE(Find("Board/Ghost")->ActiveSelf());
+        EXPECT_FALSE(Find("Board/Line/Ghost")->ActiveSelf());
     }
     void Away() { MoveTo({0, 2.4f, 0}); }
 
@@ -164,6 +165,33 @@ TEST_F(CardControllerTest, PlayedCardIgnoresThePointer) {
     Tick();
     EXPECT_EQ(card->Position(), at);
     EXPECT_FALSE(controller->IsReturning());
+    EXPECT_EQ(Sounds("CardSide"), 1);
+}
+
+// A flick: the press on the card, then the move and the release in one frame, wherever the
+// pointer ends up. The card follows the pointer to the release, so the line decides.
+TEST_F(CardControllerTest, AFlickReleasedAboveTheLinePlaysTheCardAndBelowReturnsIt) {
+    const Card* data = card->GetComponent<SetCard>()->card;
+    Player()->OnManaGain(3);
+    const int mana = Player()->CurrentMana();
+    auto flick = [&](Vec3 to) {
+        MoveTo(card->Position());
+        Pointer(PointerEvent::Action::Down, ScreenOf(card->Position()));
+        Tick();
+        Pointer(PointerEvent::Action::Move, ScreenOf(to));
+        Pointer(PointerEvent::Action::Up, ScreenOf(to));
+        Tick();
+    };
+    flick({rest.x + 0.4f, lineY - 0.5f, rest.z});
+    EXPECT_TRUE(controller->IsReturning());
+    EXPECT_EQ(Player()->CurrentMana(), mana);
+    Away();
+    Tick(40);
+    EXPECT_NEAR(card->Position().y, rest.y, 1e-5f);
+
+    flick({rest.x + 2.0f, lineY + 2.5f, rest.z});  // far from the card's place: off it at the release
+    EXPECT_TRUE(controller->IsPlayingAnimation());
+    EXPECT_EQ(Player()->CurrentMana(), mana - data->manaCost);
     EXPECT_EQ(Sounds("CardSide"), 1);
 }
 

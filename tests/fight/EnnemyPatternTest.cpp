@@ -120,7 +120,8 @@ TEST_F(EnnemyPatternTest, EnemyAttackCanEndTheFight) {
     EXPECT_FALSE(fight->aiCardObject->ActiveSelf()) << "the rest of the turn goes on";
     EXPECT_NE(World::Get().FindNode("text fx"), nullptr);
     Tick(90);
-    EXPECT_EQ(ennemy->CurrentPatternIndex(), 1);
+    EXPECT_EQ(ennemy->CurrentPatternIndex(), 0) << "after the end screen no enemy turn follows";
+    EXPECT_FALSE(fight->aiCardObject->ActiveSelf()) << "nor a next intent";
 }
 
 }  // namespace

@@ -117,10 +117,14 @@ TEST_F(FightSceneTest, KeysEndTheTurnAndRedrawOnlyWhileTheirButtonShows) {
     Tick();
     EXPECT_EQ(log_.Count("currentcard Drawn0"), 0) << "hidden buttons: the keys do nothing";
     EXPECT_FALSE(log_.Has("redraw"));
-    Tick(90);
+    Tick(90 + 5 * kDrawFrames);
     Key("r");
     Tick();
     EXPECT_TRUE(log_.Has("redraw"));
+    Key("e");
+    Tick();
+    EXPECT_TRUE(Find("HUD/EndTurn")->ActiveSelf()) << "ignored while the new hand arrives";
+    Tick(5 * kDrawFrames);
     Key("e");
     Tick();
     EXPECT_FALSE(Find("HUD/EndTurn")->ActiveSelf());

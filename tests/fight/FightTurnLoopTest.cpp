@@ -7,7 +7,7 @@ namespace {
 TEST_F(FightSceneTest, DrawsOneCardEvery0_4SecondsLeftToRight) {
     EXPECT_TRUE(log_.Has("cardDraw5"));
     EXPECT_TRUE(log_.Has("CurrentDeckCount before draw : 13"));
-    const Vec3 first = Find("Board/FirstCard")->Position();
+    const Vec3 first = Find("Board/Hand/FirstCard")->Position();
     for (int k = 1; k <= 5; ++k) {
         Tick(kDrawFrames - 1);
         ASSERT_EQ(HandSize(), std::size_t(k - 1)) << "card " << k << " comes after " << 0.4 * k << " s, not before";
@@ -74,6 +74,7 @@ TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
     EXPECT_EQ(value->color, (Rgba{1, 0, 0, 1}));
     EXPECT_EQ(At<Image>("Board/Intent/Art")->sprite, Assets::Load<Texture>("art/intents/attack.png"));
     int before = Player()->CurrentHp;
+    DrawWholeHand();
     EndTurnButton()->Click();
     EXPECT_EQ(Player()->CurrentHp, before - 9);
     Tick(90);
@@ -117,7 +118,8 @@ TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
     for (SceneNode* c : oldHand) EXPECT_FALSE(c->ActiveSelf());
 
     log_.Clear();
-    RedrawButton()->Click();  // mana 1: refused
+    EXPECT_FALSE(RedrawButton()->interactable) << "at mana 1 the button looks disabled";
+    Fight()->DiscardCardsDrawnAndDraw();  // mana 1: refused
     EXPECT_TRUE(log_.Has("redraw"));
     EXPECT_EQ(Sounds("NoMana"), 1);
     EXPECT_EQ(Player()->CurrentMana(), 1);
@@ -128,7 +130,7 @@ TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
 TEST_F(FightSceneTest, EndingTheTurnMidDrawKeepsTheLateCardsForTheNextHand) {
     Tick(2 * kDrawFrames);
     ASSERT_EQ(HandSize(), 2u);
-    EndTurnButton()->Click();
+    Fight()->OnIaTurn();  // the buttons wait for the whole hand; the turn loop itself does not
     EXPECT_EQ(DiscardSize(), 2u);
     Tick(3 * kDrawFrames);
     EXPECT_EQ(HandSize(), 3u) << "the routines already under way still bring their cards";

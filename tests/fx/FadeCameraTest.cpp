@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "TempAssets.h"
 #include "fx/FadeCamera.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
@@ -90,6 +91,24 @@ TEST_F(FadeCameraTest, EachRunOfTheGuiPassAdvancesTheFade) {
     fade->OnGui();
     EXPECT_FLOAT_EQ(fade->ElapsedTime(), before + 2 * Time::DeltaTime());
     EXPECT_FLOAT_EQ(fade->Alpha(), fade->FadeCurve.Evaluate(fade->ElapsedTime()));
+}
+
+TEST_F(FadeCameraTest, CurvesThatCannotWorkAreReportedWithTheirField) {
+    TempAssets assets;
+    assets.Write("scenes/Fades.json", R"({"nodes": [{"name": "A", "components": [
+        {"type": "FadeCamera", "FadeCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.25}]}},
+        {"type": "FadeCamera", "_fadeIn": false, "FadeCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0.25}]}},
+        {"type": "FadeCamera", "FadeCurve": {"keys": [{"time": 1, "value": 1}, {"time": 0.5, "value": 0}]}}]}]})");
+    std::vector<LoadError> errors;
+    SceneManager::LoadNow("Fades", &errors);
+    std::vector<std::string> texts;
+    for (auto& e : errors) texts.push_back(e.ToString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "scenes/Fades.json: /nodes/0/components/0/FadeCurve: ends at 0.25, above 0: the fade in would "
+                         "never clear the screen",
+                         "scenes/Fades.json: /nodes/0/components/2/FadeCurve/keys/1: keys must be in increasing time "
+                         "(0.5 comes after 1)",
+                     }));
 }
 
 }  // namespace

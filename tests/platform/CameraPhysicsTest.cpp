@@ -71,23 +71,48 @@ TEST_F(CameraPhysicsTest, RaycastHitsTheNearestBoxAndSkipsTheIgnoredLayer) {
     EXPECT_EQ(tall->node->Name(), "wide");
 }
 
-TEST_F(CameraPhysicsTest, PointerEventsReachTheColliderUnderThePointer) {
+TEST_F(CameraPhysicsTest, APressedColliderKeepsThePointerUntilTheRelease) {
     Box("card", {0, 0, 0});
+    Box("other", {3, 0, 0});
     Tick();
-    Pointer(PointerEvent::Action::Move, {640, 360});
-    Tick();
-    Pointer(PointerEvent::Action::Down, {640, 360});
-    Tick();
-    Pointer(PointerEvent::Action::Move, {10, 10});
-    Tick();
-    Pointer(PointerEvent::Action::Up, {10, 10});
-    Tick();
-    std::vector<std::string> events;
-    for (auto& j : Journal())
-        if (j == "card:enter" || j == "card:exit" || j == "card:down" || j == "card:drag" || j == "card:up")
-            events.push_back(j);
-    // The press's drag and release go to the pressed collider even once the pointer left it.
-    EXPECT_EQ(events, (std::vector<std::string>{"card:enter", "card:down", "card:exit", "card:drag", "card:up"}));
+    const Vec3 other = Camera::Main()->WorldToScreenPoint({3, 0, 0});
+    auto events = [] {
+        std::vector<std::string> out;
+        for (auto& j : Journal())
+            for (const char* step : {":enter", ":exit", ":down", ":drag", ":up"})
+                if (j.ends_with(step)) out.push_back(j);
+        Journal().clear();
+        return out;
+    };
+    struct Case {
+        const char* what;
+        bool releaseInTheMoveFrame;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // Drag and release go to the pressed collider; it is left only after the release, and
+        // the collider under the pointer is entered then.
+        {"move, then release", false,
+         {"card:enter", "card:down", "card:drag", "card:up", "card:exit", "other:enter"}},
+        // A flick: the last move reaches the pressed collider as a drag before the release.
+        {"move and release in one frame", true,
+         {"card:enter", "card:down", "card:drag", "card:up", "card:exit", "other:enter"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pointer(PointerEvent::Action::Move, {10, 10});
+        Tick();
+        events();
+        Pointer(PointerEvent::Action::Move, {640, 360});
+        Tick();
+        Pointer(PointerEvent::Action::Down, {640, 360});
+        Tick();
+        Pointer(PointerEvent::Action::Move, {other.x, other.y});
+        if (!c.releaseInTheMoveFrame) Tick();
+        Pointer(PointerEvent::Action::Up, {other.x, other.y});
+        Tick();
+        EXPECT_EQ(events(), c.expected);
+    }
 }
 
 }  // namespace

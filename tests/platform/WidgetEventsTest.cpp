@@ -253,5 +253,33 @@ TEST_F(WidgetEventsTest, AWidgetDestroyedOrHiddenByItsOwnPressIsLetGo) {
     EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
 }
 
+// A widget of the game's own, not one of the engine's, catches the pointer and shows it.
+class Dial : public NodeBehaviour {
+public:
+    bool IsPointerTarget() const override { return true; }
+    void OnWidgetPointerState(bool hovered, bool pressed) override { states.push_back({hovered, pressed}); }
+    void OnWidgetPress(const PointerEventData&) override {}
+    std::vector<std::pair<bool, bool>> states;
+};
+
+TEST_F(WidgetEventsTest, AWidgetOfItsOwnCatchesThePointerAndHearsHoverAndPress) {
+    auto* rt = MakeCentred(canvas_->Node(), "dial", {0, 0}, {100, 100}, false);
+    auto* dial = rt->Node()->AddComponent<Dial>();
+    Tick();
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), rt->Node());
+    dial->states.clear();
+    Pointer(PointerEvent::Action::Move, {640, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Down, {640, 360});
+    Tick();
+    Pointer(PointerEvent::Action::Up, {10, 10});
+    Tick();
+    using S = std::pair<bool, bool>;
+    EXPECT_EQ(dial->states, (std::vector<S>{{true, false}, {true, true}, {false, false}}));
+    dial->SetEnabled(false);
+    Tick();
+    EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr) << "a disabled widget lets the pointer through";
+}
+
 }  // namespace
 }  // namespace dm::test

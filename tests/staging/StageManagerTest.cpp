@@ -1,5 +1,6 @@
 #include "StagingFixture.h"
 #include "fight/FightLinks.h"
+#include "map/GameManager.h"
 #include "staging/SE_Wait.h"
 #include "staging/SE_WaitInput.h"
 
@@ -30,6 +31,16 @@ TEST_F(StagingTest, TheFirstFrameStartsTheTutorialWithoutAGameManager) {
     Tick();
     EXPECT_EQ(journal_, (Journal{"first"}));
     EXPECT_EQ(manager_->CurrentStage(), stage_);
+}
+
+TEST_F(StagingTest, TheFirstFrameStartsNothingWhenTheMapsGameManagerExists) {
+    World::Get().CreateNode("GameManager")->AddComponent<GameManager>();
+    AddGroup({Event("first")});
+    Tick();
+    EXPECT_TRUE(journal_.empty());
+    EXPECT_EQ(manager_->CurrentStage(), nullptr);
+    manager_->PlayTuto();  // the enemy's request
+    EXPECT_EQ(journal_, (Journal{"first"}));
 }
 
 TEST_F(StagingTest, ARunningStepHoldsThePositionUntilItEnds) {

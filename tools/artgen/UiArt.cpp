@@ -157,6 +157,16 @@ Canvas lineGlow() {
   return c;
 }
 
+// A bright rim that glows outwards and leaves the middle clear, cut in nine with 32-pixel
+// corners: laid around a button, it draws the eye without hiding the button's label.
+Canvas buttonGlow() {
+  Canvas c(96, 96, 96);
+  Sdf rim = outline(box({48, 48}, {30, 30}, 18), 2.5f);
+  c.glow(rim, 14, withAlpha(palette::white, 0.9f));
+  c.fill(rim, palette::white);
+  return c;
+}
+
 Canvas vignette() {
   Canvas c(256, 256, 256);
   c.fill(everywhere(), [](Vec2 p) {
@@ -189,6 +199,7 @@ void addUiArt(std::vector<Picture>& out) {
   out.push_back({"ui/mana_crystal.png", manaCrystal()});
   out.push_back({"ui/heart.png", heartIcon()});
   out.push_back({"ui/line_glow.png", lineGlow()});
+  out.push_back({"ui/button_glow.png", buttonGlow()});
   out.push_back({"ui/vignette.png", vignette()});
   out.push_back({"ui/white.png", white()});
 }

@@ -96,7 +96,9 @@ bool Assets::ApplyFields(Object& target, const Json& fields, LoadContext& ctx,
     }
     bool ok = true;
     const TypeInfo& type = target.Type();
-    for (auto& [key, value] : fields.items()) {
+    for (auto& item : fields.items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         if (std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; })) continue;
         auto scope = ctx.In(key);
         const FieldInfo* f = type.FindField(key);

@@ -40,10 +40,6 @@ bool Build(const std::string& name, const nlohmann::json& json, std::vector<Load
 }
 }  // namespace
 
-SceneLoadOperation::~SceneLoadOperation() {
-    if (worker_.joinable()) worker_.join();
-}
-
 void SceneManager::LoadScene(const std::string& name) {
     S().requested = name;
     S().hasRequest = true;
@@ -74,7 +70,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         op->parsed_ = true;
     } else {
         SceneLoadOperation* raw = op.get();
-        raw->worker_ = std::thread([raw, rel, path = *full] {
+        raw->worker_.Start([raw, rel, path = *full] {
             raw->progress_ = 0.5f;
             std::string error;
             raw->json_ = Assets::ReadJsonFile(rel, path, error);
@@ -103,7 +99,7 @@ void SceneManager::CompleteAsyncLoads() {
             ++i;
             continue;
         }
-        if (op->worker_.joinable()) op->worker_.join();
+        op->worker_.Wait();
         s.running.erase(s.running.begin() + i);
         s.startFrames.erase(s.startFrames.begin() + i);
         if (!op->json_) {
@@ -123,8 +119,7 @@ void SceneManager::CompleteAsyncLoads() {
 
 void SceneManager::Reset() {
     auto& s = S();
-    for (auto& op : s.running)
-        if (op->worker_.joinable()) op->worker_.join();
+    for (auto& op : s.running) op->worker_.Wait();
     s = State{};
 }
 

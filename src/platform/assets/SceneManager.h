@@ -3,18 +3,18 @@
 // nodes marked to survive loads.
 //
 // LoadScene switches at the next frame (the rest of this frame runs in the old scene).
-// LoadSceneAsync reads and parses the file on a worker thread, reports its progress, and
+// LoadSceneAsync reads and parses the file in a background job, reports its progress, and
 // completes on the main thread during a later frame: the new scene's nodes are built, created
 // and enabled, and then the operation's completion callbacks run, before any behaviour of the
 // new scene has had its first frame.
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/base/BackgroundJob.h"
 #include "platform/object/Callback.h"
 #include "platform/object/LoadContext.h"
 
@@ -22,7 +22,6 @@ namespace dm {
 
 class SceneLoadOperation {
 public:
-    ~SceneLoadOperation();
     const std::string& SceneName() const { return scene_; }
     // 0 when started, 0.5 once read, 0.9 once parsed, 1 when the scene is in place.
     float Progress() const { return progress_.load(); }
@@ -39,9 +38,10 @@ private:
     std::atomic<bool> parsed_{false};
     bool done_ = false;
     bool failed_ = false;
-    std::thread worker_;
     std::shared_ptr<const nlohmann::json> json_;
     std::string error_;
+    // Last, so it is waited for before the members it writes are destroyed.
+    BackgroundJob worker_;
 };
 
 class SceneManager {

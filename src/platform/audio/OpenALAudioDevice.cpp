@@ -2,7 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// OpenAL Soft's extensions give the loopback device; the browser's OpenAL has none.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define DM_OPENAL_LOOPBACK 1
+#endif
 
 #include <algorithm>
 #include <unordered_map>
@@ -16,7 +20,7 @@ namespace dm {
 struct OpenALAudioDevice::Context {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    LPALCRENDERSAMPLESSOFT render = nullptr;  // set for loopback devices
+    void (*render)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;  // set for loopback devices
     std::unordered_map<ObjectId, ALuint> buffers;  // by clip
 
     ~Context() {
@@ -90,7 +94,7 @@ public:
             return;
         }
         // A stopped source keeps the offset for its next play; a paused or playing one seeks.
-        alSourcef(source_, AL_SEC_OFFSET, seconds);
+        Seek(seconds);
         stoppedAt_ = seconds;
     }
 
@@ -112,7 +116,7 @@ public:
         if (state_ == State::Playing) return;
         if (state_ == State::Stopped) {
             if (stoppedAt_ >= length_) stoppedAt_ = 0.0f;
-            alSourcef(source_, AL_SEC_OFFSET, stoppedAt_);
+            Seek(stoppedAt_);
         }
         alSourcePlay(source_);
         state_ = State::Playing;
@@ -145,6 +149,13 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
+
+    // A source that played to its end is rewound before it takes an offset: the browser's OpenAL
+    // fails on a seek past the last of its queue, which such a source is at.
+    void Seek(float seconds) {
+        if (state_ == State::Stopped) alSourceRewind(source_);
+        alSourcef(source_, AL_SEC_OFFSET, seconds);
+    }
 
     void SyncEnd() const {
         if (state_ != State::Playing) return;
@@ -197,6 +208,11 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(std::string& error) {
 }
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenLoopback(int sampleRate, std::string& error) {
+#ifndef DM_OPENAL_LOOPBACK
+    (void)sampleRate;
+    error = "this OpenAL has no loopback device";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
         return nullptr;
@@ -216,6 +232,7 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenLoopback(int sampleRat
     if (!ctx) return nullptr;
     ctx->render = render;
     return std::unique_ptr<OpenALAudioDevice>(new OpenALAudioDevice(std::move(ctx)));
+#endif
 }
 
 std::unique_ptr<AudioVoice> OpenALAudioDevice::CreateVoice() { return std::make_unique<OpenALVoice>(context_); }

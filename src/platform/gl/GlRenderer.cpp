@@ -43,6 +43,7 @@ std::vector<Light*> Lights() {
 bool GlRenderer::Init(bool es, std::string& error) {
     if (!batch_.Init(es, error) || !meshes_.Init(es, error)) return false;
     textures_ = std::make_unique<GlTextureCache>();
+    batch_.SetCoverageTexture(textures_->Atlas().Texture());
     std::vector<std::string> fontErrors;
     text_ = std::make_unique<TextDrawer>(batch_, textures_->Atlas(), fontErrors);
     for (auto& e : fontErrors) Log::Error(e);
@@ -118,45 +119,74 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    const SceneNode& eye = *cam.Node();
-    const Vec3 eyePos = eye.Position(), forward = eye.Forward(), right = eye.Right(), up = eye.Up();
-    const Mat4 viewProjection = cam.ProjectionMatrix() * cam.ViewMatrix();
-    const float halfView = cam.orthographic ? cam.orthographicSize : std::tan(glm::radians(cam.fieldOfView) * 0.5f);
-    auto depthOf = [&](const Vec3& p) { return glm::dot(p - eyePos, forward); };
-    std::function<float(const Vec3&)> pixelsPerUnit = [&](const Vec3& p) {
-        float d = cam.orthographic ? 1.0f : std::max(depthOf(p), cam.nearClipPlane);
-        return r.w / (2.0f * halfView * d);
-    };
-
+    const View view(cam, r.w);
     // The view mirrors the world's left-handed axes, which turns front faces clockwise.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    meshes_.Begin(viewProjection, eyePos, Lights());
+    meshes_.Begin(view.viewProjection, view.eye, Lights());
 
-    struct Item {
-        float depth;
-        std::function<void()> draw;
+    std::vector<Blended> later;
+    DrawOpaqueMeshes(view, later);
+    CollectLines(view, later);
+    CollectParticles(view, later);
+    CollectLabels(view, later);
+    CollectWorldCanvases(view, later);
+
+    std::stable_sort(later.begin(), later.end(), [](const Blended& a, const Blended& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    glDepthMask(GL_FALSE);
+    batch_.Begin(view.viewProjection);
+    for (auto& item : later) item.draw();
+    batch_.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+GlRenderer::View::View(const Camera& cam, float viewportHeight) : camera(cam) {
+    const SceneNode& node = *cam.Node();
+    eye = node.Position();
+    forward = node.Forward();
+    right = node.Right();
+    up = node.Up();
+    viewProjection = cam.ProjectionMatrix() * cam.ViewMatrix();
+    pixelsPerUnit = [this, viewportHeight](const Vec3& p) {
+        const float halfView =
+            camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        float d = camera.orthographic ? 1.0f : std::max(Depth(p), camera.nearClipPlane);
+        return viewportHeight / (2.0f * halfView * d);
     };
-    std::vector<Item> later;
+}
+
+float GlRenderer::View::Depth(const Vec3& p) const { return glm::dot(p - eye, forward); }
+
+// Opaque meshes are drawn at once; the others wait for their turn far to near.
+void GlRenderer::DrawOpaqueMeshes(const View& view, std::vector<Blended>& later) {
     std::vector<const MeshRenderer*> opaque;
     for (MeshRenderer* m : World::Get().FindObjectsOfType<MeshRenderer>()) {
         const Material* mat = m->ActiveMaterial();
         if (!mat || mat->blend == Material::BlendMode::Opaque) opaque.push_back(m);
-        else later.push_back({depthOf(m->Node()->Position()), [this, m] {
+        else later.push_back({view.Depth(m->Node()->Position()), [this, m] {
                                   batch_.Flush();
                                   meshes_.Draw({m}, *textures_);
                               }});
     }
     meshes_.Draw(opaque, *textures_);
+}
+
+void GlRenderer::CollectLines(const View& view, std::vector<Blended>& later) {
     for (LineRenderer* line : World::Get().FindObjectsOfType<LineRenderer>()) {
         if (line->positions.size() < 2) continue;
         Vec3 mid = line->useWorldSpace ? line->positions[0] : line->Node()->TransformPoint(line->positions[0]);
-        later.push_back({depthOf(mid), [&, line] {
+        later.push_back({view.Depth(mid), [this, &view, line] {
+                             const bool ortho = view.camera.orthographic;
                              GlTextureCache::Region r = textures_->Of(line->material ? line->material->texture : nullptr);
-                             std::vector<BatchVertex> band = LineBand::Build(
-                                 *line, cam.orthographic ? forward : eyePos, cam.orthographic, ColorOf(line->material) * r.tint);
+                             std::vector<BatchVertex> band = LineBand::Build(*line, ortho ? view.forward : view.eye, ortho,
+                                                                             ColorOf(line->material) * r.tint);
                              for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
                                  BatchVertex q[4] = {band[i], band[i + 1], band[i + 2], band[i + 3]};
                                  for (auto& v : q) v.uv = r.Uv(v.uv);
@@ -164,13 +194,16 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
                              }
                          }});
     }
+}
+
+void GlRenderer::CollectParticles(const View& view, std::vector<Blended>& later) {
     for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
         if (ps->Particles().empty()) continue;
-        later.push_back({depthOf(ps->Node()->Position()), [&, ps] {
+        later.push_back({view.Depth(ps->Node()->Position()), [this, &view, ps] {
                              GlTextureCache::Region r = ps->texture ? textures_->Of(ps->texture) : textures_->Dot();
                              BlendKind blend = ps->additive ? BlendKind::Additive : BlendKind::Alpha;
                              for (const auto& p : ps->Particles()) {
-                                 Vec3 x = right * (p.size * 0.5f), y = up * (p.size * 0.5f);
+                                 Vec3 x = view.right * (p.size * 0.5f), y = view.up * (p.size * 0.5f);
                                  Rgba c = p.color * r.tint;
                                  BatchVertex q[4] = {{p.position - x - y, r.Uv({0, 1}), c},
                                                      {p.position + x - y, r.Uv({1, 1}), c},
@@ -180,14 +213,17 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
                              }
                          }});
     }
+}
+
+void GlRenderer::CollectLabels(const View& view, std::vector<Blended>& later) {
     for (TextLabel3D* label : World::Get().FindObjectsOfType<TextLabel3D>()) {
         if (label->text.empty() || label->fontSize <= 0) continue;
         Vec3 at = label->Node()->Position();
-        later.push_back({depthOf(at), [&, label, at] {
+        later.push_back({view.Depth(at), [this, &view, label, at] {
                              float line = label->fontSize * TextLabel3D::kLineHeightPerFontSize *
                                           std::fabs(label->Node()->LossyScale().y);
                              float em = line / text_->LineHeightPerEm();
-                             float pixels = TextDrawer::QuantisedSize(em * pixelsPerUnit(at));
+                             float pixels = TextDrawer::QuantisedSize(em * view.pixelsPerUnit(at));
                              if (em <= 0) return;
                              TextStyle style;
                              style.size = pixels;
@@ -195,7 +231,7 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
                              style.alignment = label->alignment;
                              style.sizeTagScale = pixels / label->fontSize;
                              TextLayout layout = text_->Layout(label->text, style, {0, 0}, {0, 0});
-                             Mat4 m(Vec4(right, 0), Vec4(up, 0), Vec4(forward, 0), Vec4(at, 1));
+                             Mat4 m(Vec4(view.right, 0), Vec4(view.up, 0), Vec4(view.forward, 0), Vec4(at, 1));
                              m = glm::scale(m, Vec3(em / pixels));
                              if (label->outline) {
                                  Rgba dark{0.02f, 0.03f, 0.08f, 0.85f * label->color.a};
@@ -206,20 +242,14 @@ void GlRenderer::DrawCamera(Camera& cam, int width, int height) {
                              text_->Draw(layout, m, false);
                          }});
     }
+}
+
+void GlRenderer::CollectWorldCanvases(const View& view, std::vector<Blended>& later) {
     for (const CanvasLayout& c : WidgetLayout::Canvases()) {
         if (c.InScreenPixels()) continue;
-        later.push_back({depthOf(Vec3(c.boxes[0].toWorld[3])), [&, layout = &c] { widgets_->Draw(*layout, pixelsPerUnit); }});
+        later.push_back({view.Depth(Vec3(c.boxes[0].toWorld[3])),
+                         [this, &view, layout = &c] { widgets_->Draw(*layout, view.pixelsPerUnit); }, c.canvas->sortingOrder});
     }
-
-    std::stable_sort(later.begin(), later.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    glDepthMask(GL_FALSE);
-    batch_.Begin(viewProjection);
-    for (auto& item : later) item.draw();
-    batch_.Flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
 }
 
 }  // namespace dm

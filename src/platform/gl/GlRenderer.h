@@ -5,8 +5,10 @@
 //   far to near, transparent and additive meshes, lines, particles, 3D text labels and the
 //   canvases placed in the world;
 //   then the screen canvases over everything; then (RenderGui) the GUI pass's draws.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/WidgetLayout.h"
 #include "platform/gl/GlTextureCache.h"
@@ -29,8 +31,33 @@ public:
     int DrawCalls() const { return batch_.DrawCalls() + meshes_.DrawCalls(); }
 
 private:
+    // What a camera sees from, for the drawables it draws.
+    struct View {
+        View(const Camera& camera, float viewportHeight);
+        View(const View&) = delete;  // pixelsPerUnit reads this one
+        // Distance in front of the camera.
+        float Depth(const Vec3& p) const;
+        const Camera& camera;
+        Vec3 eye, forward, right, up;
+        Mat4 viewProjection;
+        // Viewport pixels per scene unit at a point, for text crisp at the size it shows.
+        std::function<float(const Vec3&)> pixelsPerUnit;
+    };
+    // A drawable that blends with what is behind it, drawn far to near.
+    struct Blended {
+        float depth;
+        std::function<void()> draw;
+        int order = 0;  // a world canvas's sortingOrder: raised above 0, drawn over the rest
+    };
+
     void DrawCamera(Camera& camera, int width, int height);
     void DrawScreenCanvases(CanvasLayout::Layer layer, int width, int height);
+    // One function per kind of drawable: each draws it, or adds it to `later` when it blends.
+    void DrawOpaqueMeshes(const View& view, std::vector<Blended>& later);
+    void CollectLines(const View& view, std::vector<Blended>& later);
+    void CollectParticles(const View& view, std::vector<Blended>& later);
+    void CollectLabels(const View& view, std::vector<Blended>& later);
+    void CollectWorldCanvases(const View& view, std::vector<Blended>& later);
 
     QuadBatch batch_;
     MeshDrawer meshes_;

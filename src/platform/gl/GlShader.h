@@ -3,9 +3,8 @@
 // version line is chosen for the context (ES 3.00, or 3.30 core on desktop GL).
 #include <string>
 
-#include <epoxy/gl.h>
-
 #include "platform/base/Math.h"
+#include "platform/gl/Gl.h"
 
 namespace dm {
 

@@ -6,9 +6,8 @@
 // then share one texture and draw together.
 #include <map>
 
-#include <epoxy/gl.h>
-
 #include "platform/base/Math.h"
+#include "platform/gl/Gl.h"
 #include "platform/object/Object.h"
 #include "platform/gl/GlyphAtlas.h"
 

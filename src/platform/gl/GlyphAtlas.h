@@ -10,9 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "platform/base/Math.h"
+#include "platform/gl/Gl.h"
 
 namespace dm {
 

@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "platform/base/Math.h"
+#include "platform/gl/Gl.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/gl/GlShader.h"
 

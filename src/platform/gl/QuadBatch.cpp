@@ -29,10 +29,13 @@ in vec2 v_uv;
 in vec4 v_color;
 flat in int v_mode;
 uniform sampler2D u_texture;
+uniform bool u_coverage;
 out vec4 o_color;
 void main() {
     vec4 c = clamp(v_color, 0.0, 8.0);
-    o_color = texture(u_texture, v_uv) * vec4(c.rgb * c.a, min(c.a, 1.0));
+    vec4 t = texture(u_texture, v_uv);
+    if (u_coverage) t = t.rrrr;
+    o_color = t * vec4(c.rgb * c.a, min(c.a, 1.0));
     if (v_mode == 1) o_color.a = 0.0;  // additive: adds its colour, hides nothing
 }
 )";
@@ -47,6 +50,7 @@ QuadBatch::~QuadBatch() {
 bool QuadBatch::Init(bool es, std::string& error) {
     if (!shader_.Build("quads", kVertex, kFragment, es, error)) return false;
     viewProjection_ = shader_.Uniform("u_viewProjection");
+    coverage_ = shader_.Uniform("u_coverage");
     shader_.Use();
     shader_.Set(shader_.Uniform("u_texture"), 0);
     glGenVertexArrays(1, &vao_);
@@ -97,6 +101,7 @@ void QuadBatch::Flush() {
     if (vertices_.empty()) return;
     shader_.Use();
     shader_.Set(viewProjection_, current_);
+    shader_.Set(coverage_, texture_ == coverageTexture_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glDisable(GL_CULL_FACE);  // bands and billboards may face either way

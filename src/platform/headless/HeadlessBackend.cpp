@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -88,18 +87,10 @@ HeadlessBackend::HeadlessBackend(double frameSeconds, std::vector<ScriptedInput>
     for (auto& s : script) Queue(s);
 }
 
-void HeadlessBackend::Queue(const ScriptedInput& input) {
-    script_.emplace(std::max(input.frame, frame_), input);  // late input comes with the next frame
-}
+void HeadlessBackend::Queue(const ScriptedInput& input) { script_.Add(input); }
 
 void HeadlessBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
-    auto [begin, end] = script_.equal_range(frame_);
-    for (auto it = begin; it != end; ++it) {
-        if (it->second.isKey) keys.push_back(it->second.key);
-        else pointer.push_back(it->second.pointer);
-    }
-    script_.erase(begin, end);
-    ++frame_;
+    script_.Take(pointer, keys);
 }
 
 }  // namespace dm

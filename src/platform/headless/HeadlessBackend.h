@@ -1,7 +1,6 @@
 #pragma once
 // No window: a fixed frame time and pointer input from a script, so a seed and a script give the
 // same run every time.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,11 @@ public:
     double FrameSeconds() override { return frameSeconds_; }
     void Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) override;
     void Queue(const ScriptedInput& input) override;
-    long NextFrame() const override { return frame_; }
+    long NextFrame() const override { return script_.NextFrame(); }
 
 private:
     double frameSeconds_;
-    std::multimap<long, ScriptedInput> script_;
-    long frame_ = 0;
+    InputSchedule script_;
 };
 
 }  // namespace dm

@@ -9,6 +9,7 @@ namespace dm {
 namespace {
 Handle<SceneNode> g_hovered;
 Handle<SceneNode> g_pressed;
+Vec2 g_lastPointer{0, 0};
 
 template <class F>
 void Send(SceneNode* node, F&& step) {
@@ -19,10 +20,31 @@ void Send(SceneNode* node, F&& step) {
 }  // namespace
 
 void ColliderPointerEvents::Run(bool blocked) {
+    const Vec2 pointer = Input::PointerPosition();
+    const bool moved = pointer != g_lastPointer;
+    g_lastPointer = pointer;
+
+    // The collider that got the press keeps the pointer until the release: it alone hears of the
+    // pointer, and no other collider is entered or left meanwhile.
+    if (SceneNode* pressed = g_pressed.Get()) {
+        if (Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) {
+            Send(pressed, [](NodeBehaviour& b) { b.OnPointerOver(); });
+            Send(pressed, [](NodeBehaviour& b) { b.OnPointerDrag(); });
+            return;
+        }
+        // The pointer's last move before the release comes first, so the release is where the
+        // pointer is (a fast flick moves and releases in one frame).
+        if (Input::GetMouseButtonUp(0)) {
+            if (moved) Send(pressed, [](NodeBehaviour& b) { b.OnPointerDrag(); });
+            Send(pressed, [](NodeBehaviour& b) { b.OnPointerUp(); });
+        }
+    }
+    g_pressed.Reset();
+
     SceneNode* hit = nullptr;
     if (!blocked) {
         if (Camera* cam = Camera::Main()) {
-            if (auto h = Physics::Raycast(cam->ScreenPointToRay(Input::PointerPosition()))) hit = h->node;
+            if (auto h = Physics::Raycast(cam->ScreenPointToRay(pointer))) hit = h->node;
         }
     }
     SceneNode* hovered = g_hovered.Get();
@@ -33,20 +55,16 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
     Send(hit, [](NodeBehaviour& b) { b.OnPointerOver(); });
     if (Input::GetMouseButtonDown(0) && hit) {
-        g_pressed = Handle<SceneNode>(hit);
         Send(hit, [](NodeBehaviour& b) { b.OnPointerDown(); });
-    } else if (SceneNode* pressed = g_pressed.Get(); pressed && Input::GetMouseButton(0)) {
-        Send(pressed, [](NodeBehaviour& b) { b.OnPointerDrag(); });
-    }
-    if (Input::GetMouseButtonUp(0)) {
-        Send(g_pressed.Get(), [](NodeBehaviour& b) { b.OnPointerUp(); });
-        g_pressed.Reset();
+        if (Input::GetMouseButton(0)) g_pressed = Handle<SceneNode>(hit);
+        else Send(hit, [](NodeBehaviour& b) { b.OnPointerUp(); });  // a tap within one frame
     }
 }
 
 void ColliderPointerEvents::Reset() {
     g_hovered.Reset();
     g_pressed.Reset();
+    g_lastPointer = {0, 0};
 }
 
 }  // namespace dm

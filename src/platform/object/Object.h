@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/Assert.h"
+
 namespace dm {
 
 using ObjectId = std::int64_t;
@@ -58,8 +60,13 @@ public:
     Handle(T* target) : id_(target ? target->GetInstanceID() : 0), ptr_(target) {}
 
     T* Get() const { return id_ != 0 && Object::IsLive(id_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Only on a live target: check it first (`if (h)` or Get()).
+    T* operator->() const {
+        T* target = Get();
+        DM_ASSERT(target, "dereference of a Handle whose target is gone");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId Id() const { return id_; }
     void Reset() { id_ = 0; ptr_ = nullptr; }

@@ -8,7 +8,7 @@
 namespace dm {
 
 void CameraFit::Describe(TypeBuilder<CameraFit>& t) {
-    t.Field("size", &CameraFit::size).Field("distance", &CameraFit::distance);
+    t.Field("size", &CameraFit::size).Field("portraitSize", &CameraFit::portraitSize).Field("distance", &CameraFit::distance);
 }
 
 void CameraFit::OnStart() {
@@ -26,7 +26,8 @@ void CameraFit::OnUpdate() {
     const float aspect = cam->Aspect();
     if (aspect <= 0) return;
     // Half the height that must be seen: the asked height, or the asked width over the aspect.
-    const float halfHeight = std::max(size.y, size.x / aspect) * 0.5f;
+    const Vec2 seen = aspect < 1 && portraitSize ? *portraitSize : size;
+    const float halfHeight = std::max(seen.y, seen.x / aspect) * 0.5f;
     if (cam->orthographic) {
         cam->orthographicSize = std::max(authoredOrthographicSize_, halfHeight);
     } else {

@@ -8,7 +8,8 @@
 //   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
 //   OnGui      every frame after rendering, for immediate drawing
 //   OnPointerEnter/Over/Exit/Down/Drag/Up  for pointer events on a collider of its node
-//   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd  for the widget event system (WidgetEvents.h)
+//   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd, OnWidgetPointerState  for the widget
+//              event system (WidgetEvents.h)
 // Behaviours run in their class's execution order (lower first), then in creation order.
 #include <string>
 
@@ -57,6 +58,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}
+    // Every frame after the timed routines and delayed calls, before the frame is drawn: for
+    // what shows state that routines change (a pile's count).
+    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGui() {}
@@ -74,6 +78,11 @@ public:
     virtual void OnWidgetDragStart(const PointerEventData&) { widgetStepIgnored_ = true; }
     virtual void OnWidgetDrag(const PointerEventData&) { widgetStepIgnored_ = true; }
     virtual void OnWidgetDragEnd(const PointerEventData&) { widgetStepIgnored_ = true; }
+    // A widget that catches the pointer (an Image, a Text with raycastTarget) says so, and one
+    // that shows the pointer (a Button's tints) hears every frame, while it is active and
+    // enabled under a canvas, whether the pointer is over its node and pressing it.
+    virtual bool IsPointerTarget() const { return false; }
+    virtual void OnWidgetPointerState(bool /*hovered*/, bool /*pressed*/) {}
 
     bool HasCreated() const { return created_; }
     bool HasStarted() const { return started_; }

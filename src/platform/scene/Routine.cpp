@@ -16,24 +16,24 @@ void TimedRoutine::promise_type::unhandled_exception() {
     }
 }
 
-std::suspend_always TimedRoutine::promise_type::await_transform(NextFrame) {
+coro::suspend_always TimedRoutine::promise_type::await_transform(NextFrame) {
     wait = Wait::NextFrame;
     suspendedFrame = Time::FrameCount();
     return {};
 }
-std::suspend_always TimedRoutine::promise_type::await_transform(Seconds s) {
+coro::suspend_always TimedRoutine::promise_type::await_transform(Seconds s) {
     wait = Wait::GameTime;
     resumeAt = Time::GameTime() + s.seconds;
     suspendedFrame = Time::FrameCount();
     return {};
 }
-std::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) {
+coro::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) {
     wait = Wait::RealTime;
     resumeAt = Time::RealTime() + s.seconds;
     suspendedFrame = Time::FrameCount();
     return {};
 }
-std::suspend_always TimedRoutine::promise_type::await_transform(Until u) {
+coro::suspend_always TimedRoutine::promise_type::await_transform(Until u) {
     wait = Wait::Until;
     until = std::move(u.condition);
     suspendedFrame = Time::FrameCount();

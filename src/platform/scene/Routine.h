@@ -9,9 +9,10 @@
 //
 // The first step runs at once, inside StartRoutine. A routine stops when it returns, when
 // stopped through its handle, or when its behaviour's node is destroyed or deactivated.
-#include <coroutine>
 #include <exception>
 #include <functional>
+
+#include "platform/base/Coroutine.h"
 
 namespace dm {
 
@@ -36,19 +37,19 @@ public:
         std::function<bool()> until;
 
         TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(Seconds s);
-        std::suspend_always await_transform(RealSeconds s);
-        std::suspend_always await_transform(Until u);
+        coro::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(Seconds s);
+        coro::suspend_always await_transform(RealSeconds s);
+        coro::suspend_always await_transform(Until u);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     TimedRoutine(TimedRoutine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
     TimedRoutine& operator=(TimedRoutine&& o) noexcept;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/object/TypeRegistry.h"
@@ -78,6 +79,8 @@ void SceneNode::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
+    DM_ASSERT(World::Get().CanChange(this) && World::Get().CanChange(parent),
+              "a node cannot move into or out of a subtree whose destruction is under way");
     if (parent == parent_) return;
     for (SceneNode* p = parent; p; p = p->parent_)
         if (p == this) {
@@ -170,6 +173,7 @@ bool SceneNode::IsChildOf(const SceneNode* ancestor) const {
 std::string SceneNode::Path() const { return parent_ ? parent_->Path() + "/" + Name() : Name(); }
 
 NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
+    DM_ASSERT(World::Get().CanChange(this), "a behaviour cannot be added to a node whose destruction is under way");
     NodeBehaviour* raw = b.get();
     raw->node_ = this;
     if (raw->Name().empty()) raw->SetName(Name());

@@ -1,7 +1,10 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
@@ -32,6 +35,7 @@ std::vector<Scene*> World::LoadedScenes() {
 }
 
 SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
+    DM_ASSERT(CanChange(parent), "a node cannot be added under a node whose destruction is under way");
     auto node = std::make_unique<SceneNode>(name);
     SceneNode* raw = node.get();
     if (parent) {
@@ -134,10 +138,19 @@ void World::Awaken(NodeBehaviour* b) {
         b->created_ = true;
         b->OnCreate();
     }
-    if (!b->live_ && b->enabled_ && !b->IsPendingDestroy() && b->node_->ActiveInHierarchy()) {
-        b->live_ = true;
-        b->OnEnable();
-    }
+    MakeLive(b);
+}
+
+void World::MakeLive(NodeBehaviour* b) {
+    if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
+    b->live_ = true;
+    b->OnEnable();
+}
+
+void World::MakeDormant(NodeBehaviour* b) {
+    if (!b->live_) return;
+    b->live_ = false;
+    b->OnDisable();
 }
 
 void World::OnActivated(SceneNode& node) {
@@ -164,19 +177,15 @@ void World::OnDeactivated(SceneNode& node) {
     for (auto* b : list) {
         if (!Object::IsLive(b->GetInstanceID())) continue;
         RoutineScheduler::Get().StopAllOf(*b);
-        if (b->live_) {
-            b->live_ = false;
-            b->OnDisable();
-        }
+        MakeDormant(b);
     }
 }
 
 void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
     if (enabled) {
         if (b->node_->ActiveInHierarchy() && !Building()) Awaken(b);
-    } else if (b->live_) {
-        b->live_ = false;
-        b->OnDisable();
+    } else {
+        MakeDormant(b);
     }
 }
 
@@ -208,6 +217,13 @@ void World::RunUpdates() {
     }
 }
 
+void World::RunLateUpdates() {
+    for (auto [id, b] : Snapshot()) {
+        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
+        if (b->started_ && b->IsActiveAndEnabled()) b->OnLateUpdate();
+    }
+}
+
 void World::RunGui() {
     for (auto [id, b] : Snapshot()) {
         if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
@@ -217,11 +233,7 @@ void World::RunGui() {
 
 void World::Retire(const std::vector<NodeBehaviour*>& list) {
     // Every behaviour is disabled before the first is destroyed, and destroyed before routines stop.
-    for (auto* b : list)
-        if (b->live_) {
-            b->live_ = false;
-            b->OnDisable();
-        }
+    for (auto* b : list) MakeDormant(b);
     for (auto* b : list)
         if (b->created_) b->OnDestroy();
     for (auto* b : list) {
@@ -347,6 +359,51 @@ void World::EndBuild() {
     for (auto* b : list) ids.push_back(b->GetInstanceID());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (Object::IsLive(ids[i]) && list[i]->node_->ActiveInHierarchy()) Awaken(list[i]);
+}
+
+bool World::CanChange(const SceneNode* node) const { return !node || !Retired(node); }
+
+void World::Validate() const {
+    auto fail = [](const std::string& what, const Object& o) {
+        std::string message = "broken world: " + what + ": " + o.ToString();
+        AssertFailed(message.c_str(), __FILE__, __LINE__);
+    };
+    std::unordered_set<const SceneNode*> seen;
+    std::unordered_set<const NodeBehaviour*> attached;
+    std::function<void(const SceneNode&, const SceneNode*, const Scene&)> check = [&](const SceneNode& n,
+                                                                                      const SceneNode* parent,
+                                                                                      const Scene& scene) {
+        if (!seen.insert(&n).second) fail("a node in two places", n);
+        if (Retired(&n)) fail("a destroyed node still in a scene", n);
+        if (n.parent_ != parent || n.scene_ != &scene) fail("a node that does not know its parent or scene", n);
+        for (auto& c : n.components_) {
+            const NodeBehaviour& b = *c;
+            attached.insert(&b);
+            if (Retired(&b)) fail("a destroyed behaviour still on its node", b);
+            if (b.node_ != &n) fail("a behaviour that does not know its node", b);
+            if (b.live_ && !b.created_) fail("a live behaviour that was never created", b);
+            if (b.started_ && !b.created_) fail("a started behaviour that was never created", b);
+            if (b.live_ && !b.IsPendingDestroy() && (!b.enabled_ || !n.ActiveInHierarchy()))
+                fail("a live behaviour that is disabled or inactive", b);
+        }
+        for (auto& child : n.children_) check(*child, &n, scene);
+    };
+    auto checkScene = [&](const Scene& s) {
+        for (auto& root : s.roots_) check(*root, nullptr, s);
+    };
+    for (auto& s : scenes_) checkScene(*s);
+    checkScene(*survivors_);
+    // The frame loop's list is the tree's behaviours: none freed, none twice, none missing.
+    std::unordered_set<const NodeBehaviour*> listed;
+    for (NodeBehaviour* b : behaviours_) {
+        if (!attached.count(b)) AssertFailed("broken world: the frame loop lists a behaviour no node holds", __FILE__, __LINE__);
+        if (!listed.insert(b).second) fail("a behaviour listed twice", *b);
+    }
+    if (listed.size() != attached.size())
+        AssertFailed("broken world: a behaviour the frame loop does not run", __FILE__, __LINE__);
+    if (!Building() && !pendingCreate_.empty()) fail("a behaviour waiting for a build that ended", *pendingCreate_.front());
+    if (!retiredNodes_.empty() || !retiredBehaviours_.empty())
+        AssertFailed("broken world: destroyed objects left unfreed after the frame's destructions", __FILE__, __LINE__);
 }
 
 void World::Reset() {

@@ -58,6 +58,19 @@ public:
     // Removes everything (Engine::Reset).
     void Reset();
 
+    // Stops the program, naming the fault, when an invariant does not hold: every node is held
+    // once, by the parent and scene it knows; every behaviour is on the node it knows and in the
+    // frame loop's list once, and nothing freed is; a live behaviour has been created and is
+    // enabled on an active node (until its destruction); no behaviour waits for an ended build.
+    // The frame loop runs it after every phase when validation is on (debug builds, and the
+    // tests).
+    void Validate() const;
+    bool Validating() const { return validating_; }
+    void SetValidating(bool on) { validating_ = on; }
+    // Whether a node may gain children or behaviours, or move: not once its destruction is
+    // under way (its last steps are running, or have run and it waits to be freed).
+    bool CanChange(const SceneNode* node) const;
+
 private:
     // The frame loop runs the phases; nodes and behaviours report their changes.
     friend class Engine;
@@ -68,6 +81,7 @@ private:
 
     void RunFirstFrames();
     void RunUpdates();
+    void RunLateUpdates();
     void RunGui();
     void FlushDestroys();
 
@@ -80,7 +94,11 @@ private:
     void Touch() { ++version_; }
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
+    // Lifecycle steps: OnCreate once, then MakeLive (OnEnable on an active node while enabled);
+    // MakeDormant undoes MakeLive (OnDisable); destruction retires (below).
     void Awaken(NodeBehaviour* b);
+    void MakeLive(NodeBehaviour* b);
+    void MakeDormant(NodeBehaviour* b);
     void MarkForDestroy(SceneNode& node);
     // Destruction runs in two passes, so destroying n nodes costs O(n): Retire runs the steps
     // (OnDisable, OnDestroy, routines stopped) and takes the objects out of the live registry
@@ -113,6 +131,11 @@ private:
     int buildDepth_ = 0;
     bool sorted_ = true;
     long version_ = 0;
+#ifdef NDEBUG
+    bool validating_ = false;
+#else
+    bool validating_ = true;
+#endif
     mutable std::map<std::pair<std::type_index, bool>, TypeSearch> searches_;
 };
 
@@ -134,8 +157,8 @@ const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
     VisitNodes(
         [&](SceneNode& n) {
             if (n.IsPendingDestroy()) return;
-            // A behaviour destroyed on its own is gone from searches at once, as its node would be.
             for (auto& c : n.Components())
+                // A behaviour destroyed on its own is gone from searches at once, as its node would be.
                 if (!c->IsPendingDestroy() && dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
                     search.found.push_back(c.get());
         },

@@ -38,9 +38,7 @@ double SdlBackend::FrameSeconds() {
     return std::clamp(real, 0.0, 0.1);
 }
 
-void SdlBackend::Queue(const ScriptedInput& input) {
-    script_.emplace(std::max(input.frame, frame_), input);  // late input comes with the next frame
-}
+void SdlBackend::Queue(const ScriptedInput& input) { script_.Add(input); }
 
 void SdlBackend::PushScripted(const ScriptedInput& s) {
     SDL_Event e{};
@@ -74,10 +72,7 @@ void SdlBackend::PushScripted(const ScriptedInput& s) {
 }
 
 void SdlBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
-    auto [begin, end] = script_.equal_range(frame_);
-    for (auto it = begin; it != end; ++it) PushScripted(it->second);
-    script_.erase(begin, end);
-    ++frame_;
+    for (auto& s : script_.Take()) PushScripted(s);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;

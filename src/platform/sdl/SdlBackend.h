@@ -3,7 +3,6 @@
 // Time is real (clamped, so a stall does not become one huge step) or, for screenshots and
 // tests, a fixed step. Scripted input goes into SDL's own event queue, so it takes the same
 // path as a person's mouse.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +35,7 @@ public:
 
     // Input for later frames (0 is the first Poll), delivered through SDL's event queue.
     void Queue(const ScriptedInput& input) override;
-    long NextFrame() const override { return frame_; }
+    long NextFrame() const override { return script_.NextFrame(); }
     // Keeps a copy of the next presented frame.
     void CaptureNextFrame() { capture_ = true; }
     const std::optional<Picture>& Captured() const { return captured_; }
@@ -56,8 +55,7 @@ private:
     std::optional<double> fixedStep_;
     Uint64 lastCounter_ = 0;
     bool quit_ = false;
-    long frame_ = 0;
-    std::multimap<long, ScriptedInput> script_;
+    InputSchedule script_;
     bool capture_ = false;
     std::optional<Picture> captured_;
     int pixelW_ = 0, pixelH_ = 0;

@@ -44,20 +44,37 @@ std::string KeyName(SDL_Keycode key) {
 }
 }  // namespace
 
+void SdlInput::Press(int button, Vec2 at, bool down) {
+    held_[button] = down;
+    last_ = at;
+}
+
+void SdlInput::ReleaseHeld(Uint32 stillHeld, std::vector<PointerEvent>& pointer) {
+    const Uint32 masks[3] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
+    for (int b = 0; b < 3; ++b) {
+        if (!held_[b] || (stillHeld & masks[b])) continue;
+        held_[b] = false;
+        pointer.push_back({PointerEvent::Action::Up, last_, b});
+    }
+    if (!held_[0]) fingerDown_ = false;
+}
+
 void SdlInput::Translate(const SDL_Event& e, std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
     using A = PointerEvent::Action;
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            pointer.push_back({A::Move, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+            last_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            pointer.push_back({A::Move, last_, 0});
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             int b = ButtonOf(e.button.button);
             if (b < 0) return;
-            pointer.push_back({e.type == SDL_MOUSEBUTTONDOWN ? A::Down : A::Up,
-                               FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), b});
+            Vec2 at = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            Press(b, at, e.type == SDL_MOUSEBUTTONDOWN);
+            pointer.push_back({e.type == SDL_MOUSEBUTTONDOWN ? A::Down : A::Up, at, b});
             return;
         }
         case SDL_FINGERDOWN:
@@ -65,16 +82,23 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerEvent>& pointer,
             fingerDown_ = true;
             touch_ = e.tfinger.touchId;
             finger_ = e.tfinger.fingerId;
-            pointer.push_back({A::Down, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            Press(0, FromNormalised(e.tfinger.x, e.tfinger.y), true);
+            pointer.push_back({A::Down, last_, 0});
             return;
         case SDL_FINGERMOTION:
             if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) return;
-            pointer.push_back({A::Move, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            last_ = FromNormalised(e.tfinger.x, e.tfinger.y);
+            pointer.push_back({A::Move, last_, 0});
             return;
         case SDL_FINGERUP:
             if (!fingerDown_ || e.tfinger.touchId != touch_ || e.tfinger.fingerId != finger_) return;
             fingerDown_ = false;
-            pointer.push_back({A::Up, FromNormalised(e.tfinger.x, e.tfinger.y), 0});
+            Press(0, FromNormalised(e.tfinger.x, e.tfinger.y), false);
+            pointer.push_back({A::Up, last_, 0});
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseHeld(0, pointer);
+            else if (e.window.event == SDL_WINDOWEVENT_ENTER && !fingerDown_) ReleaseHeld(SDL_GetMouseState(nullptr, nullptr), pointer);
             return;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keys.push_back(KeyName(e.key.keysym.sym));

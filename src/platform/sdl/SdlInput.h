@@ -6,6 +6,9 @@
 //   and touches from the mouse (touchId == SDL_MOUSE_TOUCHID); both copies are dropped, so a
 //   tap counts once.
 // - Positions become pixels with the origin at the bottom left.
+// - A button-up that never comes (the window lost the focus, or the button went up outside the
+//   window and the pointer comes back with it up) is given as an up at the last position, so
+//   nothing stays held.
 // - Keys: lower-case names ("space", "escape", "e"); a phone's back button is "escape".
 #include <string>
 #include <vector>
@@ -29,8 +32,13 @@ public:
 private:
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromNormalised(float x, float y) const;
+    void Press(int button, Vec2 at, bool down);
+    // Ups for every held button whose bit is not in `stillHeld` (SDL_BUTTON masks).
+    void ReleaseHeld(Uint32 stillHeld, std::vector<PointerEvent>& pointer);
 
     float windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
+    bool held_[3] = {false, false, false};  // buttons 0..2, the finger counting as 0
+    Vec2 last_{0, 0};
     bool fingerDown_ = false;
     SDL_TouchID touch_ = 0;
     SDL_FingerID finger_ = 0;

@@ -18,7 +18,7 @@ void Button::Click() {
     if (interactable && IsActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::SetPointerState(bool hovered, bool pressed) {
+void Button::OnWidgetPointerState(bool hovered, bool pressed) {
     Image* image = GetComponent<Image>();
     if (!image) return;
     if (!interactable) image->tint = disabledColor;

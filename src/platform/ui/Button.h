@@ -21,9 +21,8 @@ public:
     // Calls onClick as a click would (when interactable).
     void Click();
 
-    // The widget event system's view of the pointer: over the button, and held down after a
-    // press on it.
-    void SetPointerState(bool hovered, bool pressed);
+    // Tints the image for the pointer over the button, and held down after a press on it.
+    void OnWidgetPointerState(bool hovered, bool pressed) override;
     void OnWidgetPress(const PointerEventData&) override {}
     void OnWidgetClick(const PointerEventData&) override { Click(); }
     void OnDisable() override;

@@ -27,6 +27,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("renderMode", &Canvas::renderMode)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("portraitReferenceResolution", &Canvas::portraitReferenceResolution)
+        .Field("portraitMatchWidthOrHeight", &Canvas::portraitMatchWidthOrHeight)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("worldSize", &Canvas::worldSize)
         .Field("pixelsPerUnit", &Canvas::pixelsPerUnit)

@@ -8,6 +8,7 @@
 //   one canvas unit being 1 / pixelsPerUnit scene units.
 // The layout drives the node of a screen canvas (see WidgetLayout.h); a world canvas's node is
 // the scene's.
+#include <optional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -23,6 +24,10 @@ public:
     Vec2 referenceResolution{1280, 720};
     // 0 scales with the window's width, 1 with its height, in between a blend (of logarithms).
     float matchWidthOrHeight = 0.5f;
+    // When set, a window taller than wide lays the canvas out against this resolution and
+    // portraitMatchWidthOrHeight instead (a phone held upright: [720, 1280] matched on width).
+    std::optional<Vec2> portraitReferenceResolution;
+    float portraitMatchWidthOrHeight = 0.5f;
     // Higher draws later (on top). A screen canvas below 0 is a backdrop: drawn behind the 3D
     // scenes, right after each camera clears.
     int sortingOrder = 0;

@@ -28,6 +28,7 @@ public:
     Rgba tint{1, 1, 1, 1};
 
     static void Describe(TypeBuilder<Image>& t);
+    bool IsPointerTarget() const override { return raycastTarget; }
 };
 
 }  // namespace dm

@@ -9,7 +9,22 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("portrait", &RectTransform::portrait);
+}
+
+void RectTransform::Portrait::Describe(RecordBuilder<Portrait>& r) {
+    r.Field("anchorMin", &Portrait::anchorMin)
+        .Field("anchorMax", &Portrait::anchorMax)
+        .Field("pivot", &Portrait::pivot)
+        .Field("anchoredPosition", &Portrait::anchoredPosition)
+        .Field("sizeDelta", &Portrait::sizeDelta);
+}
+
+RectTransform::Placement RectTransform::For(bool portraitCanvas) const {
+    if (!portraitCanvas) return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+    return {portrait.anchorMin.value_or(anchorMin), portrait.anchorMax.value_or(anchorMax), portrait.pivot.value_or(pivot),
+            portrait.anchoredPosition.value_or(anchoredPosition), portrait.sizeDelta.value_or(sizeDelta)};
 }
 
 void RectTransform::ApplyLayout(Vec2 target, Vec2 rectMin, Vec2 rectSize) {

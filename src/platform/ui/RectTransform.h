@@ -3,6 +3,11 @@
 // of itself), an offset of the pivot from the anchors, and a size added to the anchors' span.
 // The widget layout places the node from these (see WidgetLayout.h) and keeps the rectangle it
 // computed, in canvas units relative to the pivot.
+//
+// One layout adapts to the window's shape: on a canvas taller than wide (a phone held upright)
+// the values given in `portrait` replace their landscape ones; the values it leaves out stay.
+#include <optional>
+
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
@@ -11,11 +16,23 @@ namespace dm {
 
 class RectTransform : public NodeBehaviour {
 public:
+    struct Portrait {
+        std::optional<Vec2> anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        static void Describe(RecordBuilder<Portrait>& r);
+    };
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
+    Portrait portrait;
+
+    // The placement the layout uses on a canvas of this orientation.
+    struct Placement {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    };
+    Placement For(bool portraitCanvas) const;
 
     static void Describe(TypeBuilder<RectTransform>& t);
 

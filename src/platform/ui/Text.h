@@ -20,6 +20,7 @@ public:
     bool shadow = true;
 
     static void Describe(TypeBuilder<Text>& t);
+    bool IsPointerTarget() const override { return raycastTarget; }
 };
 
 }  // namespace dm

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Text.h"
 #include "platform/base/Time.h"
 #include "platform/ui/WidgetLayout.h"
 #include "platform/scene/World.h"
@@ -30,10 +27,8 @@ State g_state;
 
 bool CatchesPointer(const SceneNode& node) {
     if (node.IsPendingDestroy()) return false;
-    for (auto* image : node.GetComponents<Image>())
-        if (image->raycastTarget && image->Enabled()) return true;
-    for (auto* text : node.GetComponents<Text>())
-        if (text->raycastTarget && text->Enabled()) return true;
+    for (auto& b : node.Components())
+        if (b->Enabled() && b->IsPointerTarget()) return true;
     return false;
 }
 
@@ -132,13 +127,16 @@ SceneNode* Shared(SceneNode* a, SceneNode* b) {
     return nullptr;
 }
 
-void UpdateButtons(SceneNode* hovered) {
+void ShowPointerState(SceneNode* hovered) {
     SceneNode* pressed = g_state.pressing ? g_state.pressTaker.Get() : nullptr;
-    for (Button* button : World::Get().FindObjectsOfType<Button>()) {
-        SceneNode* node = button->Node();
-        bool over = hovered && (hovered == node || hovered->IsChildOf(node));
-        button->SetPointerState(over, pressed == node);
-    }
+    for (const CanvasLayout& canvas : WidgetLayout::Canvases())
+        for (const WidgetBox& box : canvas.boxes) {
+            SceneNode* node = box.node;
+            bool over = hovered && (hovered == node || hovered->IsChildOf(node));
+            for (std::size_t i = 0; i < node->Components().size(); ++i)
+                if (NodeBehaviour* b = node->Components()[i].get(); b->IsActiveAndEnabled() && !b->IsPendingDestroy())
+                    b->OnWidgetPointerState(over, pressed == node);
+        }
 }
 }  // namespace
 
@@ -207,7 +205,7 @@ void WidgetEvents::Run() {
         s.pressTaker.Reset();
         s.dragTaker.Reset();
     }
-    UpdateButtons(s.hovered.Get());
+    ShowPointerState(s.hovered.Get());
 }
 
 void WidgetEvents::Reset() {

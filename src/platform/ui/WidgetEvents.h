@@ -1,9 +1,9 @@
 #pragma once
 // The widget event system (frame phase 6, after the collider events). It finds the topmost
-// widget under the pointer that catches it (an enabled Image or Text with raycastTarget on an
-// active node of a canvas that catches the pointer: screen canvases from the top, then the
-// canvases in the world, the nearest first, then backdrops), and sends the primary button's events to
-// widget behaviours:
+// widget under the pointer that catches it (a node with an enabled behaviour whose
+// IsPointerTarget() is true, such as an Image, or a Text with raycastTarget, under a canvas that
+// catches the pointer: screen canvases from the top, then the canvases in the world, the nearest
+// first, then backdrops), and sends the primary button's events to widget behaviours:
 //   press       at the button's press, up from the widget hit to the first node that takes it
 //   release     at the release, to the node that took the press
 //   click       at the release, when it happens over the widget pressed (or one of its
@@ -13,7 +13,8 @@
 //   drag        each frame the pointer moves while dragged (the drag start's frame included)
 //   drag end    at the release, to the node that took the drag
 // A node "takes" a step when one of its behaviours overrides it (Button takes press and click).
-// Buttons are told every frame whether the pointer is over them and pressing them.
+// Every widget behaviour hears every frame, through OnWidgetPointerState, whether the pointer is
+// over its node and pressing it (a Button tints its image).
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 

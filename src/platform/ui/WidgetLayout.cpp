@@ -27,22 +27,24 @@ void SetWorldPlacement(SceneNode& node, const Vec3& position, const Quat& rotati
     node.SetLocalScale(s);
 }
 
-void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size, float unit, CanvasLayout& out) {
+void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size, float unit, bool portrait,
+                    CanvasLayout& out) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         SceneNode& child = *node.Child(i);
         if (!child.ActiveSelf()) continue;
         Vec2 childMin = min, childSize = size;
         if (auto* rt = child.GetComponent<RectTransform>()) {
-            Vec2 anchorLow = min + size * rt->anchorMin;
-            Vec2 anchorHigh = min + size * rt->anchorMax;
-            childSize = anchorHigh - anchorLow + rt->sizeDelta;
-            Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rt->pivot + rt->anchoredPosition;
-            childMin = -childSize * rt->pivot;
+            const RectTransform::Placement p = rt->For(portrait);
+            Vec2 anchorLow = min + size * p.anchorMin;
+            Vec2 anchorHigh = min + size * p.anchorMax;
+            childSize = anchorHigh - anchorLow + p.sizeDelta;
+            Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * p.pivot + p.anchoredPosition;
+            childMin = -childSize * p.pivot;
             rt->ApplyLayout(pivotAt * unit, childMin, childSize);
         }
         Mat4 childWorld = nodeWorld * child.LocalMatrix();
         out.boxes.push_back({&child, childMin, childSize, glm::scale(childWorld, Vec3(unit, unit, unit))});
-        LayOutChildren(child, childWorld, childMin, childSize, unit, out);
+        LayOutChildren(child, childWorld, childMin, childSize, unit, portrait, out);
     }
 }
 
@@ -81,7 +83,8 @@ CanvasLayout LayOutCanvas(Canvas& canvas) {
     Vec2 min = -size * 0.5f;
     Mat4 world = node.LocalToWorld();
     layout.boxes.push_back({&node, min, size, glm::scale(world, Vec3(unit, unit, unit))});
-    LayOutChildren(node, world, min, size, unit, layout);
+    layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
+    LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
     return layout;
 }
 }  // namespace
@@ -91,10 +94,12 @@ bool WidgetBox::Contains(Vec2 p) const {
 }
 
 float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
-    Vec2 ref = canvas.referenceResolution;
+    const bool portrait = screen.y > screen.x && canvas.portraitReferenceResolution;
+    Vec2 ref = portrait ? *canvas.portraitReferenceResolution : canvas.referenceResolution;
+    float match = portrait ? canvas.portraitMatchWidthOrHeight : canvas.matchWidthOrHeight;
     if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
     float w = std::log2(screen.x / ref.x), h = std::log2(screen.y / ref.y);
-    return std::exp2(Lerp(w, h, Clamp01(canvas.matchWidthOrHeight)));
+    return std::exp2(Lerp(w, h, Clamp01(match)));
 }
 
 void WidgetLayout::Update() {

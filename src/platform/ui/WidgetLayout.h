@@ -36,6 +36,7 @@ struct CanvasLayout {
     Layer layer = Layer::Front;
     bool InScreenPixels() const { return layer != Layer::World; }
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
+    bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
 };
 

@@ -1,0 +1,59 @@
+# The browser build (emcmake cmake, scripts/build-web.sh): the same library as the desktop's,
+# less the SDL window and the command line, over html5.h, WebGL 2 and the browser's OpenAL.
+# The page, the program and the packed assets go to DECKMARCH_WEB_SITE.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release)
+endif()
+set(DECKMARCH_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder for index.html, deckmarch.js, .wasm and .data")
+
+# Header-only libraries come from the system's include folder, but each alone: the whole of
+# /usr/include would bring the desktop's C library in place of the browser's.
+set(web_include "${CMAKE_BINARY_DIR}/include")
+file(MAKE_DIRECTORY ${web_include})
+foreach(lib nlohmann glm stb spdlog fmt CLI)
+  if(NOT EXISTS /usr/include/${lib})
+    message(FATAL_ERROR "/usr/include/${lib} is missing: run scripts/install-deps.sh")
+  endif()
+  file(CREATE_LINK /usr/include/${lib} ${web_include}/${lib} SYMBOLIC)
+endforeach()
+
+# C++ exceptions carry JSON errors to the loaders, which report them; the browser's own
+# exception handling keeps them cheap.
+set(web_flags -fwasm-exceptions)
+
+# Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder, which needs
+# libvorbisfile (platform/web has a stand-in).
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
+list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/VorbisDecoder\\.cpp$")
+add_library(deckmarch STATIC ${web_sources})
+target_include_directories(deckmarch PUBLIC src)
+target_include_directories(deckmarch SYSTEM PUBLIC ${web_include} ${web_include}/stb)
+target_compile_options(deckmarch PUBLIC ${web_flags} -Wall -Wextra)
+target_compile_definitions(deckmarch PUBLIC DECKMARCH_SOURCE_ASSETS="/assets" SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+
+file(GLOB web_main CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(deckmarch_web ${web_main})
+set_target_properties(deckmarch_web PROPERTIES OUTPUT_NAME deckmarch SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY "${DECKMARCH_WEB_SITE}")
+target_link_libraries(deckmarch_web PRIVATE deckmarch)
+
+# The assets and the two fonts the text is drawn with are packed into deckmarch.data, at the
+# paths the game reads them from.
+set(font_dir /usr/share/fonts/truetype/dejavu)
+set(packed "${CMAKE_SOURCE_DIR}/assets@/assets"
+           "${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+           "${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+set(pack_flags)
+foreach(p ${packed})
+  list(APPEND pack_flags "SHELL:--preload-file ${p}")
+endforeach()
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
+set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files})
+
+target_link_options(deckmarch_web PRIVATE ${web_flags} ${pack_flags}
+  -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=ccall -lopenal)
+
+configure_file(src/app/web/index.html "${DECKMARCH_WEB_SITE}/index.html" COPYONLY)

@@ -1,0 +1,33 @@
+#include "fight/CardAffordance.h"
+
+#include "fight/FightManager.h"
+#include "fight/SetCard.h"
+
+namespace dm {
+
+void CardAffordance::Describe(TypeBuilder<CardAffordance>& t) {
+    t.Field("shade", &CardAffordance::shade)
+        .Field("costBadge", &CardAffordance::costBadge)
+        .Field("unaffordableColor", &CardAffordance::unaffordableColor);
+}
+
+bool CardAffordance::Affordable() const {
+    const SetCard* view = GetComponent<SetCard>();
+    const MainCharStatsManager* player = FightManager::MainChar();
+    return !view || !view->card || !player || view->card->manaCost <= player->CurrentMana();
+}
+
+void CardAffordance::OnCreate() {
+    if (Image* badge = costBadge.Get()) badgeColor_ = badge->color;
+}
+
+// Also when drawn, so the card never shows a frame of the wrong look.
+void CardAffordance::OnEnable() { OnUpdate(); }
+
+void CardAffordance::OnUpdate() {
+    bool affordable = Affordable();
+    if (SceneNode* s = shade.Get(); s && s->ActiveSelf() == affordable) s->SetActive(!affordable);
+    if (Image* badge = costBadge.Get()) badge->color = affordable ? badgeColor_ : unaffordableColor;
+}
+
+}  // namespace dm

@@ -1,0 +1,24 @@
+#pragma once
+// Draws its node's world canvas above the rest of the board while the pointer holds it, so a
+// dragged card passes over the enemy's life bar and every other board element.
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class RaiseWhileHeld : public NodeBehaviour {
+public:
+    int heldSortingOrder = 100;
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnDisable() override;
+    static void Describe(TypeBuilder<RaiseWhileHeld>& t);
+
+private:
+    void SetOrder(bool held);
+    int restOrder_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace dm

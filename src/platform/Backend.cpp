@@ -1,0 +1,24 @@
+#include "platform/Backend.h"
+
+#include <algorithm>
+
+namespace dm {
+
+void InputSchedule::Add(const ScriptedInput& input) { byFrame_.emplace(std::max(input.frame, next_), input); }
+
+std::vector<ScriptedInput> InputSchedule::Take() {
+    auto [begin, end] = byFrame_.equal_range(next_++);
+    std::vector<ScriptedInput> due;
+    for (auto it = begin; it != end; ++it) due.push_back(it->second);
+    byFrame_.erase(begin, end);
+    return due;
+}
+
+void InputSchedule::Take(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
+    for (auto& s : Take()) {
+        if (s.isKey) keys.push_back(s.key);
+        else pointer.push_back(s.pointer);
+    }
+}
+
+}  // namespace dm

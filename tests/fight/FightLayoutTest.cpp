@@ -1,0 +1,124 @@
+// The shipped fight laid out on phones and desktops of five shapes, read from the widgets' laid
+// out rectangles: nothing leaves the screen, the parts a player reads never overlap, and no text
+// is smaller than 12 logical pixels.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FightFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/TextLabel3D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetLayout.h"
+
+namespace dm::test {
+namespace {
+
+struct Rect {
+    std::string name;
+    Vec2 min, max;
+    bool Overlaps(const Rect& o, float slack) const {
+        return std::min(max.x, o.max.x) - std::max(min.x, o.min.x) > slack &&
+               std::min(max.y, o.max.y) - std::max(min.y, o.min.y) > slack;
+    }
+};
+
+// A widget's rectangle on the screen, in pixels from the bottom left.
+Rect OnScreen(const CanvasLayout& canvas, const WidgetBox& box) {
+    Rect r{box.node->Name(), {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (Vec2 corner : {box.rectMin, box.rectMin + box.rectSize, box.rectMin + Vec2{box.rectSize.x, 0},
+                        box.rectMin + Vec2{0, box.rectSize.y}}) {
+        Vec3 world = Vec3(box.toWorld * Vec4(corner, 0, 1));
+        Vec2 p = canvas.InScreenPixels() ? Vec2(world) : Vec2(Camera::Main()->WorldToScreenPoint(world));
+        r.min = glm::min(r.min, p);
+        r.max = glm::max(r.max, p);
+    }
+    return r;
+}
+
+std::string PathOf(const SceneNode* n) {
+    std::string path = n->Name();
+    for (const SceneNode* p = n->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+class FightLayoutTest : public FightTest, public ::testing::WithParamInterface<Vec2> {
+protected:
+    void TearDown() override {
+        FightTest::TearDown();
+        Screen::SetSize(1280, 720);
+    }
+};
+
+TEST_P(FightLayoutTest, EverythingFitsNothingImportantOverlapsAndTextIsReadable) {
+    const Vec2 screen = GetParam();
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(5 * kDrawFrames + 2);
+    ASSERT_EQ(HandSize(), 5u);
+    WidgetLayout::Update();
+
+    // A logical pixel is a pixel of the 720-line layout: 1.5 of them on a 1080-wide phone.
+    const float logicalPerPixel = 720.0f / std::min(screen.x, screen.y);
+    const std::vector<std::string> important = {
+        "HUD/EnemyPanel", "HUD/PlayerPanel", "HUD/DrawPile", "HUD/DiscardPile", "HUD/EndTurn", "HUD/Redraw",
+        "HUD/Speed",      "Board/Enemy",     "Board/Intent"};
+    std::vector<Rect> parts;
+    float smallestText = 1e9f;
+    std::string smallestName;
+    for (const CanvasLayout& canvas : WidgetLayout::Canvases()) {
+        for (const WidgetBox& box : canvas.boxes) {
+            Rect r = OnScreen(canvas, box);
+            const std::string path = PathOf(box.node);
+            bool card = box.node->GetComponent<CardController>() != nullptr;
+            if (card || std::find(important.begin(), important.end(), path) != important.end()) {
+                r.name = path;
+                parts.push_back(r);
+            }
+            const Text* text = box.node->GetComponent<Text>();
+            if (!text || !text->IsActiveAndEnabled() || text->text.empty() || box.rectSize.y <= 0) continue;
+            float pixels = text->fontSize * (r.max.y - r.min.y) / box.rectSize.y;
+            if (pixels * logicalPerPixel < smallestText) {
+                smallestText = pixels * logicalPerPixel;
+                smallestName = path;
+            }
+        }
+    }
+    for (TextLabel3D* label : World::Get().FindObjectsOfType<TextLabel3D>()) {
+        Vec3 at = label->Node()->Position();
+        float line = label->fontSize * TextLabel3D::kLineHeightPerFontSize;
+        float pixels = (ScreenOf(at + Vec3{0, line, 0}) - ScreenOf(at)).y / 1.17f;  // a line is 1.17 em
+        if (pixels * logicalPerPixel < smallestText) {
+            smallestText = pixels * logicalPerPixel;
+            smallestName = PathOf(label->Node());
+        }
+    }
+
+    ASSERT_EQ(parts.size(), important.size() + 5) << "every part and the five cards are laid out";
+    for (const Rect& r : parts) {
+        EXPECT_GE(r.min.x, -1) << r.name << " leaves the screen";
+        EXPECT_GE(r.min.y, -1) << r.name << " leaves the screen";
+        EXPECT_LE(r.max.x, screen.x + 1) << r.name << " leaves the screen";
+        EXPECT_LE(r.max.y, screen.y + 1) << r.name << " leaves the screen";
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].Overlaps(parts[j], 1)) << parts[i].name << " overlaps " << parts[j].name;
+    EXPECT_GE(smallestText, 12.0f) << smallestName << " is the smallest text";
+
+    if (screen.y > screen.x) {
+        const Rect& card = *std::find_if(parts.begin(), parts.end(), [](const Rect& r) { return r.name.find("Card") == 0; });
+        EXPECT_GE((card.max.x - card.min.x) * 5.6f, screen.x) << "a card is about a fifth of a phone's width";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FightLayoutTest,
+                         ::testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1280, 720}, Vec2{2340, 1080},
+                                           Vec2{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
+}  // namespace
+}  // namespace dm::test

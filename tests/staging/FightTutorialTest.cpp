@@ -1,0 +1,110 @@
+#include "WidgetFixture.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/EnnemyCharStatsManager.h"
+#include "map/GameManager.h"
+#include "platform/assets/Assets.h"
+#include "StagingFixture.h"
+#include "staging/StageManager.h"
+
+namespace dm::test {
+namespace {
+
+const std::vector<std::string> kTopics = {"Intro", "Hand", "Line", "Mana", "Intent", "EndTurn", "Redraw", "Ready"};
+
+class FightTutorialTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        overlay_ = World::Get().FindNode("Tutorial")->Find("Overlay");
+        ASSERT_NE(overlay_, nullptr);
+        Tick(70);  // the tutorial waits a second for the hand to be drawn
+    }
+    // The topics shown now.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> out;
+        for (auto& t : kTopics)
+            if (overlay_->Find(t)->ActiveInHierarchy()) out.push_back(t);
+        return out;
+    }
+    void Press(const std::string& control) {
+        Rect2 r = WorldRect(overlay_->Find("Controls/" + control));
+        Tap((r.min + r.max) * 0.5f);
+    }
+    SceneNode* overlay_ = nullptr;
+};
+
+TEST_F(FightTutorialTest, NextWalksThroughEveryTopicAndTheTutorialGoesAway) {
+    for (auto& topic : kTopics) {
+        EXPECT_EQ(Shown(), std::vector<std::string>{topic});
+        Press("Next");
+    }
+    EXPECT_FALSE(overlay_->ActiveSelf());
+    EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr);
+}
+
+TEST_F(FightTutorialTest, BackReturnsToTheTopicBefore) {
+    Press("Next");
+    Press("Next");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Line"});
+    Press("Back");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Hand"});
+    Press("Back");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Intro"});
+    Press("Back");  // at the first topic: it comes again after the opening pause
+    Tick(70);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Intro"});
+    Press("Next");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Hand"});
+}
+
+TEST_F(FightTutorialTest, ALastTopicWalkedBackPutsThePlainPanelBack) {
+    for (std::size_t i = 0; i + 1 < kTopics.size(); ++i) Press("Next");
+    Image* ready = overlay_->Find("Ready")->GetComponent<Image>();
+    Texture* gold = ready->sprite;
+    Press("Back");
+    EXPECT_NE(ready->sprite, gold);
+    EXPECT_EQ(ready->sprite, overlay_->Find("Redraw")->GetComponent<Image>()->sprite);
+}
+
+TEST_F(FightTutorialTest, SkipLeavesTheTutorialAtAnyTopic) {
+    Press("Next");
+    Press("Skip");
+    EXPECT_FALSE(overlay_->ActiveSelf());
+    EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr);
+    Tick(200);
+    EXPECT_FALSE(overlay_->ActiveSelf());
+}
+
+// From the map, the game manager hands the fight its enemy: only the one that asks for the
+// tutorial gets it.
+TEST_F(WidgetTest, AFightFromTheMapShowsTheTutorialOnlyForTheEnemyThatAsks) {
+    for (auto [enemy, shown] : {std::pair{"data/enemies/Slime.json", true}, std::pair{"data/enemies/Goblin.json", false}}) {
+        SCOPED_TRACE(enemy);
+        Engine::Get().Reset();
+        SceneNode* node = World::Get().CreateNode("GameManager");
+        auto* manager = node->AddComponent<GameManager>();
+        manager->SetNextEnnemy(Assets::Load<AiPatternsModel>(enemy));
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick(70);
+        SceneNode* intro = World::Get().FindNode("Tutorial")->Find("Overlay/Intro");
+        EXPECT_EQ(intro->ActiveInHierarchy(), shown);
+        EXPECT_EQ(StageManager::Instance()->CurrentStage() != nullptr, shown);
+    }
+}
+
+TEST_F(StagingTest, AnEnemyThatAsksForTheTutorialStartsItWhenCreated) {
+    AddGroup({Event("first")});
+    AiPatternsModel model;
+    model.tuto = true;
+    model.SetPatterns({AiPattern(AiPattern::AiPatternType::Attack, 5, nullptr)});
+    SceneNode* enemy = World::Get().CreateNode("Ennemy");
+    enemy->SetActive(false);
+    enemy->AddComponent<EnnemyCharStatsManager>()->patternsModel = &model;
+    EXPECT_TRUE(journal_.empty());
+    enemy->SetActive(true);
+    EXPECT_EQ(journal_, std::vector<std::string>{"first"});
+}
+
+}  // namespace
+}  // namespace dm::test

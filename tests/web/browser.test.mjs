@@ -1,0 +1,152 @@
+// The browser build in the system's headless chromium, held as a phone: it loads, draws, follows
+// rotation, and plays by touch (CDP touch events, as a finger gives them). Screenshots of the
+// menu and a fight, upright (390 x 844) and sideways (844 x 390), go to build-web/screenshots/,
+// or to the folder DECKMARCH_SCREENSHOTS names (docs/ for the README's pictures).
+//   node --test tests/web/     (after scripts/build-web.sh)
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { findChromium, open, play } from "./chromium.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = process.env.DECKMARCH_WEB_SITE || join(root, "build-web");
+const shots = process.env.DECKMARCH_SCREENSHOTS || join(site, "screenshots");
+const upright = { width: 390, height: 844, ratio: 2 };
+const sideways = { width: 844, height: 390, ratio: 2 };
+
+const missing = !findChromium()
+  ? "no chromium found (install it with scripts/install-deps.sh, or name it in CHROMIUM)"
+  : !existsSync(join(site, "deckmarch.wasm"))
+    ? `no browser build in ${site} (scripts/build-web.sh makes it)`
+    : null;
+if (missing) console.log(`# browser tests skipped: ${missing}`);
+
+let session;
+before(async () => {
+  if (missing) return;
+  mkdirSync(shots, { recursive: true });
+  session = await open(site);
+});
+after(async () => session?.close());
+
+const frames = (page, n = 2) =>
+  page.evaluate(
+    (n) => new Promise((done) => {
+      const step = () => (--n <= 0 ? done() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }),
+    n,
+  );
+const lines = (page) => page.evaluate(() => deckmarch.log.map((l) => l.text));
+const errors = (page) => page.evaluate(() => deckmarch.log.filter((l) => l.level === "error").map((l) => l.text));
+async function nodes(page, prefix) {
+  return page.evaluate((p) => deckmarch.nodes(p), prefix);
+}
+async function canvasSize(page) {
+  return page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+}
+
+// One finger: down at the first point, through the others, up at the last, a frame apart.
+async function touch(page, points) {
+  const cdp = await page.createCDPSession();
+  const at = ([x, y]) => ({ touchPoints: [{ x, y, id: 1 }] });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", ...at(points[0]) });
+  for (const p of points.slice(1)) {
+    await frames(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", ...at(p) });
+  }
+  await frames(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await frames(page, 3);
+  await cdp.detach();
+}
+
+async function rotate(page, size) {
+  await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio, isMobile: true, hasTouch: true });
+  await page.waitForFunction(
+    (w, h) => document.getElementById("canvas").width === w && document.getElementById("canvas").height === h,
+    { timeout: 10000 },
+    size.width * size.ratio,
+    size.height * size.ratio,
+  );
+  await frames(page, 4);
+}
+
+test("the menu fills the screen upright and sideways, and a tap on Play counts once", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=MenuScene&seed=4", upright);
+  await frames(page, 30);
+  assert.deepEqual(await canvasSize(page), [780, 1688], "the canvas is drawn at the device's pixel ratio");
+  assert.ok((await lines(page)).includes('Scene "MenuScene" loaded'));
+  await page.screenshot({ path: join(shots, "web-menu-upright.png") });
+
+  const [button] = await nodes(page, "Play");
+  assert.ok(button, "the menu has a Play button");
+  const before = (await lines(page)).length;
+  await touch(page, [[button.x, button.y]]);
+  await frames(page, 10);
+  const added = (await lines(page)).slice(before);
+  assert.ok(added.length > 0, "the tap on Play did something the log tells");
+  assert.equal(new Set(added).size, added.length, `one tap, one effect: ${added.join(" | ")}`);
+  assert.ok(added.includes("Sound starts on the first touch of the page"), "sound waits for the first tap");
+
+  await page.goto(session.url + "?scene=MenuScene&seed=4");
+  await page.waitForFunction(() => deckmarch.started);
+  await rotate(page, sideways);
+  await frames(page, 30);
+  await page.screenshot({ path: join(shots, "web-menu-sideways.png") });
+  assert.deepEqual(await errors(page), []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a card dragged above the line by a finger is played, upright and after turning sideways", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=FightScene&seed=4", upright);
+  // The cards below the line once they have stopped moving (dealt, or back in the hand).
+  const hand = async () => {
+    for (let last = ""; ; ) {
+      await frames(page, 10);
+      const [line] = await nodes(page, "HSpliter");
+      const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
+      const now = JSON.stringify(cards);
+      if (cards.length > 0 && now === last) return { line, cards };
+      last = now;
+    }
+  };
+  let { line, cards } = await hand();
+  assert.ok(line, "the fight has its play line");
+  assert.ok(cards.length > 0, "cards are dealt below the line");
+  await page.screenshot({ path: join(shots, "web-fight-upright.png") });
+
+  const drag = async (card) => {
+    const before = (await lines(page)).length;
+    const steps = [0.25, 0.5, 0.75, 1].map((t) => [card.x, card.y + (line.y - 60 - card.y) * t]);
+    await touch(page, [[card.x, card.y], ...steps]);
+    await frames(page, 20);
+    return (await lines(page)).slice(before).filter((l) => l.startsWith("Card played: "));
+  };
+  // Keys work as on the desktop: R redraws the hand.
+  const pressed = (await lines(page)).length;
+  await page.keyboard.press("r");
+  await frames(page, 5);
+  assert.deepEqual((await lines(page)).slice(pressed).filter((l) => l === "redraw"), ["redraw"]);
+  ({ line, cards } = await hand());
+
+  // A tap on a card plays nothing; a drag above the line plays it, once.
+  const tapped = (await lines(page)).length;
+  await touch(page, [[cards[0].x, cards[0].y]]);
+  await frames(page, 20);
+  assert.deepEqual((await lines(page)).slice(tapped).filter((l) => l.startsWith("Card played: ")), []);
+  assert.equal((await drag(cards[0])).length, 1);
+
+  await rotate(page, sideways);
+  await frames(page, 30);
+  ({ line, cards } = await hand());
+  await page.screenshot({ path: join(shots, "web-fight-sideways.png") });
+  assert.equal((await drag(cards[cards.length - 1])).length, 1, "sideways, a drag plays a card too");
+  assert.deepEqual(await errors(page), []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
