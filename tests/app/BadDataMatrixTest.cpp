@@ -31,6 +31,15 @@ Change Cut(const std::string& relative, std::size_t keep) {
         std::ofstream(root / relative, std::ios::binary) << text.substr(0, keep);
     };
 }
+// Puts `to` in place of the first `from`: for text no JSON library would write.
+Change Replace(const std::string& relative, const std::string& from, const std::string& to) {
+    return [relative, from, to](const fs::path& root) {
+        std::string text, error;
+        ReadWholeFile(root / relative, text, error);
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(root / relative, std::ios::binary) << text;
+    };
+}
 Change Edit(const std::string& relative, std::function<void(Json&)> edit) {
     return [relative, edit](const fs::path& root) {
         std::string text, error;
@@ -70,6 +79,12 @@ struct Mistake {
     std::string file, place, reason;  // what --validate must say (place and reason: a part of it)
 };
 
+// A PNG header declaring 16000 x 16000 pixels, and nothing after it.
+std::string HugePngHeader() {
+    const std::string side("\0\0\x3e\x80", 4);
+    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + side + side + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
 const Mistake kMistakes[] = {
     {"MissingSceneFile", Remove("scenes/WinScene.json"), "scenes/WinScene.json", "", "not found"},
     {"TruncatedJson", Cut(kCard, 40), kCard, "", "not valid JSON"},
@@ -85,6 +100,23 @@ const Mistake kMistakes[] = {
      "/cardArtWork", "leaves the assets folder"},
     {"NumberBeyondAnInt", Edit(kCard, [](Json& j) { j["effectValue"] = 10000000000; }), kCard, "/effectValue",
      "expected a whole number from"},
+    {"NumberBeyondADouble", Replace(kCard, "\"effectValue\": 6", "\"effectValue\": 1e400"), kCard, "",
+     "number overflow"},
+    {"NestedWithoutEnd", Replace(kCard, "\"Deal 6 damage.\"", std::string(50000, '[') + std::string(50000, ']')), kCard,
+     "", "nested deeper than"},
+    {"NegativeManaCost", Edit(kCard, [](Json& j) { j["manaCost"] = -1; }), kCard, "/manaCost", "must be between 0 and"},
+    {"NegativeAttack", Edit("data/enemies/Goblin.json", [](Json& j) { j["_patterns"][0]["_effectValue"] = -9; }),
+     "data/enemies/Goblin.json", "/_patterns/0/_effectValue", "must be between 0 and"},
+    {"HandBeyondItsRange", Edit(kFight, [](Json& j) { SetEverywhere(j, "baseNbCardDraw", 1000000); }), kFight,
+     "/baseNbCardDraw", "must be between 0 and 10"},
+    {"EndlessDelay", Edit(kFight, [](Json& j) { SetEverywhere(j, "delayTimeOnDrawCard", 1e9); }), kFight,
+     "/delayTimeOnDrawCard", "must be between 0 and 10"},
+    {"SoundGroupHoldingItself",
+     Edit("resources/AudioEvents/CardSide.json",
+          [](Json& j) { j["RandomGroup"].push_back("resources/AudioEvents/CardSide.json"); }),
+     "resources/AudioEvents/CardSide.json", "", "holds itself"},
+    {"PictureTooLarge", Write("art/cards/strike.png", HugePngHeader()), "art/cards/strike.png", "",
+     "16000 x 16000 pixels"},
     {"ManaBeyondItsRange", Edit(kFight, [](Json& j) { SetEverywhere(j, "baseMana", 2147483647); }), kFight,
      "/baseMana", "must be between 0 and 20"},
     {"EmptyCardFolder", Remove("resources/CardPlayerPrefabs"), "resources/CardPlayerPrefabs", "", "no assets"},
@@ -108,6 +140,7 @@ class BadDataMatrix : public EngineTest, public testing::WithParamInterface<Mist
 protected:
     void TearDown() override {
         Log::SetConsole(false);
+        World::Get().SetValidating(true);
         EngineTest::TearDown();
     }
 };
@@ -134,7 +167,10 @@ TEST_P(BadDataMatrix, ValidateNamesFileAndPlaceAndTheGameReachesItsNextScreen) {
     o.autoplay = true;
     o.scene = "FightScene";
     o.seed = 4;
-    o.frames = 8000;  // a bound: a fight lasts about 1200 frames
+    o.frames = 3000;  // a bound: a fight lasts about 1200 frames
+    // The world's own checks after every phase are tested elsewhere; here they would cost more
+    // than the game.
+    World::Get().SetValidating(false);
     o.assets = assets.Root().string();
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -145,6 +181,8 @@ TEST_P(BadDataMatrix, ValidateNamesFileAndPlaceAndTheGameReachesItsNextScreen) {
     EXPECT_EQ(log_.Count("fin du combat, victoire du joueur") + log_.Count("fin du combat, défaite du joueur"), 1)
         << "the fight reached its end screen";
 }
+
+void PrintTo(const Mistake& m, std::ostream* out) { *out << m.name; }
 
 INSTANTIATE_TEST_SUITE_P(AuthorMistakes, BadDataMatrix, testing::ValuesIn(kMistakes),
                          [](const auto& info) { return info.param.name; });
