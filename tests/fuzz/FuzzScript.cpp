@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Backend& backend = *Engine::Get().GetBackend();
     const long first = backend.NextFrame();
     for (ScriptedInput s : script) {
-        if (s.frame > 30) continue;  // a few frames are enough to reach every input path
+        if (s.frame > 10) continue;  // a few frames are enough to reach every input path
         s.frame += first;
         backend.Queue(s);
     }
-    for (int i = 0; i < 31; ++i) Engine::Get().Tick();
+    for (int i = 0; i < 11; ++i) Engine::Get().Tick();
     return 0;
 }

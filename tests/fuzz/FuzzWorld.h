@@ -1,7 +1,7 @@
 #pragma once
-// What every fuzz target shares: the game's types and shipped assets (so references in a fuzzed
-// file resolve as in the game), a headless engine, and a reset after each input so one input
-// cannot leak into the next.
+// What every fuzz target shares: the game's types and a copy of the shipped assets (so references
+// in a fuzzed file resolve as in the game), a headless engine, and a reset after each input so
+// one input cannot leak into the next.
 #include <cstddef>
 #include <cstdint>
 #include <string>

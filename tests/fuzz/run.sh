@@ -19,6 +19,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DDECKMARCH_BENCH=OFF > build-fuzz.configure.log 2>&1 || { cat build-fuzz.configure.log; exit 1; }
 cmake --build build-fuzz -j 4 --target "${targets[@]/#/fuzz_}"
 
+# The folders of seeds: the shipped files of each kind. libFuzzer reads them (and the kept
+# findings) as further corpora and writes new inputs only into the first one.
 seeds_of() {
   case $1 in
     scene) echo assets/scenes ;;
@@ -29,25 +31,18 @@ seeds_of() {
     png) echo assets/art ;;
     commandline) echo tests/fuzz/seeds/commandline ;;
   esac
-}
-ext_of() {
-  case $1 in scene|asset) echo json ;; wav) echo wav ;; ogg) echo ogg ;; png) echo png ;; *) echo "*" ;; esac
+  [ -d "tests/fuzz/findings/$1" ] && echo "tests/fuzz/findings/$1"
+  true
 }
 
 run_one() {
   local name=$1 corpus=build-fuzz/corpus/$1 findings=build-fuzz/findings/$1
   mkdir -p "$corpus" "$findings"
-  if [ -z "$(ls -A "$corpus")" ]; then
-    for dir in $(seeds_of "$name"); do
-      find "$dir" -type f -name "*.$(ext_of "$name")" -exec cp {} "$corpus"/ \; 2>/dev/null || true
-      [ "$(ext_of "$name")" = "*" ] && cp "$dir"/* "$corpus"/
-    done
-    [ -d "tests/fuzz/findings/$name" ] && cp tests/fuzz/findings/"$name"/* "$corpus"/
-  fi
   # Inputs are capped at 256 KB and 2 GB of memory: larger is refused before it is decoded.
+  # shellcheck disable=SC2046
   ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
-    build-fuzz/fuzz_"$name" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 -timeout=10 \
-      -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" > build-fuzz/"$name".log 2>&1 || true
+    build-fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" $(seeds_of "$name") > build-fuzz/"$name".log 2>&1 || true
   local runs
   runs=$(grep -o "stat::number_of_executed_units: *[0-9]*" build-fuzz/"$name".log | grep -o "[0-9]*$" || echo 0)
   echo "$name: $runs executions, $(ls "$findings" | wc -l) findings (log: build-fuzz/$name.log)"
