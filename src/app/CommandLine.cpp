@@ -61,7 +61,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return ParseSize(v, w, h) ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
         });
     app.add_flag("--autoplay", o.autoplay,
-                 "Play the fights through the pointer as a person would (headless: until the fight ends)");
+                 "Play the fights through the pointer as a person would (headless: until the fight ends, at most --frames)");
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

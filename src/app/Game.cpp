@@ -68,8 +68,8 @@ void MakeReproducible() {
 }
 
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
-// input goes into the backend before each frame, as a person's would; with no frame count given
-// its run ends once it has played what it was started for.
+// input goes into the backend before each frame, as a person's would; `untilDone` ends the run
+// once it has played what it was started for, `frames` being then a bound.
 void RunFrames(long frames, AutoPlayer* player, bool untilDone = false) {
     Engine& engine = Engine::Get();
     if (!player) {
@@ -93,7 +93,7 @@ int RunHeadless(const Options& o) {
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
     AutoPlayer player;
-    if (o.autoplay) RunFrames(o.frames.value_or(0), &player, !o.frames);
+    if (o.autoplay) RunFrames(o.frames.value_or(0), &player, true);
     else RunFrames(o.frames.value_or(600), nullptr);
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
     return 0;
