@@ -170,3 +170,12 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("Quit on the menu ends the game and says so, since a page cannot close itself", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=MenuScene&seed=4", upright);
+  await tap(page, await waitFor(page, "Quit", upright));
+  await page.waitForFunction(() => deckmarch.ended, { timeout: 10000 });
+  assert.match(await page.$eval("#status", (s) => getComputedStyle(s).display + " " + s.textContent), /^flex .*Reload the page/);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
