@@ -133,6 +133,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuTypes.h"
 #include "menu/QuitScript.h"
+#include "menu/SettingsPanel.h"
 
 #include "staging/SE_EnableObj.h"
 #include "staging/SE_SetSprite.h"

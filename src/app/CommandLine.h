@@ -13,6 +13,7 @@ struct Options {
     std::string scene = "MenuScene";
     std::string script;
     std::string trace;
+    std::string record;
     std::string screenshot;
     int width = 1280;  // window (or headless screen) size in pixels
     int height = 720;

@@ -6,6 +6,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
+#include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
@@ -39,6 +40,22 @@ void FightManager::OnStart() {
     LoadEnnemy();
     OnDrawPhase();
     AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
+}
+
+// The first card's place follows the layout (a phone turned sideways): the hand moves with it.
+void FightManager::OnLateUpdate() {
+    SceneNode* first = firstCardTransform.Get();
+    if (!first) return;
+    const Vec3 moved = first->Position() - _handOrigin;
+    _handOrigin = first->Position();
+    if (moved == Vec3{0, 0, 0}) return;
+    for (auto& handle : Deck::CurrentCardsDrawn) {
+        SceneNode* card = handle.Get();
+        if (!card) continue;
+        card->SetPosition(card->Position() + moved);
+        if (auto* controller = card->GetComponent<CardController>())
+            controller->SetCardStartingPosition(controller->CardStartingPosition() + moved);
+    }
 }
 
 void FightManager::LoadMainChar() { _mainChar = Handle<MainCharStatsManager>(Node()->GetComponentInChildren<MainCharStatsManager>()); }
@@ -137,6 +154,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         return false;
     }
     Log::Info("Card played: " + currentCard->cardName);
+    FightLinks::CountCardPlayed();
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
@@ -163,6 +181,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 
 void FightManager::OnIaTurn() {
     _playerTurn = false;
+    FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
@@ -225,9 +244,11 @@ void FightManager::CheckEndfightPlayerWin() {
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (!ennemy || ennemy->CurrentHp > 0) return;
     Log::Info("fin du combat, victoire du joueur");
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     if (auto* player = _mainChar.Get()) player->OnEndFight();
     ShowEndScreen(true);
     HideHand();
+    FightLinks::CountFightEnd(true);
     if (FightLinks::HasGameManager()) {
         FightLinks::SetFightWinInSaveFile();
         FightLinks::LoadMapSceneAfter(3.0f);
@@ -237,10 +258,12 @@ void FightManager::CheckEndfightPlayerWin() {
 void FightManager::CheckEndfightAiWin() {
     MainCharStatsManager* player = _mainChar.Get();
     if (!player || player->CurrentHp > 0) return;
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     player->OnEndFight();
     Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(false);
     HideHand();
+    FightLinks::CountFightEnd(false);
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 

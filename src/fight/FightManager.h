@@ -49,6 +49,7 @@ public:
     void DiscardCardsDrawnAndDraw();
 
     void OnStart() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:
@@ -76,6 +77,7 @@ private:
     bool _playerTurn = true;
     bool _fightOver = false;
     int _drawsPending = 0;
+    Vec3 _handOrigin{0, 0, 0};  // where the first card's place was last frame
 
     static inline Handle<MainCharStatsManager> _mainChar;
     static inline Handle<EnnemyCharStatsManager> _ennemyChar;

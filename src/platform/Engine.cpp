@@ -32,7 +32,10 @@ Engine::Engine() {
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
-    AddResetHook([this] { quit_ = false; });
+    AddResetHook([this] {
+        quit_ = false;
+        inputObserver_ = nullptr;
+    });
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
@@ -52,6 +55,7 @@ void Engine::Tick() {
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;
     if (backend_) backend_->Poll(pointer, keys);
+    if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
 
     SceneManager::ApplyRequestedSwitch();

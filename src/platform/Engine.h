@@ -22,6 +22,10 @@ public:
     // Runs frames until the backend or the game asks to quit, or `frames` have run (0: no limit).
     void Run(long frames = 0);
 
+    // Sees each frame's input as the game gets it (frame 0 is the first), to record a game.
+    using InputObserver = std::function<void(long frame, const std::vector<PointerEvent>&, const std::vector<std::string>&)>;
+    void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const;
 
@@ -40,6 +44,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     bool quit_ = false;
+    InputObserver inputObserver_;
     std::vector<std::function<void()>> resetHooks_;
 };
 

@@ -112,6 +112,19 @@ TEST_P(FightLayoutTest, EverythingFitsNothingImportantOverlapsAndTextIsReadable)
     }
 }
 
+TEST_F(FightTest, TurningThePhoneMovesTheHandWithTheBoard) {
+    Screen::SetSize(720, 1280);
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(5 * kDrawFrames + 2);
+    Screen::SetSize(1280, 720);
+    Tick(3);
+    for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) {
+        Vec2 at = ScreenOf(card->Position());
+        EXPECT_TRUE(at.x > 0 && at.x < 1280 && at.y > 0 && at.y < 720) << card->Name() << " at " << at.x << ", " << at.y;
+    }
+    Screen::SetSize(1280, 720);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FightLayoutTest,
                          ::testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1280, 720}, Vec2{2340, 1080},
                                            Vec2{1024, 768}),

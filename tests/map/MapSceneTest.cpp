@@ -1,6 +1,9 @@
 // The shipped campaign through the real loader and scenes, played through the pointer.
+#include <sstream>
+
 #include "MapFixture.h"
 #include "app/AutoPlayer.h"
+#include "core/Loader.h"
 
 namespace dm::test {
 namespace {
@@ -23,7 +26,7 @@ protected:
         for (int frame = 0; frame < 5 * 60 * 60; ++frame) {
             for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
             Tick();
-            if (!fought && FightManager::MainChar()) {
+            if (!fought && FightManager::MainChar() && FightManager::EnnemyChar()) {
                 fought = true;
                 if (atFightStart) atFightStart();
             }
@@ -34,7 +37,8 @@ protected:
         }
         FAIL() << "no fight and return";
     }
-    AutoPlayer player;
+    std::ostringstream steps;
+    AutoPlayer player{steps};
 };
 
 TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
@@ -74,6 +78,28 @@ TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
     EXPECT_TRUE(first->Points()[0]->IsDiscover());
     EXPECT_EQ(LinesNamed("link PS_Discover to Point 1"), 1);
     EXPECT_TRUE(GameManager::Instance()->IsClickable());
+}
+
+// Every island must be reachable by a tap from the view a player has, up to the victory panel.
+TEST_F(MapSceneTest, TheWholeCampaignIsWonThroughThePointer) {
+    auto allCaptured = [] {
+        for (auto* t : World::Get().FindObjectsOfType<TerritoryStateMachine>())
+            for (auto* p : t->Points())
+                if (!p->IsCaptured()) return false;
+        return true;
+    };
+    int fights = 0;
+    while (fights < 30 && !allCaptured()) {
+        PlayOneFight([] { FightManager::EnnemyChar()->CurrentHp = 1; });  // the map is under test here
+        if (HasFailure()) return;
+        ++fights;
+    }
+    EXPECT_EQ(fights, 19) << "one fight a point";
+    for (int frame = 0; frame < 20 * 60 && Loader::LastLoadedScene() != Loader::Scene::WinScene; ++frame) {
+        for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
+        Tick();
+    }
+    EXPECT_EQ(Loader::LastLoadedScene(), Loader::Scene::WinScene) << "the victory panel's button";
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ void SceneNode::SetActive(bool active) {
     else World::Get().OnDeactivated(*this);
 }
 
+void SceneNode::AddCollidersBelow(int count) {
+    collidersBelow_ += count;
+    AddCollidersToAncestors(count);
+    ColliderLayoutChanged();
+}
+
+void SceneNode::AddCollidersToAncestors(int count) {
+    for (SceneNode* p = parent_; p; p = p->parent_) p->collidersBelow_ += count;
+}
+
 Mat4 SceneNode::LocalMatrix() const {
     // Translation * rotation * scale, written straight in rather than multiplied out.
     const glm::mat3 r = glm::mat3_cast(localRotation_);
@@ -53,12 +63,14 @@ Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(loca
 
 void SceneNode::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+    Moved();
 }
 
 Vec3 SceneNode::LossyScale() const {
@@ -107,7 +119,10 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     else if (scene_) take(scene_->roots_);
     if (!self) return;
 
+    AddCollidersToAncestors(-collidersBelow_);
     parent_ = parent;
+    AddCollidersToAncestors(collidersBelow_);
+    Moved();
     Scene* scene = parent ? parent->scene_ : (scene_ ? scene_ : &World::Get().ActiveScene());
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
@@ -119,6 +134,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
         SetRotation(rot);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         localScale_ = scale / parentScale;
+        Moved();
     }
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive && !IsPendingDestroy()) {

@@ -3,6 +3,7 @@
 // children, and the behaviours attached to it. Nodes are made through World (or by loading a
 // scene or template) and destroyed through World::Destroy, which takes effect at the end of
 // the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -39,13 +40,22 @@ public:
 
     // --- Transform. Rotations are quaternions; Euler angles are in degrees.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
     Vec3 LocalEulerAngles() const { return ToEulerDegrees(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerDegrees(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
     Vec3 Position() const;
     void SetPosition(const Vec3& world);
@@ -104,6 +114,13 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     NodeBehaviour* GetComponent(const TypeInfo& type) const;
 
+    // Ray casts keep an index of where the colliders are: each node counts the enabled
+    // colliders on it and below it, and a move of a node with any, or a change of the colliders
+    // themselves, changes the version that tells the index to rebuild.
+    void AddCollidersBelow(int count);
+    static std::uint64_t ColliderLayoutVersion() { return colliderLayoutVersion_; }
+    static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
+
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>
     void Visit(F&& f, bool includeInactive = true);
@@ -112,6 +129,12 @@ private:
     friend class World;
     friend class Scene;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
+    void Moved() {
+        if (collidersBelow_ > 0) ColliderLayoutChanged();
+    }
+    void AddCollidersToAncestors(int count);
+
+    static inline std::uint64_t colliderLayoutVersion_ = 0;
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -119,6 +142,7 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    int collidersBelow_ = 0;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
