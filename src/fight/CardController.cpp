@@ -30,6 +30,11 @@ void CardController::OnEnable() {
     Node()->SetLocalScale(scaleBase);
 }
 
+void CardController::FollowHome(const Vec3& by) {
+    _cardStartingPosition += by;
+    if (!moveCorroutine.IsRunning()) Node()->Translate(by);
+}
+
 SceneNode* CardController::HorizontalSplitScreen() {
     if (!_horizontalSplitScreen) _horizontalSplitScreen = Handle<SceneNode>(World::Get().FindWithTag("HSpliter"));
     return _horizontalSplitScreen.Get();

@@ -15,6 +15,9 @@ class CardController : public NodeBehaviour {
 public:
     Vec3 CardStartingPosition() const { return _cardStartingPosition; }
     void SetCardStartingPosition(const Vec3& p) { _cardStartingPosition = p; }
+    // Moves the card's place in the hand, and the card with it unless it is gliding back there
+    // (the glide aims at the new place).
+    void FollowHome(const Vec3& by);
     // The play line; looked up by its tag once when not authored.
     SceneNode* HorizontalSplitScreen();
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }

@@ -42,20 +42,17 @@ void FightManager::OnStart() {
     AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
 }
 
-// The first card's place follows the layout (a phone turned sideways): the hand moves with it.
-void FightManager::OnLateUpdate() {
-    SceneNode* first = firstCardTransform.Get();
-    if (!first) return;
-    const Vec3 moved = first->Position() - _handOrigin;
-    _handOrigin = first->Position();
-    if (moved == Vec3{0, 0, 0}) return;
-    for (auto& handle : Deck::CurrentCardsDrawn) {
-        SceneNode* card = handle.Get();
-        if (!card) continue;
-        card->SetPosition(card->Position() + moved);
-        if (auto* controller = card->GetComponent<CardController>())
-            controller->SetCardStartingPosition(controller->CardStartingPosition() + moved);
-    }
+void FightManager::OnUpdate() { FollowHandAnchor(); }
+
+void FightManager::FollowHandAnchor() {
+    SceneNode* anchor = firstCardTransform.Get();
+    if (!anchor) return;
+    const Vec3 now = anchor->Position();
+    if (_handAnchorSeen && *_handAnchorSeen != now)
+        for (auto& card : Deck::CurrentCardsDrawn)
+            if (auto* controller = card ? card->GetComponent<CardController>() : nullptr)
+                controller->FollowHome(now - *_handAnchorSeen);
+    _handAnchorSeen = now;
 }
 
 void FightManager::LoadMainChar() { _mainChar = Handle<MainCharStatsManager>(Node()->GetComponentInChildren<MainCharStatsManager>()); }
@@ -89,6 +86,7 @@ TimedRoutine FightManager::OnDrawCard(int i) {
     if (Deck::CurrentDeck.empty()) co_return;
     int index = Random::Range(0, static_cast<int>(Deck::CurrentDeck.size()));
     SceneNode* card = Deck::CurrentDeck[static_cast<std::size_t>(index)].Get();
+    FollowHandAnchor();
     Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
     Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
     card->SetPosition(place);

@@ -1,6 +1,8 @@
 #pragma once
 // Runs one fight: finds the combatants, draws the hand, shows the enemy's intent, applies the
 // cards played, plays the enemy's turn and ends the fight on a winning or losing screen.
+#include <optional>
+
 #include "core/Singleton.h"
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
@@ -49,7 +51,7 @@ public:
     void DiscardCardsDrawnAndDraw();
 
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:
@@ -73,11 +75,14 @@ private:
     static void RefuseForMana();
     void EndFight();
     void RefreshButtons();
+    // The hand's anchor moves with the screen's shape (a phone turned, a window resized); the
+    // cards in hand move with it, so they stay where a fresh deal would put them.
+    void FollowHandAnchor();
 
     bool _playerTurn = true;
     bool _fightOver = false;
     int _drawsPending = 0;
-    Vec3 _handOrigin{0, 0, 0};  // where the first card's place was last frame
+    std::optional<Vec3> _handAnchorSeen;
 
     static inline Handle<MainCharStatsManager> _mainChar;
     static inline Handle<EnnemyCharStatsManager> _ennemyChar;

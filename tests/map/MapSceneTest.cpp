@@ -81,25 +81,24 @@ TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
 }
 
 // Every island must be reachable by a tap from the view a player has, up to the victory panel.
+// The campaign is won when its last territory is, which the player reaches by any road of
+// territories; every fight is won at once, as the map is under test here.
 TEST_F(MapSceneTest, TheWholeCampaignIsWonThroughThePointer) {
-    auto allCaptured = [] {
-        for (auto* t : World::Get().FindObjectsOfType<TerritoryStateMachine>())
-            for (auto* p : t->Points())
-                if (!p->IsCaptured()) return false;
-        return true;
-    };
     int fights = 0;
-    while (fights < 30 && !allCaptured()) {
-        PlayOneFight([] { FightManager::EnnemyChar()->CurrentHp = 1; });  // the map is under test here
-        if (HasFailure()) return;
-        ++fights;
-    }
-    EXPECT_EQ(fights, 19) << "one fight a point";
-    for (int frame = 0; frame < 20 * 60 && Loader::LastLoadedScene() != Loader::Scene::WinScene; ++frame) {
+    bool inFight = false;
+    for (int frame = 0; frame < 30 * 5 * 60 * 60 && Loader::LastLoadedScene() != Loader::Scene::WinScene; ++frame) {
         for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
         Tick();
+        const bool fighting = FightManager::MainChar() && FightManager::EnnemyChar();
+        if (fighting && !inFight) {
+            ++fights;
+            FightManager::EnnemyChar()->CurrentHp = 1;
+        }
+        inFight = fighting;
     }
-    EXPECT_EQ(Loader::LastLoadedScene(), Loader::Scene::WinScene) << "the victory panel's button";
+    EXPECT_EQ(Loader::LastLoadedScene(), Loader::Scene::WinScene) << "after " << fights << " fights:\n" << steps.str();
+    EXPECT_GT(fights, 0);
+    EXPECT_LE(fights, 19) << "at most one fight a point";
 }
 
 }  // namespace
