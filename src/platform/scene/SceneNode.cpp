@@ -28,10 +28,16 @@ void SceneNode::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    ShapeChanged();
     World::Get().Touch();
     if (!parentActive || IsPendingDestroy()) return;
     if (active) World::Get().OnActivated(*this);
     else World::Get().OnDeactivated(*this);
+}
+
+void SceneNode::ShapeChanged() {
+    const std::uint64_t stamp = ++shapeClock_;
+    for (SceneNode* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
 }
 
 void SceneNode::AddCollidersBelow(int count) {
@@ -118,6 +124,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     if (parent_) take(parent_->children_);
     else if (scene_) take(scene_->roots_);
     if (!self) return;
+    if (parent_) parent_->ShapeChanged();
 
     AddCollidersToAncestors(-collidersBelow_);
     parent_ = parent;
@@ -127,6 +134,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
+    ShapeChanged();
     World::Get().Touch();
 
     if (keepWorld) {
@@ -160,6 +168,7 @@ void SceneNode::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
+    ShapeChanged();
     World::Get().Touch();
 }
 
@@ -196,6 +205,7 @@ NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     raw->node_ = this;
     if (raw->Name().empty()) raw->SetName(Name());
     components_.push_back(std::move(b));
+    ShapeChanged();
     World::Get().OnAttached(raw);
     return raw;
 }

@@ -121,6 +121,12 @@ public:
     static std::uint64_t ColliderLayoutVersion() { return colliderLayoutVersion_; }
     static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
 
+    // Changes when this node or one below it gains or loses a child or a behaviour, is switched
+    // on or off, or its children are reordered; never the same for two nodes or two shapes, so
+    // what was built from a subtree (a canvas's layout) stays right while it reads the same.
+    std::uint64_t ShapeStamp() const { return shapeStamp_; }
+    void ShapeChanged();
+
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>
     void Visit(F&& f, bool includeInactive = true);
@@ -135,6 +141,7 @@ private:
     void AddCollidersToAncestors(int count);
 
     static inline std::uint64_t colliderLayoutVersion_ = 0;
+    static inline std::uint64_t shapeClock_ = 0;
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -143,6 +150,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     int collidersBelow_ = 0;
+    std::uint64_t shapeStamp_ = ++shapeClock_;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
