@@ -36,8 +36,14 @@ void SceneNode::SetActive(bool active) {
 }
 
 void SceneNode::ShapeChanged() {
-    const std::uint64_t stamp = ++shapeClock_;
+    const std::uint64_t stamp = ++stampClock_;
     for (SceneNode* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
+}
+
+void SceneNode::Moved() {
+    if (collidersBelow_ > 0) ColliderLayoutChanged();
+    const std::uint64_t stamp = ++stampClock_;
+    for (SceneNode* n = this; n; n = n->parent_) n->placeStamp_ = stamp;
 }
 
 void SceneNode::AddCollidersBelow(int count) {
@@ -67,16 +73,12 @@ Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
 Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void SceneNode::SetPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Moved();
-}
+void SceneNode::SetPosition(const Vec3& world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
-    Moved();
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 Vec3 SceneNode::LossyScale() const {

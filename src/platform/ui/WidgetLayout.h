@@ -52,10 +52,11 @@ struct CanvasLayout {
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
-    // The layout's own bookkeeping: what the boxes after [0] came from, and the shape of the
-    // canvas's subtree then.
+    // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
+    // stamps of the canvas's subtree then.
     std::vector<WidgetInput> inputs;
     std::uint64_t shapeStamp = 0;
+    std::uint64_t placeStamp = 0;
 };
 
 class WidgetLayout {
