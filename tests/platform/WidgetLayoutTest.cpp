@@ -129,6 +129,8 @@ TEST_F(WidgetLayoutTest, AKeptLayoutFollowsEveryChangeItComesFrom) {
         {"its size and pivot", [](RectTransform& w) { w.sizeDelta = {600, 100}; w.pivot = {0, 0.5f}; w.anchoredPosition = {10, 0}; }, {1200, 360}},
         {"the window", [](RectTransform&) { Screen::SetSize(2560, 1440); }, {1370, 720}},
         {"switched off", [](RectTransform& w) { w.Node()->SetActive(false); }, {-1, -1}},
+        {"moved out of the canvas", [](RectTransform& w) { w.Node()->SetParent(nullptr); }, {-1, -1}},
+        {"destroyed", [](RectTransform& w) { World::Destroy(w.Node()); Engine::Get().Tick(); }, {-1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

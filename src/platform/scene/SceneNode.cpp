@@ -28,10 +28,22 @@ void SceneNode::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    ShapeChanged();
     World::Get().Touch();
     if (!parentActive || IsPendingDestroy()) return;
     if (active) World::Get().OnActivated(*this);
     else World::Get().OnDeactivated(*this);
+}
+
+void SceneNode::ShapeChanged() {
+    const std::uint64_t stamp = ++stampClock_;
+    for (SceneNode* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
+}
+
+void SceneNode::Moved() {
+    if (collidersBelow_ > 0) ColliderLayoutChanged();
+    const std::uint64_t stamp = ++stampClock_;
+    for (SceneNode* n = this; n; n = n->parent_) n->placeStamp_ = stamp;
 }
 
 void SceneNode::AddCollidersBelow(int count) {
@@ -61,16 +73,12 @@ Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
 Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void SceneNode::SetPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Moved();
-}
+void SceneNode::SetPosition(const Vec3& world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
-    Moved();
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 Vec3 SceneNode::LossyScale() const {
@@ -118,6 +126,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     if (parent_) take(parent_->children_);
     else if (scene_) take(scene_->roots_);
     if (!self) return;
+    if (parent_) parent_->ShapeChanged();
 
     AddCollidersToAncestors(-collidersBelow_);
     parent_ = parent;
@@ -127,6 +136,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
+    ShapeChanged();
     World::Get().Touch();
 
     if (keepWorld) {
@@ -160,6 +170,7 @@ void SceneNode::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it != list.end()) std::rotate(it, it + 1, list.end());
+    ShapeChanged();
     World::Get().Touch();
 }
 
@@ -196,6 +207,7 @@ NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     raw->node_ = this;
     if (raw->Name().empty()) raw->SetName(Name());
     components_.push_back(std::move(b));
+    ShapeChanged();
     World::Get().OnAttached(raw);
     return raw;
 }

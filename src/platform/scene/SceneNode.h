@@ -4,6 +4,7 @@
 // scene or template) and destroyed through World::Destroy, which takes effect at the end of
 // the frame.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -41,16 +42,19 @@ public:
     // --- Transform. Rotations are quaternions; Euler angles are in degrees.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vec3& p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         Moved();
     }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q) {
+        if (SameBits(q, localRotation_)) return;
         localRotation_ = q;
         Moved();
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         Moved();
     }
@@ -121,6 +125,15 @@ public:
     static std::uint64_t ColliderLayoutVersion() { return colliderLayoutVersion_; }
     static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
 
+    // Changes when this node or one below it gains or loses a child or a behaviour, is switched
+    // on or off, or its children are reordered; never the same for two nodes or two shapes, so
+    // what was built from a subtree (a canvas's layout) stays right while it reads the same.
+    std::uint64_t ShapeStamp() const { return shapeStamp_; }
+    void ShapeChanged();
+    // Changes, the same way, when the local position, rotation or scale of this node or of one
+    // below it changes.
+    std::uint64_t PlaceStamp() const { return placeStamp_; }
+
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>
     void Visit(F&& f, bool includeInactive = true);
@@ -129,12 +142,16 @@ private:
     friend class World;
     friend class Scene;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
-    void Moved() {
-        if (collidersBelow_ > 0) ColliderLayoutChanged();
+    void Moved();
+    // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing.
+    template <class V>
+    static bool SameBits(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
     }
     void AddCollidersToAncestors(int count);
 
     static inline std::uint64_t colliderLayoutVersion_ = 0;
+    static inline std::uint64_t stampClock_ = 0;  // of shape and place stamps
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -143,6 +160,8 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     int collidersBelow_ = 0;
+    std::uint64_t shapeStamp_ = ++stampClock_;
+    std::uint64_t placeStamp_ = ++stampClock_;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;

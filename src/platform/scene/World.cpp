@@ -43,6 +43,7 @@ SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* 
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
         parent->children_.push_back(std::move(node));
+        parent->ShapeChanged();
     } else {
         Scene& s = scene ? *scene : ActiveScene();
         raw->scene_ = &s;
@@ -198,13 +199,13 @@ void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
 
 bool World::FirstFramesDue() const {
     bool due = false;
-    starting_.ForEach([&](const NodeBehaviour& b) { due = due || (!b.IsPendingDestroy() && b.IsActiveAndEnabled()); });
+    starting_.ForEach([&](const NodeBehaviour& b) { due = due || !b.IsPendingDestroy(); });
     return due;
 }
 
 void World::RunFirstFrames() {
     starting_.Visit(nextSequence_, [this](NodeBehaviour& b) {
-        if (b.IsPendingDestroy() || !b.IsActiveAndEnabled()) return;
+        if (b.IsPendingDestroy()) return;
         b.started_ = true;
         starting_.DropCurrent();
         b.OnStart();
@@ -213,7 +214,7 @@ void World::RunFirstFrames() {
 
 void World::RunStep(CallList& list, void (NodeBehaviour::*step)()) {
     list.Visit(nextSequence_, [step](NodeBehaviour& b) {
-        if (b.started_ && !b.IsPendingDestroy() && b.IsActiveAndEnabled()) (b.*step)();
+        if (b.started_ && !b.IsPendingDestroy()) (b.*step)();
     });
 }
 
@@ -275,6 +276,7 @@ void World::FlushDestroys() {
             if (it != comps.end()) {
                 retiredBehaviours_.push_back(std::move(*it));
                 comps.erase(it);
+                b->node_->ShapeChanged();
             }
         }
     }
@@ -306,7 +308,10 @@ void World::SweepNodes() {
     once(parents);
     once(scenes);
     auto retired = [](const std::unique_ptr<SceneNode>& n) { return Retired(n.get()); };
-    for (SceneNode* p : parents) std::erase_if(p->children_, retired);
+    for (SceneNode* p : parents) {
+        std::erase_if(p->children_, retired);
+        p->ShapeChanged();
+    }
     for (Scene* s : scenes) std::erase_if(s->roots_, retired);
 }
 

@@ -15,6 +15,24 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     static void Describe(TypeBuilder<WidgetAnchor>& t);
+
+private:
+    // Everything the placement is computed from. When a frame reads the same as the last one,
+    // whose placement then changed nothing, this one would change nothing either.
+    struct Inputs {
+        Vec3 widgetAt{0};
+        Vec3 eyeAt{0};
+        Quat eyeRotation{1, 0, 0, 0};
+        Vec4 cameraView{0};  // field of view, orthographic size, near plane, orthographic
+        Vec4 cameraRect{0};
+        Vec2 screen{0};
+        Mat4 parentWorld{1.0f};
+        Vec3 local{0};
+        bool overlay = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs last_;
+    bool settled_ = false;  // the last placement left the node where it was
 };
 
 }  // namespace dm

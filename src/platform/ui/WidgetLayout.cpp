@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/scene/World.h"
+#include "platform/scene/SceneNode.h"
 
 namespace dm {
 namespace {
@@ -57,12 +57,14 @@ void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size,
 }
 
 // Whether every box after the canvas's own reads as it did when laid out (the nodes are those
-// of then: the world has not changed since).
-bool SameInputs(const CanvasLayout& layout) {
+// of then: the canvas's subtree has kept its shape since). Their transforms are read only when
+// one below the canvas may have moved.
+bool SameInputs(const CanvasLayout& layout, bool mayHaveMoved) {
     for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
         const WidgetInput& in = layout.inputs[i];
         const SceneNode& node = *layout.boxes[i + 1].node;
-        if (node.LocalPosition() != in.position || node.LocalRotation() != in.rotation || node.LocalScale() != in.scale)
+        if (mayHaveMoved && (node.LocalPosition() != in.position || node.LocalRotation() != in.rotation ||
+                             node.LocalScale() != in.scale))
             return false;
         if (in.rect && !(in.rect->For(layout.portrait) == in.placement)) return false;
     }
@@ -72,8 +74,7 @@ bool SameInputs(const CanvasLayout& layout) {
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
 void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     SceneNode& node = *canvas.Node();
-    const long version = World::Get().Version();
-    const bool sameWorld = layout.canvas == &canvas && layout.worldVersion == version && !layout.boxes.empty();
+    const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
     const CanvasLayout::Layer lastLayer = layout.layer;
     const bool lastPortrait = layout.portrait;
     layout.canvas = &canvas;
@@ -111,15 +112,20 @@ void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     Mat4 world = node.LocalToWorld();
     Mat4 toWorld = glm::scale(world, Vec3(unit, unit, unit));
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
-    if (sameWorld && layout.layer == lastLayer && layout.portrait == lastPortrait) {
+    if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait) {
         const WidgetBox& root = layout.boxes.front();
-        if (root.rectMin == min && root.rectSize == size && root.toWorld == toWorld && SameInputs(layout)) return;
+        const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
+        if (root.rectMin == min && root.rectSize == size && root.toWorld == toWorld && SameInputs(layout, mayHaveMoved)) {
+            layout.placeStamp = node.PlaceStamp();
+            return;
+        }
     }
     layout.boxes.clear();
     layout.inputs.clear();
     layout.boxes.push_back({&node, min, size, toWorld, glm::inverse(toWorld)});
     LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
-    layout.worldVersion = version;
+    layout.shapeStamp = node.ShapeStamp();
+    layout.placeStamp = node.PlaceStamp();
 }
 
 bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {

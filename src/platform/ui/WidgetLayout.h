@@ -11,6 +11,7 @@
 //   the node only by the change of its own result.
 // A node under a canvas without a RectTransform keeps its transform and takes its parent's
 // rectangle. A canvas below another canvas is laid out as a plain widget of the outer one.
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -31,8 +32,8 @@ struct WidgetBox {
 };
 
 // What a box was laid out from: a canvas whose boxes all read the same as last time, under a
-// root placed the same and in a world without new, gone, moved or switched nodes, keeps its
-// boxes.
+// root placed the same and with a subtree of the same shape (no node or behaviour come or gone,
+// switched or reordered below it), keeps its boxes.
 struct WidgetInput {
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
@@ -51,10 +52,11 @@ struct CanvasLayout {
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
-    // The layout's own bookkeeping: what the boxes after [0] came from, and the world's change
-    // count then.
+    // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
+    // stamps of the canvas's subtree then.
     std::vector<WidgetInput> inputs;
-    long worldVersion = -1;
+    std::uint64_t shapeStamp = 0;
+    std::uint64_t placeStamp = 0;
 };
 
 class WidgetLayout {

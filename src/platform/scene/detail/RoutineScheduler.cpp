@@ -10,9 +10,10 @@ namespace dm {
 namespace {
 constexpr double kEpsilon = 1e-6;  // accumulated frame times must not miss a due frame
 
-// The owner of a routine or call, or null once it has been destroyed or is about to be.
+// The owner of a routine or call, or null once it has been destroyed or is about to be. Owners
+// are behaviours and identifiers are never reused, so a live object of this one is the owner.
 NodeBehaviour* LiveOwner(ObjectId owner) {
-    auto* b = dynamic_cast<NodeBehaviour*>(Object::FindLive(owner));
+    auto* b = static_cast<NodeBehaviour*>(Object::FindLive(owner));
     return b && !b->IsPendingDestroy() ? b : nullptr;
 }
 }  // namespace
