@@ -17,6 +17,9 @@
 namespace dm {
 namespace {
 
+// As for --autoplay: a campaign not won within an hour of frames is stuck.
+constexpr long kFrameLimit = 60L * 60 * 60;
+
 void BM_WholeCampaign(benchmark::State& state) {
     RegisterAllTypes();
     std::uint32_t seed = 1;
@@ -32,10 +35,16 @@ void BM_WholeCampaign(benchmark::State& state) {
         SceneManager::LoadNow("MenuScene");
         std::ostringstream steps;
         AutoPlayer player(steps);
-        while (!player.Done()) {
+        long played = 0;
+        while (!player.Done() && played < kFrameLimit) {
             for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
             Engine::Get().Tick();
-            ++frames;
+            ++played;
+        }
+        frames += played;
+        if (!player.Done()) {
+            state.SkipWithError("a campaign did not reach the victory screen within an hour of frames");
+            break;
         }
     }
     state.counters["campaigns/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
