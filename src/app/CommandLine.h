@@ -20,6 +20,10 @@ struct Options {
     std::string assets;
     bool validate = false;
     bool autoplay = false;
+    bool balance = false;  // the balance report: fights against each enemy
+    long fights = 1000;    // of the balance report, against each enemy
+    std::string enemy;     // the balance report's only enemy (empty: every one)
+    bool json = false;     // the balance report as JSON
 };
 
 // Parses argv; on --help or a bad value, prints and sets `exitCode` (0 or 2) and returns nothing.

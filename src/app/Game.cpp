@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/Balance.h"
 #include "app/RegisterTypes.h"
 #include "app/Validate.h"
 #include "app/AutoPlayer.h"
@@ -32,6 +33,11 @@ fs::path FindAssets(const Options& options, const fs::path& executable) {
     fs::path beside = fs::weakly_canonical(executable, ec).parent_path() / "assets";
     if (fs::is_directory(beside / "scenes", ec)) return beside;
     return DECKMARCH_SOURCE_ASSETS;
+}
+
+void MakeReproducible() {
+    Time::SetVirtualWallClock(true);
+    SceneManager::SetDeterministic(true);
 }
 
 namespace {
@@ -64,12 +70,6 @@ bool ReadScript(const Options& o, std::vector<ScriptedInput>& script, ScriptSett
         return false;
     }
     return true;
-}
-
-// Runs are reproducible: every clock follows the frame count, loads finish on a fixed frame.
-void MakeReproducible() {
-    Time::SetVirtualWallClock(true);
-    SceneManager::SetDeterministic(true);
 }
 
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
@@ -192,6 +192,7 @@ int RunGame(const Options& o, const fs::path& executable) {
     RegisterAllTypes();
     Assets::SetRoot(FindAssets(o, executable));
     if (o.validate) return Validate();
+    if (o.balance) return RunBalance(o);
 
     Log::SetConsole(true);
     if (!o.trace.empty() && !Trace::Open(o.trace)) {

@@ -27,7 +27,7 @@ public:
 private:
     // Chooses the next action when the game waits for the player, from `frame` on.
     void Act(long frame);
-    void Drag(SceneNode& card, long frame);
+    bool Drag(SceneNode& card, long frame);  // false when there is nowhere to drag to
 
     std::deque<ScriptedInput> pending_;
 };

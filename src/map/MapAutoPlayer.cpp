@@ -31,11 +31,11 @@ std::optional<Vec2> ScreenPointOf(SceneNode* node) {
     constexpr int kSteps = 4;
     for (int i = 0; i <= kSteps * kSteps; ++i) {
         // i == 0 is the middle; then the grid across the box at its middle height.
-        Vec3 local = collider->center;
+        Vec3 local = collider->Center();
         if (i > 0) {
             const int gx = (i - 1) % kSteps, gz = (i - 1) / kSteps;
-            local.x += collider->size.x * ((gx + 0.5f) / kSteps - 0.5f);
-            local.z += collider->size.z * ((gz + 0.5f) / kSteps - 0.5f);
+            local.x += collider->Size().x * ((gx + 0.5f) / kSteps - 0.5f);
+            local.z += collider->Size().z * ((gz + 0.5f) / kSteps - 0.5f);
         }
         Vec3 s = cam->WorldToScreenPoint(node->TransformPoint(local));
         if (s.z <= 0 || s.x < 8 || s.y < 8 || s.x > Screen::Width() - 8 || s.y > Screen::Height() - 8) continue;

@@ -32,7 +32,6 @@ Engine::Engine() {
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
-    AddResetHook(&Assets::Clear);
     AddResetHook([this] {
         quit_ = false;
         inputObserver_ = nullptr;
@@ -64,7 +63,9 @@ void Engine::Tick() {
     SceneManager::CompleteAsyncLoads();
     phaseDone();
 
-    WidgetLayout::Update();  // so first frames see widgets where they are drawn
+    // So first frames see widgets where they are drawn; with none due, the layout before the
+    // widget events is the frame's only one.
+    if (world.FirstFramesDue()) WidgetLayout::Update();
     world.RunFirstFrames();
     phaseDone();
 
@@ -96,6 +97,11 @@ void Engine::Run(long frames) {
 }
 
 void Engine::Reset() {
+    ResetKeepingAssets();
+    Assets::Clear();
+}
+
+void Engine::ResetKeepingAssets() {
     for (auto& hook : resetHooks_) hook();
 }
 

@@ -30,8 +30,11 @@ public:
     bool QuitRequested() const;
 
     // Puts every global back as the program started (tests start from here): runs the reset
-    // hooks in the order they were added, the world's first.
+    // hooks in the order they were added, the world's first, then forgets the loaded assets.
     void Reset();
+    // The same, but keeps the loaded assets: for runs one after another that change none (the
+    // balance report's fights), which then start as the first did without reading files again.
+    void ResetKeepingAssets();
     // Each global with state that outlives a scene adds one hook that resets it. The engine's
     // own are added when the engine is made; the game's from its Register...Types().
     void AddResetHook(std::function<void()> hook);

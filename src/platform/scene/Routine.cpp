@@ -73,4 +73,6 @@ void RoutineHandle::Stop() {
     if (id_ != 0) RoutineScheduler::Get().Stop(id_);
 }
 
+std::size_t RoutinesHeldForGoneOwners() { return RoutineScheduler::Get().HeldForGoneOwners(); }
+
 }  // namespace dm

@@ -198,6 +198,13 @@ void RoutineScheduler::RunDueRoutines() {
     candidates_.clear();
 }
 
+std::size_t RoutineScheduler::HeldForGoneOwners() const {
+    std::size_t n = 0;
+    for (auto& [id, r] : routines_) n += !r.stopped && !Object::IsLive(r.owner);
+    for (auto& [id, d] : delayed_) n += !Object::IsLive(d.owner);
+    return n;
+}
+
 void RoutineScheduler::Clear() {
     for (auto& [id, r] : routines_) r.h.destroy();
     routines_.clear();
