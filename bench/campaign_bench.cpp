@@ -3,16 +3,11 @@
 // and campaigns per second.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <sstream>
 
+#include "HeadlessStart.h"
 #include "app/AutoPlayer.h"
-#include "app/RegisterTypes.h"
-#include "platform/Engine.h"
-#include "platform/assets/SceneManager.h"
 #include "platform/base/Random.h"
-#include "platform/base/Time.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace dm {
 namespace {
@@ -21,16 +16,10 @@ namespace {
 constexpr long kFrameLimit = 60L * 60 * 60;
 
 void BM_WholeCampaign(benchmark::State& state) {
-    RegisterAllTypes();
     std::uint32_t seed = 1;
     long frames = 0;
     for (auto _ : state) {
-        Engine::Get().Reset();
-        Time::SetVirtualWallClock(true);
-        SceneManager::SetDeterministic(true);
-        auto owned = std::make_unique<HeadlessBackend>(1.0 / 60.0);
-        HeadlessBackend& backend = *owned;
-        Engine::Get().SetBackend(std::move(owned));
+        HeadlessBackend& backend = *StartHeadless();
         Random::Seed(seed++);
         SceneManager::LoadNow("MenuScene");
         std::ostringstream steps;
