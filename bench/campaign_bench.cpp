@@ -3,39 +3,37 @@
 // and campaigns per second.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <sstream>
 
+#include "HeadlessStart.h"
 #include "app/AutoPlayer.h"
-#include "app/RegisterTypes.h"
-#include "platform/Engine.h"
-#include "platform/assets/SceneManager.h"
 #include "platform/base/Random.h"
-#include "platform/base/Time.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace dm {
 namespace {
 
+// As for --autoplay: a campaign not won within an hour of frames is stuck.
+constexpr long kFrameLimit = 60L * 60 * 60;
+
 void BM_WholeCampaign(benchmark::State& state) {
-    RegisterAllTypes();
     std::uint32_t seed = 1;
     long frames = 0;
     for (auto _ : state) {
-        Engine::Get().Reset();
-        Time::SetVirtualWallClock(true);
-        SceneManager::SetDeterministic(true);
-        auto owned = std::make_unique<HeadlessBackend>(1.0 / 60.0);
-        HeadlessBackend& backend = *owned;
-        Engine::Get().SetBackend(std::move(owned));
+        HeadlessBackend& backend = *StartHeadless();
         Random::Seed(seed++);
         SceneManager::LoadNow("MenuScene");
         std::ostringstream steps;
         AutoPlayer player(steps);
-        while (!player.Done()) {
+        long played = 0;
+        while (!player.Done() && played < kFrameLimit) {
             for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
             Engine::Get().Tick();
-            ++frames;
+            ++played;
+        }
+        frames += played;
+        if (!player.Done()) {
+            state.SkipWithError("a campaign did not reach the victory screen within an hour of frames");
+            break;
         }
     }
     state.counters["campaigns/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

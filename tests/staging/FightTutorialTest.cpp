@@ -51,8 +51,7 @@ TEST_F(FightTutorialTest, BackReturnsToTheTopicBefore) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"Hand"});
     Press("Back");
     EXPECT_EQ(Shown(), std::vector<std::string>{"Intro"});
-    Press("Back");  // at the first topic: it comes again after the opening pause
-    Tick(70);
+    Press("Back");  // at the first topic: it stays
     EXPECT_EQ(Shown(), std::vector<std::string>{"Intro"});
     Press("Next");
     EXPECT_EQ(Shown(), std::vector<std::string>{"Hand"});
@@ -74,6 +73,17 @@ TEST_F(FightTutorialTest, SkipLeavesTheTutorialAtAnyTopic) {
     EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr);
     Tick(200);
     EXPECT_FALSE(overlay_->ActiveSelf());
+}
+
+// The controls come with the first topic, not before it while the hand is drawn.
+TEST_F(WidgetTest, TheTutorialShowsNothingUntilItsFirstTopic) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    SceneNode* overlay = World::Get().FindNode("Tutorial")->Find("Overlay");
+    Tick(50);
+    EXPECT_FALSE(overlay->ActiveInHierarchy());
+    Tick(20);
+    EXPECT_TRUE(overlay->Find("Intro")->ActiveInHierarchy());
+    EXPECT_TRUE(overlay->Find("Controls/Next")->ActiveInHierarchy());
 }
 
 // From the map, the game manager hands the fight its enemy: only the one that asks for the

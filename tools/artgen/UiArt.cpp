@@ -11,7 +11,7 @@ namespace {
 Canvas panel(bool gold) {
   Canvas c(64, 64, 64);
   Sdf shape = box({32, 32}, {31.5f, 31.5f}, 14);
-  c.fill(shape, linear({0, 0}, {0, 64}, withAlpha(palette::night2, 0.9f), withAlpha(palette::night1, 0.9f)));
+  c.fill(shape, linear({0, 0}, {0, 64}, palette::night2, palette::night1));
   if (gold) {
     c.fill(outline(grow(shape, -1.5f), 3), palette::gold);
     c.fill(outline(grow(shape, -5.5f), 1), withAlpha(palette::goldLight, 0.35f));
