@@ -16,6 +16,8 @@
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
 #include "platform/input/BoxCollider.h"
+#include "platform/input/Input.h"
+#include "platform/input/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 
@@ -105,8 +107,11 @@ struct BigMap {
         }
         w.EndBuild();
         Engine::Get().Tick();
+        // The territories' cache, as after the map has loaded (after another scene the manager
+        // would end the campaign).
+        Loader::SetLastLoadedScene(Loader::Scene::MapScene);
         SceneLoadOperation op;
-        manager->LoadSaveFile(op);  // the territories' cache, as after a load
+        manager->LoadSaveFile(op);
         manager->SetIsClickable(true);
     }
 };
@@ -116,10 +121,14 @@ void BM_PointerDispatchBigMap(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
     BigMap map;
     map.Build();
-    PointerAt(*backend, {700, 380});
+    PointerAt(*backend, {640, 360});  // over the middle territory's middle point
     Engine::Get().Tick();
     for (auto _ : state) map.manager->OnUpdate();
     state.counters["colliders"] = static_cast<double>(BoxCollider::Active().size());
+    // 1 when the pointer's ray ends on a point, as a hover needs; a miss would time less work.
+    Camera* camera = World::Get().FindNode("Main Camera")->GetComponent<Camera>();
+    auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    state.counters["hits a point"] = hit && hit->node->GetComponent<PointStateMachine>() ? 1 : 0;
     Engine::Get().Reset();
 }
 BENCHMARK(BM_PointerDispatchBigMap)->Unit(benchmark::kMicrosecond);
