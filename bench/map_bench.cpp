@@ -38,12 +38,14 @@ void PointerAt(HeadlessBackend& backend, Vec2 at) {
 }
 
 // The player looking at the map: the pointer glides in a slow circle over the islands, never pressing.
+// Argument 0: the opening view; 1: the first island selected, its points' lights and effects on.
 void BM_MapSceneTick(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
     SceneManager::LoadNow("MapScene");
     Engine::Get().Tick();
     GameManager::Instance()->SetIsClickable(true);
-    for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // past the opening fade
+    if (state.range(0)) World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
+    for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // past the opening fade and the camera's flight
     for (auto _ : state) {
         const double t = double(backend->NextFrame()) / 120.0;
         PointerAt(*backend, {float(640 + 200 * std::cos(t)), float(360 + 150 * std::sin(t))});
@@ -51,7 +53,7 @@ void BM_MapSceneTick(benchmark::State& state) {
     }
     Engine::Get().Reset();
 }
-BENCHMARK(BM_MapSceneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapSceneTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
     Setup();
