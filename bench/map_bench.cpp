@@ -16,6 +16,8 @@
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
 #include "platform/input/BoxCollider.h"
+#include "platform/input/Input.h"
+#include "platform/input/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 
@@ -36,12 +38,14 @@ void PointerAt(HeadlessBackend& backend, Vec2 at) {
 }
 
 // The player looking at the map: the pointer glides in a slow circle over the islands, never pressing.
+// Argument 0: the opening view; 1: the first island selected, its points' lights and effects on.
 void BM_MapSceneTick(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
     SceneManager::LoadNow("MapScene");
     Engine::Get().Tick();
     GameManager::Instance()->SetIsClickable(true);
-    for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // past the opening fade
+    if (state.range(0)) World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
+    for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // past the opening fade and the camera's flight
     for (auto _ : state) {
         const double t = double(backend->NextFrame()) / 120.0;
         PointerAt(*backend, {float(640 + 200 * std::cos(t)), float(360 + 150 * std::sin(t))});
@@ -49,7 +53,7 @@ void BM_MapSceneTick(benchmark::State& state) {
     }
     Engine::Get().Reset();
 }
-BENCHMARK(BM_MapSceneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapSceneTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
     Setup();
@@ -105,8 +109,11 @@ struct BigMap {
         }
         w.EndBuild();
         Engine::Get().Tick();
+        // The territories' cache, as after the map has loaded (after another scene the manager
+        // would end the campaign).
+        Loader::SetLastLoadedScene(Loader::Scene::MapScene);
         SceneLoadOperation op;
-        manager->LoadSaveFile(op);  // the territories' cache, as after a load
+        manager->LoadSaveFile(op);
         manager->SetIsClickable(true);
     }
 };
@@ -116,10 +123,14 @@ void BM_PointerDispatchBigMap(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
     BigMap map;
     map.Build();
-    PointerAt(*backend, {700, 380});
+    PointerAt(*backend, {640, 360});  // over the middle territory's middle point
     Engine::Get().Tick();
     for (auto _ : state) map.manager->OnUpdate();
     state.counters["colliders"] = static_cast<double>(BoxCollider::Active().size());
+    // 1 when the pointer's ray ends on a point, as a hover needs; a miss would time less work.
+    Camera* camera = World::Get().FindNode("Main Camera")->GetComponent<Camera>();
+    auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));
+    state.counters["hits a point"] = hit && hit->node->GetComponent<PointStateMachine>() ? 1 : 0;
     Engine::Get().Reset();
 }
 BENCHMARK(BM_PointerDispatchBigMap)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "app/RegisterTypes.h"
+#include "map/TerritoryStateMachine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Engine.h"
@@ -74,13 +75,20 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The campaign map's opening view: every island, the clouds and the moon behind them.
+// The campaign map. Second argument 0: the opening view, every island, the clouds and the moon
+// behind them, the welcome panel over it; 1: the first island selected and flown to, its points'
+// lights, pillars and enemies shown.
 void BM_MapFrame(benchmark::State& state) {
     if (!Open(state)) return;
     SceneManager::LoadNow("MapScene");
+    if (state.range(1)) {
+        Engine::Get().Tick();
+        World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
+        for (int i = 0; i < 120; ++i) Engine::Get().Tick();  // the camera's flight
+    }
     Frames(state);
 }
-BENCHMARK(BM_MapFrame)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapFrame)->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 500 lit meshes, 200 lines, 1,000 particles and 300 widgets.
 void BM_BusyFrame(benchmark::State& state) {

@@ -170,7 +170,7 @@ void TerritoryStateMachine::TryUnlockNextTerritory(PointStateMachine*) {
 
 void TerritoryStateMachine::SwitchColorOfCloudFX(const Rgba& color) {
     SceneNode* cloud = _cloudVFX.Get();
-    if (!cloud) return;
+    if (!cloud) return Log::Warning("Territory \"" + Node()->Name() + "\" has no cloud effect");
     cloud->SetActive(true);
     for (auto* particles : cloud->GetComponentsInChildren<ParticleSystem>()) particles->startColor = color;
 }

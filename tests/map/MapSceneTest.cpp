@@ -4,6 +4,8 @@
 #include "MapFixture.h"
 #include "app/AutoPlayer.h"
 #include "core/Loader.h"
+#include "map/PointEnnemyInfo.h"
+#include "platform/render/TextLabel3D.h"
 
 namespace dm::test {
 namespace {
@@ -53,6 +55,11 @@ TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
     EXPECT_TRUE(first->IsSelected());
     EXPECT_TRUE(first->Points()[0]->IsCaptured());
     EXPECT_TRUE(first->Points()[1]->IsDiscover());
+    auto nameColor = [&](int point) {
+        return first->Points()[point]->Node()->GetComponentInChildren<PointEnnemyInfo>()->nameLabel->color;
+    };
+    EXPECT_EQ(nameColor(0), PointEnnemyInfo::kBeaten) << "the beaten enemy is greyed";
+    EXPECT_NE(nameColor(1), PointEnnemyInfo::kBeaten);
     EXPECT_EQ(LinesNamed("link PS_Captured to Point 1"), 1);
     EXPECT_TRUE(World::Get().FindNode("Capture")->ActiveInHierarchy()) << "the first capture explains itself";
     EXPECT_FALSE(World::Get().FindNode("Welcome")) << "the welcome panel came with the first map only";

@@ -136,6 +136,8 @@ TEST_F(TerritoryTest, MissingHubAnchorAndCameraAreSkippedWithAWarning) {
     World::Destroy(a->MyHub()->Node());
     a->_dummyCam = nullptr;
     a->_hub = nullptr;
+    World::Destroy(a->CloudVFX());
+    a->_cloudVFX = nullptr;
     End();
     World::Destroy(cam->Node());
     Tick();
@@ -144,6 +146,8 @@ TEST_F(TerritoryTest, MissingHubAnchorAndCameraAreSkippedWithAWarning) {
     EXPECT_TRUE(a->Points()[0]->IsDiscover());
     EXPECT_TRUE(log_.Has("Territory \"A\" has no Hub"));
     EXPECT_TRUE(log_.Has("Territory \"A\" has no camera anchor"));
+    a->Points()[0]->SetStateCaptured();
+    EXPECT_TRUE(log_.Has("Territory \"A\" has no cloud effect")) << "won all the same";
 }
 
 TEST_F(TerritoryTest, ASelectedTerritoryOfAnUnloadedMapHasNoEffect) {
