@@ -83,6 +83,19 @@ TEST_F(LoaderTest, AMissingSceneFileLeadsBackToTheSceneThePlayerCameFrom) {
     EXPECT_TRUE(log_.Has("Back to \"MenuScene\": \"WinScene\" could not be loaded"));
 }
 
+// Headless runs complete a load on the frame after it starts, however fast or slow the reading;
+// a reset of the engine between two runs keeps that, so a test cannot depend on machine speed.
+TEST_F(LoaderTest, AfterAResetALoadStillCompletesOnTheFrameAfterItStarts) {
+    SceneManager::Reset();
+    auto op = SceneManager::LoadSceneAsync("MapScene");
+    while (op->Progress() < 0.9f) usleep(1000);
+    usleep(20000);  // the worker is done with the file
+    SceneManager::CompleteAsyncLoads();
+    EXPECT_FALSE(op->IsDone());
+    Tick();
+    EXPECT_TRUE(op->IsDone());
+}
+
 TEST_F(LoaderTest, SubscriberAddedDuringALoadWaitsForTheNextOne) {
     Loader::LoadScene(Loader::Scene::MapScene);
     Tick(3);  // load running, and OnSceneLoaded was empty when it started
