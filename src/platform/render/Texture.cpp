@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -14,20 +15,25 @@ namespace dm {
 namespace {
 // stb_image copies an image data chunk of no bytes through a null pointer when it comes first:
 // undefined behaviour, which lets a compiler drop stb's later check for a picture without image
-// data. Such a chunk holds nothing, so it is left out before decoding. What does not parse as
-// chunks is kept as it is, for the decoder to refuse.
+// data. Such a chunk holds nothing, so it is left out before decoding, also when the file ends
+// inside it. What does not parse as chunks is kept as it is, for the decoder to refuse.
 std::string WithoutEmptyImageData(std::string_view png) {
     auto u32 = [&](std::size_t at) {
         return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
                std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint32_t(std::uint8_t(png[at + 3]));
     };
-    constexpr std::size_t kSignature = 8, kFrame = 12;  // a chunk's length, type and checksum
+    constexpr std::size_t kSignature = 8, kHeader = 8, kFrame = 12;  // length and type; and checksum
     std::string out(png.substr(0, kSignature));
     std::size_t at = kSignature;
-    while (at + kFrame <= png.size()) {
+    while (at + kHeader <= png.size()) {
         const std::uint32_t length = u32(at);
-        if (length > png.size() - at - kFrame) break;
-        if (length != 0 || png.substr(at + 4, 4) != "IDAT") out.append(png.substr(at, kFrame + length));
+        const std::size_t left = png.size() - at;
+        if (length == 0 && png.substr(at + 4, 4) == "IDAT") {
+            at += std::min(kFrame, left);
+            continue;
+        }
+        if (left < kFrame || length > left - kFrame) break;
+        out.append(png.substr(at, kFrame + length));
         at += kFrame + length;
     }
     if (at < png.size()) out.append(png.substr(at));
