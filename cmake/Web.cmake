@@ -26,12 +26,18 @@ set(web_flags -fwasm-exceptions)
 # Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder, which needs
 # libvorbisfile and libogg (platform/web has a stand-in).
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/Vorbis(Decoder|Headers)\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/Vorbis(Decoder|Headers)\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
 target_include_directories(deckmarch PUBLIC src)
 target_include_directories(deckmarch SYSTEM PUBLIC ${web_include} ${web_include}/stb)
-target_compile_options(deckmarch PUBLIC ${web_flags} -Wall -Wextra)
+# Clang 14 warns at every co_await that the experimental coroutine names it is given (see
+# platform/base/Coroutine.h) will go in a later version.
+target_compile_options(deckmarch PUBLIC ${web_flags} -Wall -Wextra -Wno-deprecated-experimental-coroutine)
 target_compile_definitions(deckmarch PUBLIC DECKMARCH_SOURCE_ASSETS="/assets" SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+# Most sources see these through the type registry and the math header; read once, they halve
+# the build (the browser build runs on every test run, from scratch on a fresh machine).
+target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
+                          <glm/gtc/quaternion.hpp> <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
 
 file(GLOB web_main CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(deckmarch_web ${web_main})

@@ -7,7 +7,7 @@
 #include "fight/FightLimits.h"
 #include "fight/FightManager.h"
 #include "fight/MainCharStatsManager.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -17,7 +17,7 @@ std::vector<std::string> PlayInvariants::Check() {
     CheckCards(broken);
     CheckStats(broken);
     CheckScenes(broken);
-    if (std::size_t n = RoutineScheduler::Get().HeldForGoneOwners())
+    if (std::size_t n = RoutinesHeldForGoneOwners())
         broken.push_back(std::to_string(n) + " routines or delayed calls are held for behaviours that are gone");
     return broken;
 }

@@ -15,6 +15,9 @@ class CardController : public NodeBehaviour {
 public:
     Vec3 CardStartingPosition() const { return _cardStartingPosition; }
     void SetCardStartingPosition(const Vec3& p) { _cardStartingPosition = p; }
+    // Moves the card's place in the hand, and the card with it unless it is gliding back there
+    // (the glide aims at the new place).
+    void FollowHome(const Vec3& by);
     // The play line; looked up by its tag once when not authored.
     SceneNode* HorizontalSplitScreen();
     bool IsPlayingAnimation() const { return _isPlayingAnimation; }
@@ -30,6 +33,9 @@ public:
     static void Describe(TypeBuilder<CardController>& t);
 
 private:
+    // While it flies off to be played, and once the fight is over (the hand is hidden), a card
+    // takes no pointer events.
+    bool Ignored() const;
     Vec3 CardStartingHoverPosition() const { return _cardStartingPosition + Vec3{0, 1, 0} * _hoverOffsetPosition; }
     // The point under the pointer at the card's depth.
     Vec3 PointerWorldPoint() const;

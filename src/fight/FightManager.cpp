@@ -6,6 +6,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
+#include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
@@ -41,6 +42,19 @@ void FightManager::OnStart() {
     AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
 }
 
+void FightManager::OnUpdate() { FollowHandAnchor(); }
+
+void FightManager::FollowHandAnchor() {
+    SceneNode* anchor = firstCardTransform.Get();
+    if (!anchor) return;
+    const Vec3 now = anchor->Position();
+    if (_handAnchorSeen && *_handAnchorSeen != now)
+        for (auto& card : Deck::CurrentCardsDrawn)
+            if (auto* controller = card ? card->GetComponent<CardController>() : nullptr)
+                controller->FollowHome(now - *_handAnchorSeen);
+    _handAnchorSeen = now;
+}
+
 void FightManager::LoadMainChar() { _mainChar = Handle<MainCharStatsManager>(Node()->GetComponentInChildren<MainCharStatsManager>()); }
 
 void FightManager::LoadEnnemy() {
@@ -72,6 +86,7 @@ TimedRoutine FightManager::OnDrawCard(int i) {
     if (Deck::CurrentDeck.empty()) co_return;
     int index = Random::Range(0, static_cast<int>(Deck::CurrentDeck.size()));
     SceneNode* card = Deck::CurrentDeck[static_cast<std::size_t>(index)].Get();
+    FollowHandAnchor();
     Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
     Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
     card->SetPosition(place);
@@ -137,6 +152,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         return false;
     }
     Log::Info("Card played: " + currentCard->cardName);
+    FightLinks::CountCardPlayed();
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
@@ -163,6 +179,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 
 void FightManager::OnIaTurn() {
     _playerTurn = false;
+    FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
@@ -225,9 +242,11 @@ void FightManager::CheckEndfightPlayerWin() {
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (!ennemy || ennemy->CurrentHp > 0) return;
     Log::Info("fin du combat, victoire du joueur");
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     if (auto* player = _mainChar.Get()) player->OnEndFight();
     ShowEndScreen(true);
     HideHand();
+    FightLinks::CountFightEnd(true);
     if (FightLinks::HasGameManager()) {
         FightLinks::SetFightWinInSaveFile();
         FightLinks::LoadMapSceneAfter(3.0f);
@@ -237,10 +256,12 @@ void FightManager::CheckEndfightPlayerWin() {
 void FightManager::CheckEndfightAiWin() {
     MainCharStatsManager* player = _mainChar.Get();
     if (!player || player->CurrentHp > 0) return;
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     player->OnEndFight();
     Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(false);
     HideHand();
+    FightLinks::CountFightEnd(false);
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Runs one fight: finds the combatants, draws the hand, shows the enemy's intent, applies the
 // cards played, plays the enemy's turn and ends the fight on a winning or losing screen.
+#include <optional>
+
 #include "core/Singleton.h"
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
@@ -49,6 +51,7 @@ public:
     void DiscardCardsDrawnAndDraw();
 
     void OnStart() override;
+    void OnUpdate() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:
@@ -72,10 +75,14 @@ private:
     static void RefuseForMana();
     void EndFight();
     void RefreshButtons();
+    // The hand's anchor moves with the screen's shape (a phone turned, a window resized); the
+    // cards in hand move with it, so they stay where a fresh deal would put them.
+    void FollowHandAnchor();
 
     bool _playerTurn = true;
     bool _fightOver = false;
     int _drawsPending = 0;
+    std::optional<Vec3> _handAnchorSeen;
 
     static inline Handle<MainCharStatsManager> _mainChar;
     static inline Handle<EnnemyCharStatsManager> _ennemyChar;

@@ -120,5 +120,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FightLayoutTest,
                                     std::to_string(static_cast<int>(info.param.y));
                          });
 
+// Turning the phone (or resizing the window) after the deal: the hand moves to where a deal at
+// the new shape would have put it, instead of staying where the old shape had it.
+class FightTurnedTest : public FightTest {
+protected:
+    void TearDown() override {
+        FightTest::TearDown();
+        Screen::SetSize(1280, 720);
+    }
+    // The screen points of the dealt hand, left to right, once the shape is `now`.
+    std::vector<Vec2> HandOnScreen(Vec2 dealt, Vec2 now) {
+        Screen::SetSize(static_cast<int>(dealt.x), static_cast<int>(dealt.y));
+        EXPECT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick(5 * kDrawFrames + 2);
+        EXPECT_EQ(HandSize(), 5u);
+        Screen::SetSize(static_cast<int>(now.x), static_cast<int>(now.y));
+        Tick(5);  // the camera refits its view, the anchors follow, then the hand
+        std::vector<Vec2> points;
+        for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) points.push_back(ScreenOf(card->Position()));
+        std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        return points;
+    }
+};
+
+TEST_F(FightTurnedTest, TheHandFollowsTheScreensNewShape) {
+    const std::pair<Vec2, Vec2> turns[] = {{{720, 1280}, {1280, 720}}, {{1280, 720}, {720, 1280}}, {{1080, 2340}, {1024, 768}}};
+    for (const auto& [before, after] : turns) {
+        SCOPED_TRACE(std::to_string(int(before.x)) + "x" + std::to_string(int(before.y)) + " turned to " +
+                     std::to_string(int(after.x)) + "x" + std::to_string(int(after.y)));
+        const std::vector<Vec2> fresh = HandOnScreen(after, after);
+        const std::vector<Vec2> turned = HandOnScreen(before, after);
+        ASSERT_EQ(turned.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_NEAR(turned[i].x, fresh[i].x, 1.0f) << "card " << i;
+            EXPECT_NEAR(turned[i].y, fresh[i].y, 1.0f) << "card " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dm::test

@@ -1,4 +1,4 @@
-#include "platform/audio/VorbisDecoder.h"
+#include "platform/audio/detail/VorbisDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string reason;

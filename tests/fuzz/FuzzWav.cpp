@@ -1,4 +1,4 @@
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string reason;

@@ -1,7 +1,8 @@
 // The browser build in the system's headless chromium, held as a phone: it loads, draws, follows
-// rotation, and plays by touch (CDP touch events, as a finger gives them). Screenshots of the
-// menu and a fight, upright (390 x 844) and sideways (844 x 390), go to build-web/screenshots/,
-// or to the folder DECKMARCH_SCREENSHOTS names (docs/ for the README's pictures).
+// rotation, and is played by touch (CDP touch events, as a finger gives them) from the menu
+// through the map into a fight, on one page as a player would. Screenshots of the menu, the map
+// and the fight, upright (390 x 844) and sideways (844 x 390), go to build-web/screenshots/, or
+// to the folder DECKMARCH_SCREENSHOTS names (docs/ for the README's pictures).
 //   node --test tests/web/     (after scripts/build-web.sh)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -42,11 +43,19 @@ const frames = (page, n = 2) =>
   );
 const lines = (page) => page.evaluate(() => deckmarch.log.map((l) => l.text));
 const errors = (page) => page.evaluate(() => deckmarch.log.filter((l) => l.level === "error").map((l) => l.text));
-async function nodes(page, prefix) {
-  return page.evaluate((p) => deckmarch.nodes(p), prefix);
-}
-async function canvasSize(page) {
-  return page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+const nodes = (page, prefix) => page.evaluate((p) => deckmarch.nodes(p), prefix);
+const canvasSize = (page) =>
+  page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+const onScreen = (n, size) => n.x >= 0 && n.y >= 0 && n.x <= size.width && n.y <= size.height;
+
+// The first of the nodes so named that is on the page, once there is one.
+async function waitFor(page, prefix, size) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const found = (await nodes(page, prefix)).find((n) => onScreen(n, size));
+    if (found) return found;
+    await frames(page, 5);
+  }
+  assert.fail(`"${prefix}" never showed on the page`);
 }
 
 // One finger: down at the first point, through the others, up at the last, a frame apart.
@@ -63,8 +72,23 @@ async function touch(page, points) {
   await frames(page, 3);
   await cdp.detach();
 }
+const tap = (page, node) => touch(page, [[node.x, node.y]]);
 
-async function rotate(page, size) {
+// The play line and the cards below it once they have stopped moving (dealt, or back in the
+// hand), at least `count` of them.
+async function settledHand(page, count = 1) {
+  for (let last = ""; ; ) {
+    await frames(page, 10);
+    const [line] = await nodes(page, "HSpliter");
+    const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
+    const now = JSON.stringify(cards);
+    if (cards.length >= count && now === last) return { line, cards };
+    last = now;
+  }
+}
+
+// The phone turned: the canvas follows at once, at the device's pixel ratio.
+async function turn(page, size) {
   await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio, isMobile: true, hasTouch: true });
   await page.waitForFunction(
     (w, h) => document.getElementById("canvas").width === w && document.getElementById("canvas").height === h,
@@ -72,81 +96,122 @@ async function rotate(page, size) {
     size.width * size.ratio,
     size.height * size.ratio,
   );
-  await frames(page, 4);
+  await frames(page, 30);
 }
 
-test("the menu fills the screen upright and sideways, and a tap on Play counts once", { skip: missing || false }, async () => {
+// Both ways of holding the phone, ending upright.
+async function screenshots(page, name) {
+  await page.screenshot({ path: join(shots, `web-${name}-upright.png`) });
+  await turn(page, sideways);
+  await page.screenshot({ path: join(shots, `web-${name}-sideways.png`) });
+  await turn(page, upright);
+}
+
+test("a campaign by touch: the menu, the map and a fight, upright and sideways", { skip: missing || false }, async (t) => {
   const page = await play(session, "?scene=MenuScene&seed=4", upright);
-  await frames(page, 30);
-  assert.deepEqual(await canvasSize(page), [780, 1688], "the canvas is drawn at the device's pixel ratio");
-  assert.ok((await lines(page)).includes('Scene "MenuScene" loaded'));
-  await page.screenshot({ path: join(shots, "web-menu-upright.png") });
 
-  const [button] = await nodes(page, "Play");
-  assert.ok(button, "the menu has a Play button");
-  const before = (await lines(page)).length;
-  await touch(page, [[button.x, button.y]]);
-  await frames(page, 10);
-  const added = (await lines(page)).slice(before);
-  assert.ok(added.length > 0, "the tap on Play did something the log tells");
-  assert.equal(new Set(added).size, added.length, `one tap, one effect: ${added.join(" | ")}`);
-  assert.ok(added.includes("Sound starts on the first touch of the page"), "sound waits for the first tap");
+  await t.test("the menu fills the screen both ways, and a tap on Play counts once", async () => {
+    await frames(page, 30);
+    assert.deepEqual(await canvasSize(page), [780, 1688], "the canvas is drawn at the device's pixel ratio");
+    assert.ok((await lines(page)).includes('Scene "MenuScene" loaded'));
+    await screenshots(page, "menu");
 
-  await page.goto(session.url + "?scene=MenuScene&seed=4");
-  await page.waitForFunction(() => deckmarch.started);
-  await rotate(page, sideways);
-  await frames(page, 30);
-  await page.screenshot({ path: join(shots, "web-menu-sideways.png") });
+    const button = await waitFor(page, "Play", upright);
+    const before = (await lines(page)).length;
+    await tap(page, button);
+    await page.waitForFunction(() => deckmarch.log.some((l) => l.text === 'Scene "MapScene" loaded'), { timeout: 30000 });
+    const added = (await lines(page)).slice(before);
+    assert.equal(new Set(added).size, added.length, `one tap, one effect: ${added.join(" | ")}`);
+    assert.ok(added.includes("Sound starts on the first touch of the page"), "sound waits for the first tap");
+  });
+
+  await t.test("the map, both ways, leads by taps to a fight", async () => {
+    await frames(page, 60);  // past the fade from black
+    await screenshots(page, "map");
+    for (const step of ["Button", "Greenhollow", "Button", "Point 1"]) await tap(page, await waitFor(page, step, upright));
+    await waitFor(page, "Card ", upright);
+    assert.ok((await lines(page)).includes('Scene "FightScene" loaded'));
+  });
+
+  await t.test("a card dragged above the line by a finger is played, upright and after turning sideways", async () => {
+    // The settled hand, every card of it on the page.
+    const hand = async (size) => {
+      const settled = await settledHand(page);
+      for (const c of settled.cards) assert.ok(onScreen(c, size), `${c.name} at ${c.x}, ${c.y} is on the page`);
+      return settled;
+    };
+    let { line, cards } = await hand(upright);
+    assert.ok(line, "the fight has its play line");
+    await frames(page, 60);
+    await page.screenshot({ path: join(shots, "web-fight-upright.png") });
+
+    const played = async (action) => {
+      const before = (await lines(page)).length;
+      await action();
+      await frames(page, 20);
+      return (await lines(page)).slice(before).filter((l) => l.startsWith("Card played: "));
+    };
+    const drag = (card) =>
+      touch(page, [[card.x, card.y], ...[0.25, 0.5, 0.75, 1].map((f) => [card.x, card.y + (line.y - 60 - card.y) * f])]);
+    // Keys work as on the desktop: R redraws the hand.
+    const pressed = (await lines(page)).length;
+    await page.keyboard.press("r");
+    await frames(page, 5);
+    assert.deepEqual((await lines(page)).slice(pressed).filter((l) => l === "redraw"), ["redraw"]);
+    ({ line, cards } = await hand(upright));
+
+    // A tap on a card plays nothing; a drag above the line plays it, once.
+    assert.deepEqual(await played(() => tap(page, cards[0])), []);
+    assert.equal((await played(() => drag(cards[0]))).length, 1);
+
+    // Turned during the fight, the hand comes along onto the sideways screen.
+    await turn(page, sideways);
+    ({ line, cards } = await hand(sideways));
+    await page.screenshot({ path: join(shots, "web-fight-sideways.png") });
+    assert.equal((await played(() => drag(cards[cards.length - 1]))).length, 1, "sideways, a drag plays a card too");
+  });
+
   assert.deepEqual(await errors(page), []);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
-test("a card dragged above the line by a finger is played, upright and after turning sideways", { skip: missing || false }, async () => {
-  const page = await play(session, "?scene=FightScene&seed=4", upright);
-  // The cards below the line once they have stopped moving (dealt, or back in the hand).
-  const hand = async () => {
-    for (let last = ""; ; ) {
-      await frames(page, 10);
-      const [line] = await nodes(page, "HSpliter");
-      const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
-      const now = JSON.stringify(cards);
-      if (cards.length > 0 && now === last) return { line, cards };
-      last = now;
-    }
+test("a card held with the mouse is let go when the button rises outside the canvas or the page loses focus", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=FightScene&seed=4", { width: 1280, height: 720, touch: false });
+  const lose = {
+    "a release outside the canvas": () => window.dispatchEvent(new MouseEvent("mouseup", { button: 0 })),
+    "the page losing focus": () => window.dispatchEvent(new FocusEvent("blur")),
   };
-  let { line, cards } = await hand();
-  assert.ok(line, "the fight has its play line");
-  assert.ok(cards.length > 0, "cards are dealt below the line");
-  await page.screenshot({ path: join(shots, "web-fight-upright.png") });
-
-  const drag = async (card) => {
-    const before = (await lines(page)).length;
-    const steps = [0.25, 0.5, 0.75, 1].map((t) => [card.x, card.y + (line.y - 60 - card.y) * t]);
-    await touch(page, [[card.x, card.y], ...steps]);
-    await frames(page, 20);
-    return (await lines(page)).slice(before).filter((l) => l.startsWith("Card played: "));
-  };
-  // Keys work as on the desktop: R redraws the hand.
-  const pressed = (await lines(page)).length;
-  await page.keyboard.press("r");
-  await frames(page, 5);
-  assert.deepEqual((await lines(page)).slice(pressed).filter((l) => l === "redraw"), ["redraw"]);
-  ({ line, cards } = await hand());
-
-  // A tap on a card plays nothing; a drag above the line plays it, once.
-  const tapped = (await lines(page)).length;
-  await touch(page, [[cards[0].x, cards[0].y]]);
-  await frames(page, 20);
-  assert.deepEqual((await lines(page)).slice(tapped).filter((l) => l.startsWith("Card played: ")), []);
-  assert.equal((await drag(cards[0])).length, 1);
-
-  await rotate(page, sideways);
-  await frames(page, 30);
-  ({ line, cards } = await hand());
-  await page.screenshot({ path: join(shots, "web-fight-sideways.png") });
-  assert.equal((await drag(cards[cards.length - 1])).length, 1, "sideways, a drag plays a card too");
+  for (const [what, letGo] of Object.entries(lose)) {
+    const { line, cards } = await settledHand(page, 5);
+    const card = cards[0];
+    await page.mouse.move(card.x, card.y);
+    await frames(page);
+    await page.mouse.down();
+    await frames(page);
+    await page.mouse.move(card.x, (card.y + line.y) / 2, { steps: 3 });
+    await frames(page, 3);
+    await page.evaluate(letGo);
+    await frames(page, 3);
+    // A stuck card would follow the pointer above the line.
+    await page.mouse.move(card.x + 60, line.y - 120, { steps: 3 });
+    await frames(page, 40);
+    const [after] = (await nodes(page, "Card ")).filter((c) => c.name === card.name);
+    assert.ok(after && after.y > line.y, `${what}: the card is back in the hand, not on the pointer`);
+    await page.mouse.up();
+    await page.mouse.move(10, 10);
+    await frames(page, 40);
+  }
+  assert.deepEqual((await lines(page)).filter((l) => l.startsWith("Card played: ")), []);
   assert.deepEqual(await errors(page), []);
+  await page.close();
+});
+
+test("Quit on the menu ends the game and says so, since a page cannot close itself", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=MenuScene&seed=4", upright);
+  await tap(page, await waitFor(page, "Quit", upright));
+  await page.waitForFunction(() => deckmarch.ended, { timeout: 10000 });
+  assert.match(await page.$eval("#status", (s) => getComputedStyle(s).display + " " + s.textContent), /^flex .*Reload the page/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

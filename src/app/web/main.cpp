@@ -26,6 +26,10 @@ EM_JS(void, PageLog, (int level, const char* text), {
 EM_JS(void, PageFrame, (double milliseconds), {
     if (Module.onFrame) Module.onFrame(milliseconds);
 });
+// A page cannot close itself: after the menu's Quit it says that the game has ended (Module.onQuit).
+EM_JS(void, PageQuit, (), {
+    if (Module.onQuit) Module.onQuit();
+});
 
 namespace {
 void Fail(const std::string& why) { dm::Log::Error("Deckmarch cannot start: " + why); }
@@ -62,6 +66,11 @@ int main(int argc, char** argv) {
 
     auto player = options->autoplay ? std::make_shared<FightAutoPlayer>() : nullptr;
     WebBackend::RunFrames([&engine, &backend, player] {
+        if (engine.QuitRequested()) {
+            emscripten_cancel_main_loop();
+            PageQuit();
+            return;
+        }
         if (player)
             for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
         const double start = emscripten_get_now();

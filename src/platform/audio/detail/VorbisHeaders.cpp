@@ -1,4 +1,4 @@
-#include "platform/audio/VorbisHeaders.h"
+#include "platform/audio/detail/VorbisHeaders.h"
 
 #include <ogg/ogg.h>
 

@@ -1,4 +1,4 @@
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 
 #include <algorithm>
 

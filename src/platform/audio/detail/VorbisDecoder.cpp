@@ -1,6 +1,6 @@
-#include "platform/audio/VorbisDecoder.h"
+#include "platform/audio/detail/VorbisDecoder.h"
 
-#include "platform/audio/VorbisHeaders.h"
+#include "platform/audio/detail/VorbisHeaders.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
