@@ -1,12 +1,28 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 
+namespace dm {
+namespace {
+// stb_image reserves what a picture declares or unpacks to before it finds the bytes missing: an
+// image chunk declaring 2 GB, or image data that unpacks to gigabytes from a small file. No buffer
+// of a picture the game accepts is larger than its 16-bit RGBA rows with an eighth to spare (the
+// passes of an interlaced one); past that stb is given no memory and refuses the picture.
+constexpr std::size_t kMaxDecodeBuffer = std::size_t(Texture::kMaxSide) * (std::size_t(Texture::kMaxSide) * 8 + 1) * 9 / 8;
+void* CappedMalloc(std::size_t n) { return n > kMaxDecodeBuffer ? nullptr : std::malloc(n); }
+void* CappedRealloc(void* p, std::size_t n) { return n > kMaxDecodeBuffer ? nullptr : std::realloc(p, n); }
+}  // namespace
+}  // namespace dm
+
+#define STBI_MALLOC(n) dm::CappedMalloc(n)
+#define STBI_REALLOC(p, n) dm::CappedRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
@@ -85,6 +101,11 @@ std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext&
         return nullptr;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+    if (!pixels && std::string_view(stbi_failure_reason()) == "outofmem") {
+        ctx.ErrorAt("", "its image data declares or unpacks to more than a picture of " + std::to_string(w) + " x " +
+                            std::to_string(h) + " pixels holds");
+        return nullptr;
+    }
     if (!pixels) {
         ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
         return nullptr;
