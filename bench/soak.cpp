@@ -1,8 +1,12 @@
 // The long form of the monkey test: random clumsy input for FRAMES frames (default a million)
 // across every shipped scene in turn, the rules of play checked every frame and the world's own
-// checks every 60th. Prints the frames run, the scenes played, and the memory in use at the
-// start and the end; exits 1 at the first broken rule.
+// checks every 60th. Prints the frames run, the scenes played, and the memory in use (resident,
+// and the heap's bytes in use, which fragmentation does not blur) once every scene has been
+// played, its range at the start of each later round, and at the end; exits 1 at the first
+// broken rule.
 //   build/soak [FRAMES] [SEED]
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +30,22 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Resident memory in KB, from the kernel's account of this process.
-long ResidentKb() {
+struct Memory {
+    long residentKb = 0;
+    long heapKb = 0;
+};
+
+Memory Measure() {
+    Memory m;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
+        if (line.rfind("VmRSS:", 0) == 0) m.residentKb = std::atol(line.c_str() + 6);
+    m.heapKb = long(mallinfo2().uordblks / 1024);
+    return m;
+}
+
+std::string Show(const Memory& m) {
+    return std::to_string(m.residentKb) + " KB resident, " + std::to_string(m.heapKb) + " KB heap";
 }
 }  // namespace
 
@@ -53,16 +67,21 @@ int main(int argc, char** argv) {
     const long perScene = 20000;
     Monkey monkey(seed);
     PlayInvariants rules;
-    long run = 0, loads = 0, startKb = 0;
+    long run = 0, loads = 0, firstRoundFrames = 0;
+    Memory first, low, high;
     std::string lastScene;
-    long firstRoundFrames = 0;
     for (std::size_t next = 0; run < frames; ++next) {
-        // Memory is first measured once every scene has been played.
-        if (next == scenes.size()) {
-            startKb = ResidentKb();
-            firstRoundFrames = run;
-        }
         Engine::Get().Reset();
+        // Memory is first measured once every scene has been played, then at each round's start,
+        // between two scenes.
+        if (next == scenes.size()) {
+            first = low = high = Measure();
+            firstRoundFrames = run;
+        } else if (next > scenes.size() && next % scenes.size() == 0) {
+            const Memory now = Measure();
+            low = {std::min(low.residentKb, now.residentKb), std::min(low.heapKb, now.heapKb)};
+            high = {std::max(high.residentKb, now.residentKb), std::max(high.heapKb, now.heapKb)};
+        }
         auto backend = std::make_unique<HeadlessBackend>();
         HeadlessBackend& b = *backend;
         Engine::Get().SetBackend(std::move(backend));
@@ -82,7 +101,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::Get().Reset();
-    std::printf("%ld frames, %ld scenes played, resident memory %ld KB after the first round (%ld frames) and %ld KB at "
-                "the end\n", run, loads, startKb, firstRoundFrames, ResidentKb());
+    std::printf("%ld frames, %ld scenes played\nafter the first round (%ld frames): %s\nat later rounds' starts: %s "
+                "to %s\nat the end: %s\n",
+                run, loads, firstRoundFrames, Show(first).c_str(), Show(low).c_str(), Show(high).c_str(),
+                Show(Measure()).c_str());
     return 0;
 }

@@ -24,9 +24,9 @@ endforeach()
 set(web_flags -fwasm-exceptions)
 
 # Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder, which needs
-# libvorbisfile (platform/web has a stand-in).
+# libvorbisfile and libogg (platform/web has a stand-in).
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/VorbisDecoder\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/Vorbis(Decoder|Headers)\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
 target_include_directories(deckmarch PUBLIC src)
 target_include_directories(deckmarch SYSTEM PUBLIC ${web_include} ${web_include}/stb)

@@ -4,12 +4,13 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libepoxy-dev libglm-dev libopenal-dev libstb-dev libvorbis-dev
+  libsdl2-dev libepoxy-dev libglm-dev libopenal-dev libstb-dev libvorbis-dev libogg-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   emscripten chromium  # the browser build and its tests
+  clang libclang-rt-14-dev  # the fuzz targets (tests/fuzz/run.sh)
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -83,6 +83,20 @@ TEST_F(LoaderTest, AMissingSceneFileLeadsBackToTheSceneThePlayerCameFrom) {
     EXPECT_TRUE(log_.Has("Back to \"MenuScene\": \"WinScene\" could not be loaded"));
 }
 
+// Headless runs complete a load on the frame after it starts, however slow the reading; a reset
+// of the engine between two runs keeps that, so no test depends on machine speed.
+TEST_F(LoaderTest, AfterAnEngineResetALoadStillCompletesOnTheFrameAfterItStarts) {
+    std::string nodes;
+    for (int i = 0; i < 50000; ++i) nodes += std::string(i ? "," : "") + R"({"name": ")" + std::string(200, 'n') + "\"}";
+    assets.Write("scenes/Big.json", R"({"nodes": [)" + nodes + "]}");
+    Engine::Get().Reset();
+    Engine::Get().SetBackend(std::make_unique<HeadlessBackend>(kDt));
+    auto op = SceneManager::LoadSceneAsync("Big");
+    Tick();  // far sooner than the worker reads ten megabytes
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Big");
+}
+
 TEST_F(LoaderTest, SubscriberAddedDuringALoadWaitsForTheNextOne) {
     Loader::LoadScene(Loader::Scene::MapScene);
     Tick(3);  // load running, and OnSceneLoaded was empty when it started

@@ -111,6 +111,8 @@ TEST_F(FightContentTest, NumbersBeyondWhatAFightHonoursAreRefusedWithTheirRange)
         {"MainCharStatsManager", "CurrentHp", "-3", "must be between 1 and 99999, not -3"},
         {"EnnemyCharStatsManager", "startingHp", "-1", "must be between 1 and 99999, not -1"},
         {"FightManager", "delayTimeOnDrawCard", "100000", "must be between 0 and 10, not 100000"},
+        {"FightManager", "delayTimeOnDrawCard", "1.2676506002282294e30",  // 2^100: a float, beyond a long long
+         "must be between 0 and 10, not 1.2676506002282294e+30"},
         {"Card", "manaCost", "-2", "must be between 0 and 20, not -2"},
         {"Card", "effectValue", "-5", "must be between 0 and 9999, not -5"},
         {"Card", "effectValue", "10000000000",

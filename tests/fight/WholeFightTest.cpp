@@ -83,7 +83,7 @@ TEST_F(WholeFightTest, AFightAfterAnotherOrAfterTheMenuIsTheSame) {
     ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
     Tick(30);
     Loader::LoadScene(Loader::Scene::FightScene);
-    Tick(3);
+    Tick(2);  // the loading scene, then the load started; it completes on the next frame
     ASSERT_LT(Loader::GetLoadingProgress(), 1.0f);
     Engine::Get().Reset();
     EXPECT_EQ(Loader::GetLoadingProgress(), 1.0f) << "no load is under way";

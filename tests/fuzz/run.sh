@@ -27,7 +27,7 @@ seeds_of() {
     asset) echo assets/data assets/resources ;;
     script) echo tests/fuzz/seeds/script ;;
     wav) echo assets/sounds ;;
-    ogg) echo tests/data/audio ;;
+    ogg) echo tests/data/audio tests/fuzz/seeds/ogg ;;
     png) echo assets/art ;;
     commandline) echo tests/fuzz/seeds/commandline ;;
   esac

@@ -52,6 +52,33 @@ TEST_F(TextureTest, AuthoredTextureReadsItsPictureAndKeepsItsBorders) {
     EXPECT_FALSE(t->IsPlaceholder());
 }
 
+// A PNG of 4 x 4 pixels whose image data unpacks to `zeros` bytes from about a 160th of that:
+// one literal, then copies of the 258 bytes before it, 13 bits each in deflate's fixed codes.
+std::string PngUnpackingTo(std::size_t zeros) {
+    std::string deflate;
+    unsigned pending = 0;
+    int used = 0;
+    const auto bit = [&](unsigned b) {
+        pending |= b << used;
+        if (++used == 8) deflate += char(pending), pending = 0, used = 0;
+    };
+    const auto code = [&](unsigned c, int length) {  // codes go most significant bit first
+        for (int i = length - 1; i >= 0; --i) bit((c >> i) & 1);
+    };
+    bit(1), bit(1), bit(0);  // the last block, in fixed codes
+    code(0x30, 8);           // the literal 0
+    for (std::size_t made = 1; made + 258 <= zeros; made += 258) code(0xC5, 8), code(0, 5);  // 258 back 1
+    code(0, 7);              // end of block
+    while (used) bit(0);
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        const auto n = std::uint32_t(data.size());
+        return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + type + data + std::string(4, '\0');
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", std::string("\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0", 13)) +
+           chunk("IDAT", "\x78\x01" + deflate + std::string(4, '\0')) + chunk("IEND", "");
+}
+
 TEST_F(TextureTest, MissingOrBrokenPicturesNameTheFileAndStandInAsAPlaceholder) {
     struct Case {
         const char* what;
@@ -64,7 +91,10 @@ TEST_F(TextureTest, MissingOrBrokenPicturesNameTheFileAndStandInAsAPlaceholder) 
         {"authored texture of a missing PNG", "art/ghost.json", "art/nothing.png"},
         {"PNG declaring 16000 x 16000", "art/huge.png", "art/huge.png",
          "16000 x 16000 pixels; pictures may be at most 4096 pixels wide and high"},
+        {"PNG of 4 x 4 pixels unpacking to 256 MB", "art/bomb.png", "art/bomb.png",
+         "its image data declares or unpacks to more than a picture of 4 x 4 pixels holds"},
     };
+    Write("art/bomb.png", PngUnpackingTo(std::size_t(256) << 20));
     Write("art/ghost.json", R"({"type": "Texture", "file": "art/nothing.png"})");
     // Only the header: the size is refused before any pixel is decoded.
     const std::string be16000("\0\0\x3e\x80", 4);

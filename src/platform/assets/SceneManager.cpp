@@ -120,7 +120,10 @@ void SceneManager::CompleteAsyncLoads() {
 void SceneManager::Reset() {
     auto& s = S();
     for (auto& op : s.running) op->worker_.Wait();
+    // How loads complete is a setting of the run, kept as the clock keeps its kind.
+    const bool deterministic = s.deterministic;
     s = State{};
+    s.deterministic = deterministic;
 }
 
 }  // namespace dm

@@ -57,7 +57,7 @@ public:
     static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
 
     // When set (headless runs), an asynchronous load completes on the frame after it started,
-    // whatever the worker's speed, so runs are reproducible.
+    // whatever the worker's speed, so runs are reproducible. An engine reset keeps the setting.
     static void SetDeterministic(bool deterministic);
 
 private:

@@ -17,9 +17,10 @@ std::string Expected(const char* what, const Json& got) {
 
 std::string OutOfRange(double min, double max, double got) {
     // JSON prints numbers the way they are authored: 10, 0.5, -100.
+    // A whole number beyond a long long (2e23) is shown as a double: the cast would overflow.
     auto shown = [](double v) {
-        const auto whole = static_cast<long long>(v);
-        return v == static_cast<double>(whole) ? Json(whole).dump() : Json(v).dump();
+        if (v != std::trunc(v) || std::fabs(v) >= 0x1p62) return Json(v).dump();
+        return Json(static_cast<long long>(v)).dump();
     };
     return "must be between " + shown(min) + " and " + shown(max) + ", not " + shown(got);
 }

@@ -1,11 +1,28 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 
+namespace dm {
+namespace {
+// stb_image reserves what a picture declares or unpacks to before it finds the bytes missing: an
+// image chunk declaring 2 GB, or image data that unpacks to gigabytes from a small file. No buffer
+// of a picture the game accepts is larger than its 16-bit RGBA rows with an eighth to spare (the
+// passes of an interlaced one); past that stb is given no memory and refuses the picture.
+constexpr std::size_t kMaxDecodeBuffer = std::size_t(Texture::kMaxSide) * (std::size_t(Texture::kMaxSide) * 8 + 1) * 9 / 8;
+void* CappedMalloc(std::size_t n) { return n > kMaxDecodeBuffer ? nullptr : std::malloc(n); }
+void* CappedRealloc(void* p, std::size_t n) { return n > kMaxDecodeBuffer ? nullptr : std::realloc(p, n); }
+}  // namespace
+}  // namespace dm
+
+#define STBI_MALLOC(n) dm::CappedMalloc(n)
+#define STBI_REALLOC(p, n) dm::CappedRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
@@ -14,20 +31,25 @@ namespace dm {
 namespace {
 // stb_image copies an image data chunk of no bytes through a null pointer when it comes first:
 // undefined behaviour, which lets a compiler drop stb's later check for a picture without image
-// data. Such a chunk holds nothing, so it is left out before decoding. What does not parse as
-// chunks is kept as it is, for the decoder to refuse.
+// data. Such a chunk holds nothing, so it is left out before decoding, also when the file ends
+// inside it. What does not parse as chunks is kept as it is, for the decoder to refuse.
 std::string WithoutEmptyImageData(std::string_view png) {
     auto u32 = [&](std::size_t at) {
         return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
                std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint32_t(std::uint8_t(png[at + 3]));
     };
-    constexpr std::size_t kSignature = 8, kFrame = 12;  // a chunk's length, type and checksum
+    constexpr std::size_t kSignature = 8, kHeader = 8, kFrame = 12;  // length and type; and checksum
     std::string out(png.substr(0, kSignature));
     std::size_t at = kSignature;
-    while (at + kFrame <= png.size()) {
+    while (at + kHeader <= png.size()) {
         const std::uint32_t length = u32(at);
-        if (length > png.size() - at - kFrame) break;
-        if (length != 0 || png.substr(at + 4, 4) != "IDAT") out.append(png.substr(at, kFrame + length));
+        const std::size_t left = png.size() - at;
+        if (length == 0 && png.substr(at + 4, 4) == "IDAT") {
+            at += std::min(kFrame, left);
+            continue;
+        }
+        if (left < kFrame || length > left - kFrame) break;
+        out.append(png.substr(at, kFrame + length));
         at += kFrame + length;
     }
     if (at < png.size()) out.append(png.substr(at));
@@ -79,6 +101,11 @@ std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext&
         return nullptr;
     }
     stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+    if (!pixels && std::string_view(stbi_failure_reason()) == "outofmem") {
+        ctx.ErrorAt("", "its image data declares or unpacks to more than a picture of " + std::to_string(w) + " x " +
+                            std::to_string(h) + " pixels holds");
+        return nullptr;
+    }
     if (!pixels) {
         ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
         return nullptr;

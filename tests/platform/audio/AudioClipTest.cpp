@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <filesystem>
 #include <string>
@@ -104,6 +105,82 @@ TEST(AudioClip, DamagedOggFilesGiveAReasonOrABoundedSound) {
         if (clip) EXPECT_LE(clip->Length(), 0.5f);
         else EXPECT_FALSE(reason.empty());
     }
+}
+
+// An Ogg file of three small headers whose setup declares `books` codebooks of `entries` codes
+// each, all of one length: a few hundred bytes that would make libvorbis allocate for every code.
+std::string OggDeclaringCodebooks(int books, long entries) {
+    const auto packet = [](oggpack_buffer& b, long number) {
+        ogg_packet p{};
+        p.packet = oggpack_get_buffer(&b);
+        p.bytes = oggpack_bytes(&b);
+        p.b_o_s = number == 0;
+        p.packetno = number;
+        return p;
+    };
+    const auto header = [](oggpack_buffer& b, int type) {
+        oggpack_writeinit(&b);
+        oggpack_write(&b, unsigned(type), 8);
+        for (const char c : std::string_view("vorbis")) oggpack_write(&b, unsigned(c), 8);
+    };
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    oggpack_buffer b;
+    header(b, 1);
+    for (const auto& [value, bits] : std::initializer_list<std::pair<unsigned long, int>>{
+             {0, 32}, {1, 8}, {22050, 32}, {0, 32}, {0, 32}, {0, 32}, {8, 4}, {11, 4}, {1, 1}})
+        oggpack_write(&b, value, bits);
+    ogg_packet id = packet(b, 0);
+    ogg_stream_packetin(&stream, &id);
+    oggpack_writeclear(&b);
+    header(b, 3);
+    oggpack_write(&b, 0, 32);
+    oggpack_write(&b, 0, 32);
+    oggpack_write(&b, 1, 1);
+    ogg_packet comment = packet(b, 1);
+    ogg_stream_packetin(&stream, &comment);
+    oggpack_writeclear(&b);
+    header(b, 5);
+    oggpack_write(&b, unsigned(books - 1), 8);
+    int length = 0;
+    while ((1L << length) < entries) ++length;
+    for (int i = 0; i < books; ++i) {
+        oggpack_write(&b, 0x564342, 24);
+        oggpack_write(&b, 1, 16);                 // one dimension
+        oggpack_write(&b, unsigned(entries), 24);
+        oggpack_write(&b, 1, 1);                  // lengths in order:
+        oggpack_write(&b, unsigned(length - 1), 5);
+        oggpack_write(&b, unsigned(entries), length + 1);  // every code of the first length
+        oggpack_write(&b, 0, 4);                  // no values
+    }
+    ogg_packet setup = packet(b, 2);
+    setup.e_o_s = 1;
+    ogg_stream_packetin(&stream, &setup);
+    oggpack_writeclear(&b);
+    std::string file;
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page)) {
+        file.append(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len));
+        file.append(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len));
+    }
+    ogg_stream_clear(&stream);
+    return file;
+}
+
+TEST(AudioClip, OggCodebooksDeclaringMillionsOfCodesAreRefusedBeforeDecoding) {
+    test::TempAssets assets;
+    const std::string hostile = OggDeclaringCodebooks(64, 1L << 22);
+    EXPECT_LT(hostile.size(), 1000u);
+    assets.Write("sounds/huge.ogg", hostile);
+    std::string reason;
+    EXPECT_EQ(AudioClip::Decode(assets.Root() / "sounds/huge.ogg", reason), nullptr);
+    EXPECT_EQ(reason, "the Ogg Vorbis codebooks declare more entries than a sound uses (over 4194304)");
+
+    // Under the budget the headers pass the check and the decoder gives its own reason (there is
+    // no floor, residue or mode after the books).
+    assets.Write("sounds/small.ogg", OggDeclaringCodebooks(4, 256));
+    EXPECT_EQ(AudioClip::Decode(assets.Root() / "sounds/small.ogg", reason), nullptr);
+    EXPECT_EQ(reason, "not a valid Ogg Vorbis stream");
 }
 
 TEST(AudioClip, AMissingFileIsNamed) {

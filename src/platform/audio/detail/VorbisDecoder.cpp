@@ -1,5 +1,7 @@
 #include "platform/audio/detail/VorbisDecoder.h"
 
+#include "platform/audio/detail/VorbisHeaders.h"
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -40,6 +42,7 @@ long Tell(void* source) { return long(static_cast<MemoryStream*>(source)->at); }
 }  // namespace
 
 std::optional<PcmData> DecodeVorbis(std::span<const std::uint8_t> bytes, std::string& reason) {
+    if (!CheckVorbisHeaders(bytes, reason)) return std::nullopt;
     MemoryStream stream{bytes};
     OggVorbis_File file;
     const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
