@@ -23,8 +23,8 @@ endforeach()
 # exception handling keeps them cheap.
 set(web_flags -fwasm-exceptions)
 
-# Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder, which needs
-# libvorbisfile (platform/web has a stand-in).
+# Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder over
+# libvorbisfile (platform/web has its own).
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/VorbisDecoder\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
@@ -46,17 +46,35 @@ set_target_properties(deckmarch_web PROPERTIES OUTPUT_NAME deckmarch SUFFIX .js
 target_link_libraries(deckmarch_web PRIVATE deckmarch)
 
 # The assets and the two fonts the text is drawn with are packed into deckmarch.data, at the
-# paths the game reads them from.
+# paths the game reads them from. The sounds go as Ogg Vorbis, an eighth of their WAV size: the
+# clip loader tells the formats apart by their first bytes, so each keeps the name the data
+# files give it.
+find_program(OGGENC oggenc)
+if(NOT OGGENC)
+  message(FATAL_ERROR "oggenc (Debian's vorbis-tools) is missing: run scripts/install-deps.sh")
+endif()
 set(font_dir /usr/share/fonts/truetype/dejavu)
 set(packed "${CMAKE_SOURCE_DIR}/assets@/assets"
            "${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
            "${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-set(pack_flags)
+file(GLOB_RECURSE wav_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*.wav)
+set(ogg_files)
+foreach(wav ${wav_files})
+  set(ogg "${CMAKE_BINARY_DIR}/sounds/${wav}.ogg")
+  add_custom_command(OUTPUT ${ogg} DEPENDS assets/${wav}
+    COMMAND ${OGGENC} --quiet --quality 4 -o ${ogg} ${CMAKE_SOURCE_DIR}/assets/${wav}
+    COMMENT "Encoding ${wav}")
+  list(APPEND ogg_files ${ogg})
+  list(APPEND packed "${ogg}@/assets/${wav}")
+endforeach()
+add_custom_target(deckmarch_web_sounds DEPENDS ${ogg_files})
+add_dependencies(deckmarch_web deckmarch_web_sounds)
+set(pack_flags "SHELL:--exclude-file *.wav")
 foreach(p ${packed})
   list(APPEND pack_flags "SHELL:--preload-file ${p}")
 endforeach()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
-set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files})
+set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files} ${ogg_files})
 
 target_link_options(deckmarch_web PRIVATE ${web_flags} ${pack_flags}
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
