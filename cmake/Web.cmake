@@ -6,6 +6,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
+# -O2: the frame time of -O3 and a shorter link (-Os would save 0.4 MB of the program but takes
+# longer to build).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(DECKMARCH_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder for index.html, deckmarch.js, .wasm and .data")
 
 # Header-only libraries come from the system's include folder, but each alone: the whole of
@@ -36,8 +39,18 @@ target_compile_options(deckmarch PUBLIC ${web_flags} -Wall -Wextra -Wno-deprecat
 target_compile_definitions(deckmarch PUBLIC DECKMARCH_SOURCE_ASSETS="/assets" SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
 # Most sources see these through the type registry and the math header; read once, they halve
 # the build (the browser build runs on every test run, from scratch on a fresh machine).
+# Without its build time in it, the precompiled header is the same from one build to the next,
+# and ccache (scripts/build-web.sh) can reuse what was compiled with it.
+target_compile_options(deckmarch PRIVATE -Xclang -fno-pch-timestamp)
 target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
                           <glm/gtc/quaternion.hpp> <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
+
+# Compiled in batches of sources (a unity build), a third of the time of one at a time: most
+# sources are short, and their headers cost more than their code. Names in unnamed namespaces
+# must then differ between the sources of a batch; these few keep theirs and compile alone.
+set_target_properties(deckmarch PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+set_source_files_properties(src/platform/assets/SceneManager.cpp src/platform/gl/QuadBatch.cpp src/platform/ui/Gui.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 file(GLOB web_main CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(deckmarch_web ${web_main})
