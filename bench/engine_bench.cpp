@@ -50,7 +50,7 @@ void BM_Raycast1000Boxes(benchmark::State& state) {
         SceneNode* n = World::Get().CreateNode("box");
         n->SetPosition({static_cast<float>(i % 40) - 20, static_cast<float>(i / 40) - 12, static_cast<float>(i % 7)});
         n->SetLocalEulerAngles({0, static_cast<float>(i), 0});
-        n->AddComponent<BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+        n->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
     }
     Ray ray = cam->ScreenPointToRay({641, 359});
     for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(ray));

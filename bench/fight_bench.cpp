@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/RegisterTypes.h"
+#include "HeadlessStart.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/base/Random.h"
@@ -16,17 +16,6 @@
 namespace dm {
 namespace {
 
-HeadlessBackend* Start() {
-    RegisterAllTypes();
-    Engine::Get().Reset();
-    Time::SetVirtualWallClock(true);
-    SceneManager::SetDeterministic(true);
-    auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
-    HeadlessBackend* raw = backend.get();
-    Engine::Get().SetBackend(std::move(backend));
-    return raw;
-}
-
 // One frame: the player's input for it, then the engine's tick.
 void Step(HeadlessBackend& backend, FightAutoPlayer& player) {
     for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
@@ -34,7 +23,7 @@ void Step(HeadlessBackend& backend, FightAutoPlayer& player) {
 }
 
 void BM_FightFrame(benchmark::State& state) {
-    HeadlessBackend* backend = Start();
+    HeadlessBackend* backend = StartHeadless();
     std::uint32_t seed = 1;
     Random::Seed(seed);
     SceneManager::LoadNow("FightScene");
@@ -55,7 +44,7 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame);
 
 void BM_WholeFight(benchmark::State& state) {
-    HeadlessBackend* backend = Start();
+    HeadlessBackend* backend = StartHeadless();
     std::uint32_t seed = 1;
     long frames = 0;
     for (auto _ : state) {
@@ -73,7 +62,7 @@ void BM_WholeFight(benchmark::State& state) {
 BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFightScene(benchmark::State& state) {
-    Start();
+    StartHeadless();
     SceneManager::LoadNow("FightScene");  // assets and parsed file are cached after the first load
     for (auto _ : state) SceneManager::LoadNow("FightScene");
 }

@@ -74,6 +74,14 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The campaign map's opening view: every island, the clouds and the moon behind them.
+void BM_MapFrame(benchmark::State& state) {
+    if (!Open(state)) return;
+    SceneManager::LoadNow("MapScene");
+    Frames(state);
+}
+BENCHMARK(BM_MapFrame)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // 500 lit meshes, 200 lines, 1,000 particles and 300 widgets.
 void BM_BusyFrame(benchmark::State& state) {
     if (!Open(state)) return;

@@ -29,7 +29,7 @@ set(web_flags -fwasm-exceptions)
 # Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder over
 # libvorbisfile (platform/web has its own).
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/VorbisDecoder\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/VorbisDecoder\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
 target_include_directories(deckmarch PUBLIC src)
 target_include_directories(deckmarch SYSTEM PUBLIC ${web_include} ${web_include}/stb)
@@ -39,11 +39,11 @@ target_compile_options(deckmarch PUBLIC ${web_flags} -Wall -Wextra -Wno-deprecat
 target_compile_definitions(deckmarch PUBLIC DECKMARCH_SOURCE_ASSETS="/assets" SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
 # Most sources see these through the type registry and the math header; read once, they halve
 # the build (the browser build runs on every test run, from scratch on a fresh machine).
+target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
+                          <glm/gtc/quaternion.hpp> <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
 # Without its build time in it, the precompiled header is the same from one build to the next,
 # and ccache (scripts/build-web.sh) can reuse what was compiled with it.
 target_compile_options(deckmarch PRIVATE -Xclang -fno-pch-timestamp)
-target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
-                          <glm/gtc/quaternion.hpp> <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
 
 # Compiled in batches of sources (a unity build), a third of the time of one at a time: most
 # sources are short, and their headers cost more than their code. Names in unnamed namespaces

@@ -1,5 +1,5 @@
 #pragma once
-// Every public header of the engine and the game.
+// Every header the game may use, of the engine and of the game (not the backends, nor detail/).
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/Backend.h"
@@ -10,7 +10,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFit.h"
 #include "platform/ui/Canvas.h"
-#include "platform/input/ColliderPointerEvents.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/Engine.h"
 #include "platform/ui/Gui.h"
@@ -53,8 +52,6 @@
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlBackend.h"
 
 #include "audio/Audio2D.h"
 #include "audio/Audio3D.h"
@@ -136,6 +133,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuTypes.h"
 #include "menu/QuitScript.h"
+#include "menu/SettingsPanel.h"
 
 #include "staging/SE_EnableObj.h"
 #include "staging/SE_SetSprite.h"

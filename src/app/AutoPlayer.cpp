@@ -1,27 +1,111 @@
 #include "app/AutoPlayer.h"
 
+#include <ostream>
+
+#include "core/CampaignStats.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/FightLinks.h"
 #include "fight/FightManager.h"
 #include "map/GameManager.h"
 #include "map/TerritoryStateMachine.h"
-#include "platform/scene/World.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/ui/ShownButtons.h"
 
 namespace dm {
 namespace {
-bool OnMap() { return World::Get().FindObjectOfType<TerritoryStateMachine>() != nullptr; }
-bool InFight() { return World::Get().FindObjectOfType<FightManager>() != nullptr; }
+// A second on the victory screen; two on a fight's end screen when the fight was the whole run.
+constexpr long kFramesOnWinScene = 60;
+constexpr long kFramesAfterFight = 120;
+// A person looks at a new screen before pressing anything on it.
+constexpr long kFramesToLook = 45;
+
+// The shown button whose label starts with `text`.
+std::optional<Vec2> ButtonLabelled(const std::string& text) {
+    for (const ShownButton& shown : ShownButtons())
+        if (shown.label.rfind(text, 0) == 0) return shown.centre;
+    return std::nullopt;
+}
 }  // namespace
 
+AutoPlayer::AutoPlayer(std::ostream& steps) : steps_(steps) {}
+
 std::vector<ScriptedInput> AutoPlayer::Inputs(long frame) {
-    if (InFight()) return fight_.Inputs(frame);
-    fight_ = FightAutoPlayer();  // each fight starts afresh
-    return map_.Inputs(frame);
+    Follow();
+    std::vector<ScriptedInput> out;
+    while (!pending_.empty() && pending_.front().frame <= frame) {
+        out.push_back(pending_.front());
+        pending_.pop_front();
+    }
+    if (!pending_.empty() || frame < idleUntil_ || done_) return out;
+    const bool inFight = FightManager::MainChar() != nullptr;
+    const bool onMap = scene_ == "MapScene";
+    if (!inFight) fight_ = FightAutoPlayer();  // each fight starts afresh
+    if ((inFight && !fight_.Idle()) || (onMap && !map_.Idle()) || !TapWaitingButton(frame)) {
+        std::vector<ScriptedInput> more;
+        if (inFight) more = fight_.Inputs(frame);
+        else if (onMap) more = map_.Inputs(frame);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
 }
 
-bool AutoPlayer::Done() {
-    if (OnMap() && !foughtFromMap_) startedOnMap_ = true;
-    if (startedOnMap_ && InFight()) foughtFromMap_ = true;
-    const bool finished = startedOnMap_ ? foughtFromMap_ && OnMap() : FightAutoPlayer::FightOver();
-    return finished && ++framesAfter_ > 120;
+bool AutoPlayer::TapWaitingButton(long frame) {
+    // The settings came up (a key pressed by mistake): back to the game.
+    if (auto resume = ButtonLabelled("RESUME")) {
+        Tap(*resume, frame, 20);
+        return true;
+    }
+    if (framesInScene_ < kFramesToLook) return false;
+    if (scene_ == "MenuScene")
+        if (auto play = ButtonLabelled("PLAY")) {
+            Tap(*play, frame, 60);
+            return true;
+        }
+    // The fight tutorial: a person reads each panel, then goes on.
+    if (scene_ == "FightScene")
+        if (auto next = ButtonLabelled("NEXT")) {
+            Tap(*next, frame, 40);
+            return true;
+        }
+    return false;
+}
+
+void AutoPlayer::Tap(Vec2 at, long frame, long pause) {
+    for (auto& input : ScriptedTap(at, frame)) pending_.push_back(input);
+    idleUntil_ = frame + pause;
+}
+
+void AutoPlayer::Follow() {
+    const std::string& scene = SceneManager::ActiveSceneName();
+    if (scene != scene_) {
+        if (scene_.empty() && scene == "FightScene") fightAlone_ = true;
+        scene_ = scene;
+        framesInScene_ = 0;
+        fightOver_ = false;
+        steps_ << "autoplay: " << scene << "\n";
+        if (scene == "FightScene")
+            if (AiPatternsModel* ennemy = FightLinks::NextEnnemy())
+                steps_ << "autoplay: fight against " << ennemy->displayName << "\n";
+    }
+    ++framesInScene_;
+    if (scene == "MapScene" && GameManager::HasInstance())
+        for (TerritoryStateMachine* t : GameManager::Instance()->Territories())
+            if (t->IsSelected() && t->Node()->Name() != selectedTerritory_) {
+                selectedTerritory_ = t->Node()->Name();
+                steps_ << "autoplay: territory " << selectedTerritory_ << " selected\n";
+            }
+    if (scene == "FightScene" && !fightOver_ && FightAutoPlayer::FightOver()) {
+        fightOver_ = true;
+        steps_ << "autoplay: fight " << (FightAutoPlayer::PlayerWon() ? "won" : "lost") << "\n";
+    }
+    if (fightAlone_) done_ = fightOver_ && ++framesAfterEnd_ > kFramesAfterFight;
+    else if (scene == "WinScene" && framesInScene_ == kFramesOnWinScene) {
+        const CampaignStats& stats = CampaignStats::Current();
+        steps_ << "autoplay: campaign won: " << stats.fightsWon << " fights won, " << stats.fightsLost << " lost, "
+               << stats.turns << " turns, " << stats.cardsPlayed << " cards played\n";
+        done_ = true;
+    }
 }
 
 }  // namespace dm

@@ -1,7 +1,13 @@
 #pragma once
-// The automatic player of --autoplay: the map's player on the campaign map, the fight's player
-// in a fight. A run started in a fight ends two seconds after the fight does; one started on the
-// map ends two seconds after it is back on the map from its first fight.
+// The automatic player of --autoplay, the whole game through the pointer and keys as a person
+// plays it: Play on the menu, NEXT through the fight tutorial, RESUME when the settings are up,
+// the map's player on the campaign map and the fight's player in a fight. It prints a line for
+// each step a person would follow (a scene entered, a territory selected, a fight and its
+// result, the campaign won). A run started in a fight is done two seconds after the fight ends;
+// any other is done a second after the victory screen has come.
+#include <deque>
+#include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "fight/FightAutoPlayer.h"
@@ -11,16 +17,30 @@ namespace dm {
 
 class AutoPlayer {
 public:
+    explicit AutoPlayer(std::ostream& steps);
     std::vector<ScriptedInput> Inputs(long frame);
     // Whether the run has played what it was started for.
-    bool Done();
+    bool Done() const { return done_; }
 
 private:
+    // Notices what changed since the last frame, and says it.
+    void Follow();
+    // Taps a button of the scene when one waits for the player; false when none does.
+    bool TapWaitingButton(long frame);
+    void Tap(Vec2 at, long frame, long pause);
+
+    std::ostream& steps_;
     FightAutoPlayer fight_;
     MapAutoPlayer map_;
-    bool startedOnMap_ = false;
-    bool foughtFromMap_ = false;
-    long framesAfter_ = 0;
+    std::deque<ScriptedInput> pending_;
+    long idleUntil_ = 0;
+    std::string scene_;
+    long framesInScene_ = 0;
+    std::string selectedTerritory_;
+    bool fightAlone_ = false;  // started in a fight: that fight is the whole run
+    bool fightOver_ = false;
+    long framesAfterEnd_ = 0;
+    bool done_ = false;
 };
 
 }  // namespace dm

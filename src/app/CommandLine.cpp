@@ -53,6 +53,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                    "{\"frame\": 40, \"key\": \"space\"}")
         ->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write what happens as JSON Lines to this file");
+    app.add_option("--record", o.record,
+                   "Write the input of the game as it is played to this file, as a --script with its seed and "
+                   "length (the window then runs at the fixed frame time of --dt)");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");
     std::string size;
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
@@ -61,7 +64,17 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
             return ParseSize(v, w, h) ? std::string() : "must be WIDTHxHEIGHT, each from 64 to 8192 pixels (like 720x1280)";
         });
     app.add_flag("--autoplay", o.autoplay,
-                 "Play the fights through the pointer as a person would (headless: until the fight ends)");
+                 "Play the game through the pointer as a person would, from the menu to the victory screen (from "
+                 "a fight, to its end); exits 1 when the frame limit (--frames, default an hour) comes first");
+    auto* balance = app.add_flag("--balance", o.balance,
+                                 "Play headless fights against each enemy with the automatic player, on every "
+                                 "core, and print a table of how they went (seeds from --seed, default 1)");
+    app.add_option("--fights", o.fights, "Fights against each enemy of --balance (default 1000)")
+        ->check(CLI::Range(1L, 10000000L))
+        ->needs(balance);
+    app.add_option("--enemy", o.enemy, "The only enemy of --balance: a file name of assets/data/enemies or its name")
+        ->needs(balance);
+    app.add_flag("--json", o.json, "Print the --balance report as JSON")->needs(balance);
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

@@ -13,12 +13,17 @@ struct Options {
     std::string scene = "MenuScene";
     std::string script;
     std::string trace;
+    std::string record;
     std::string screenshot;
     int width = 1280;  // window (or headless screen) size in pixels
     int height = 720;
     std::string assets;
     bool validate = false;
     bool autoplay = false;
+    bool balance = false;  // the balance report: fights against each enemy
+    long fights = 1000;    // of the balance report, against each enemy
+    std::string enemy;     // the balance report's only enemy (empty: every one)
+    bool json = false;     // the balance report as JSON
 };
 
 // Parses argv; on --help or a bad value, prints and sets `exitCode` (0 or 2) and returns nothing.

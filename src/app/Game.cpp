@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <random>
 
+#include "app/Balance.h"
 #include "app/RegisterTypes.h"
 #include "app/Validate.h"
 #include "app/AutoPlayer.h"
+#include "app/InputRecorder.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/JsonFile.h"
@@ -32,7 +35,15 @@ fs::path FindAssets(const Options& options, const fs::path& executable) {
     return DECKMARCH_SOURCE_ASSETS;
 }
 
+void MakeReproducible() {
+    Time::SetVirtualWallClock(true);
+    SceneManager::SetDeterministic(true);
+}
+
 namespace {
+// An automatic run that has not reached its end after an hour of frames is stuck.
+constexpr long kAutoplayFrameLimit = 60L * 60 * 60;
+
 int Validate() {
     auto errors = ValidateAssets();
     for (auto& e : errors) std::cout << e.ToString() << "\n";
@@ -44,8 +55,8 @@ int Validate() {
     return 2;
 }
 
-// Reads --script; false (after saying why) when it cannot be used.
-bool ReadScript(const Options& o, std::vector<ScriptedInput>& script) {
+// Reads --script and the settings it holds; false (after saying why) when it cannot be used.
+bool ReadScript(const Options& o, std::vector<ScriptedInput>& script, ScriptSettings& settings) {
     if (o.script.empty()) return true;
     std::string text;
     std::vector<std::string> errors;
@@ -54,49 +65,47 @@ bool ReadScript(const Options& o, std::vector<ScriptedInput>& script) {
         std::cerr << "deckmarch: the script " << o.script << " " << error << "\n";
         return false;
     }
-    if (!ParseInputScript(text, o.script, script, errors)) {
+    if (!ParseInputScript(text, o.script, script, errors, &settings)) {
         for (auto& e : errors) std::cerr << "deckmarch: " << e << "\n";
         return false;
     }
     return true;
 }
 
-// Runs are reproducible: every clock follows the frame count, loads finish on a fixed frame.
-void MakeReproducible() {
-    Time::SetVirtualWallClock(true);
-    SceneManager::SetDeterministic(true);
-}
-
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
-// input goes into the backend before each frame, as a person's would; with no frame count given
-// its run ends once it has played what it was started for.
-void RunFrames(long frames, AutoPlayer* player, bool untilDone = false) {
+// input goes into the backend before each frame, as a person's would, and the run ends once it
+// has played what it was started for.
+void RunFrames(long frames, AutoPlayer* player) {
     Engine& engine = Engine::Get();
     if (!player) {
         engine.Run(frames);
         return;
     }
     Backend& backend = *engine.GetBackend();
-    for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested(); ++i) {
+    for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested() && !player->Done(); ++i) {
         for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
         engine.Tick();
-        if (untilDone && player->Done()) break;
     }
 }
 
-int RunHeadless(const Options& o) {
-    std::vector<ScriptedInput> script;
-    if (!ReadScript(o, script)) return 2;
+// What a run with the automatic player returns: 1 when it stopped before it had played its part.
+int AutoplayResult(const AutoPlayer& player) {
+    if (player.Done()) return 0;
+    std::cerr << "deckmarch: the automatic player stopped after " << Time::FrameCount()
+              << " frames without reaching the end\n";
+    return 1;
+}
+
+int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     MakeReproducible();
     Screen::SetSize(o.width, o.height);
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
-    AutoPlayer player;
-    if (o.autoplay) RunFrames(o.frames.value_or(0), &player, !o.frames);
-    else RunFrames(o.frames.value_or(600), nullptr);
+    AutoPlayer player(std::cout);
+    RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr);
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
-    return 0;
+    return o.autoplay ? AutoplayResult(player) : 0;
 }
 
 bool HasDisplay() {
@@ -108,7 +117,7 @@ bool HasDisplay() {
 // The window, or a picture of it: --screenshot renders a fixed number of frames at the fixed
 // frame time (like a headless run), with the script's input going through the window's event
 // queue, and writes the last frame.
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
     const bool screenshot = !o.screenshot.empty();
     if (screenshot && o.frames == 0L) {
         std::cerr << "deckmarch: --screenshot needs --frames 1 or more: the picture is of the last frame run\n";
@@ -125,19 +134,21 @@ int RunWindowed(const Options& o) {
         // Renders with no X server or compositor at all (Mesa's software renderer over EGL).
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
-    std::vector<ScriptedInput> script;
-    if (!ReadScript(o, script)) return 2;
     SdlBackend::Settings settings;
     settings.window.width = o.width;
     settings.window.height = o.height;
     if (screenshot) {
-        settings.fixedStep = o.dt;
         settings.window.vsync = false;
         settings.window.multisample = WindowSettings::Multisample::On;
+    } else {
+        AudioDevice::OpenOutput();  // the windowed game plays through the sound card
+    }
+    // A recorded game runs at the fixed frame time, so that its script plays it again exactly.
+    if (screenshot || !o.record.empty()) {
+        settings.fixedStep = o.dt;
         MakeReproducible();
     } else {
         Time::SetVirtualWallClock(false);
-        AudioDevice::OpenOutput();  // the windowed game plays through the sound card
     }
     std::string error;
     auto backend = SdlBackend::Create(settings, error);
@@ -152,11 +163,11 @@ int RunWindowed(const Options& o) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::move(backend));
     if (!SceneManager::LoadNow(o.scene)) return 2;
-    AutoPlayer autoPlayer;
+    AutoPlayer autoPlayer(std::cout);
     AutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
     if (!screenshot) {
         RunFrames(o.frames.value_or(0), player);
-        return 0;
+        return o.autoplay ? AutoplayResult(autoPlayer) : 0;
     }
     // Frame 1 is pictured at once: RunFrames(0) would mean "until the game quits".
     long frames = o.frames.value_or(60);
@@ -181,13 +192,13 @@ int RunGame(const Options& o, const fs::path& executable) {
     RegisterAllTypes();
     Assets::SetRoot(FindAssets(o, executable));
     if (o.validate) return Validate();
+    if (o.balance) return RunBalance(o);
 
     Log::SetConsole(true);
     if (!o.trace.empty() && !Trace::Open(o.trace)) {
         std::cerr << "deckmarch: cannot write the trace file " << o.trace << "\n";
         return 2;
     }
-    if (o.seed) Random::Seed(*o.seed);
     {
         std::error_code ec;
         if (!fs::exists(Assets::Root() / SceneManager::ScenePath(o.scene), ec)) {
@@ -195,8 +206,25 @@ int RunGame(const Options& o, const fs::path& executable) {
             return 2;
         }
     }
+    // A recorded script brings its seed and length; the command line's own values come first.
+    std::vector<ScriptedInput> script;
+    ScriptSettings scripted;
+    if (!ReadScript(o, script, scripted)) return 2;
+    Options run = o;
+    if (!run.seed) run.seed = scripted.seed;
+    if (!run.frames) run.frames = scripted.frames;
+    InputRecorder recorder;
+    if (!o.record.empty()) {
+        if (!run.seed) run.seed = std::random_device{}();
+        if (!recorder.Open(o.record, *run.seed)) {
+            std::cerr << "deckmarch: cannot write the record file " << o.record << "\n";
+            return 2;
+        }
+    }
+    if (run.seed) Random::Seed(*run.seed);
     // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
-    int code = o.headless && o.screenshot.empty() ? RunHeadless(o) : RunWindowed(o);
+    int code = run.headless && run.screenshot.empty() ? RunHeadless(run, std::move(script)) : RunWindowed(run, script);
+    recorder.Close(Time::FrameCount());
     Engine::Get().Reset();
     Engine::Get().SetBackend(nullptr);  // closes the window before the program ends
     Trace::Close();

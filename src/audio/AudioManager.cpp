@@ -42,7 +42,15 @@ EventSource* AudioManager::CreateSource() {
     return node->AddComponent<EventSource>();
 }
 
+float AudioManager::LayerVolume(AudioLayers p_layer) {
+    auto it = layerVolumes.find(p_layer);
+    return it == layerVolumes.end() ? 1.0f : it->second;
+}
+
+void AudioManager::SetLayerVolume(AudioLayers p_layer, float p_volume) { layerVolumes[p_layer] = std::clamp(p_volume, 0.0f, 1.0f); }
+
 void AudioManager::AddSourceToLayer(EventSource* p_source, AudioLayers p_layer) {
+    p_source->SetLayer(p_layer);
     m_activeSources[p_layer].push_back(Handle<EventSource>(p_source));
 }
 

@@ -31,6 +31,11 @@ public:
     void SetActiveSources(Layers sources) { m_activeSources = std::move(sources); }
     const std::vector<AudioEvent*>& AudioEvents() const { return m_audioEvents; }
 
+    // The player's volume of a layer, 0 to 1, kept for the run (the settings panel's sliders).
+    static float LayerVolume(AudioLayers p_layer);
+    static void SetLayerVolume(AudioLayers p_layer, float p_volume);
+    static void ResetLayerVolumes() { layerVolumes.clear(); }
+
 private:
     void LoadAudioEvents();
     void AddSourceToLayer(EventSource* p_source, AudioLayers p_layer);
@@ -41,6 +46,7 @@ private:
 
     std::vector<AudioEvent*> m_audioEvents;
     Layers m_activeSources;
+    static inline std::map<AudioLayers, float> layerVolumes;
 };
 
 }  // namespace dm

@@ -8,11 +8,13 @@
 #include "audio/DebugEventSource.h"
 #include "audio/EventSource.h"
 #include "audio/SceneMusic.h"
+#include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
 void RegisterAudioTypes() {
+    Engine::Get().AddResetHook(&AudioManager::ResetLayerVolumes);
     TypeRegistry::RegisterEnum<AudioLayers>({{"gameSound", 0}, {"gameMusic", 1}, {"pauseMusic", 2}});
     TypeRegistry::Register<AudioEvent, DataAsset>("AudioEvent");
     TypeRegistry::Register<Audio2D, AudioEvent>("Audio2D");

@@ -73,7 +73,8 @@ void EventSource::OnEnable() {
 void EventSource::SetVolume(float p_stopFadePourcentage) {
     if (AudioSource* source = Source())
         source->SetVolume((1 - p_stopFadePourcentage) *
-                          (GetFade() * ((m_param->VolumeAdjst() + m_param->AleaVolume()) / 100 + 0.5f)));
+                          (GetFade() * ((m_param->VolumeAdjst() + m_param->AleaVolume()) / 100 + 0.5f)) *
+                          AudioManager::LayerVolume(m_layer));
 }
 
 void EventSource::SetPitch() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "audio/AudioEventParameters.h"
+#include "audio/AudioLayers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/Object.h"
@@ -23,6 +24,8 @@ public:
     AudioSource* Source();
     void SetSource(AudioSource* source) { m_source = Handle<AudioSource>(source); }
     const std::shared_ptr<AudioEventParameters>& Parameters() const { return m_param; }
+    // The layer whose player volume this source follows.
+    void SetLayer(AudioLayers layer) { m_layer = layer; }
 
     void StartEvent(AudioEvent* p_newEvent);
     // Plays the current event again from 0 with new random offsets.
@@ -56,6 +59,7 @@ private:
 
     std::shared_ptr<AudioEventParameters> m_param = std::make_shared<AudioEventParameters>();
     EventPlayState m_state = EventPlayState::over;
+    AudioLayers m_layer = AudioLayers::gameSound;
     Handle<AudioSource> m_source;
     RoutineHandle m_playRoutine;
 };

@@ -4,6 +4,7 @@
 
 #include "core/Easing.h"
 #include "fight/FightManager.h"
+#include "fight/ReleaseMarker.h"
 #include "fight/TextFeedback.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
@@ -39,8 +40,13 @@ SceneNode* CardController::HorizontalSplitScreen() {
     return _horizontalSplitScreen.Get();
 }
 
+bool CardController::Ignored() const {
+    FightManager* fight = FightManager::Instance();
+    return _isPlayingAnimation || (fight && fight->IsFightOver());
+}
+
 void CardController::OnPointerOver() {
-    if (_isPlayingAnimation || !firstFrameHover) return;
+    if (Ignored() || !firstFrameHover) return;
     firstFrameHover = false;
     Node()->SetLocalScale(scaleBase + scaleFactor);
     float d = std::fabs(Node()->Position().y - CardStartingHoverPosition().y);
@@ -50,7 +56,7 @@ void CardController::OnPointerOver() {
 void CardController::OnPointerExit() {
     if (SetCard* view = cardView.Get())
         if (SceneNode* area = view->descriptionArea.Get()) area->SetActive(false);
-    if (_isPlayingAnimation) return;
+    if (Ignored()) return;
     firstFrameHover = true;
     Node()->SetLocalScale(scaleBase);
     if (!moveCorroutine.IsRunning()) Node()->SetPosition(_cardStartingPosition);
@@ -64,18 +70,21 @@ Vec3 CardController::PointerWorldPoint() const {
 }
 
 void CardController::OnPointerDown() {
-    if (_isPlayingAnimation) return;
+    if (Ignored()) return;
     if (Camera* cam = Camera::Main()) _mZCoord = cam->WorldToScreenPoint(Node()->Position()).z;
     _mOffset = Node()->Position() - PointerWorldPoint();
 }
 
 void CardController::SetGhostCardActive(bool active) const {
     FightManager* fight = FightManager::Instance();
-    if (SceneNode* ghost = fight ? fight->GhostCard() : nullptr) ghost->SetActive(active);
+    SceneNode* ghost = fight ? fight->GhostCard() : nullptr;
+    if (!ghost) return;
+    ghost->SetActive(active);
+    if (ReleaseMarker* marker = active ? ghost->GetComponent<ReleaseMarker>() : nullptr) marker->Beside(*Node());
 }
 
 void CardController::OnPointerDrag() {
-    if (_isPlayingAnimation) return;
+    if (Ignored()) return;
     Node()->SetPosition(PointerWorldPoint() + _mOffset);
     // The marker tells the truth: shown only while a release here would play the card.
     SceneNode* line = HorizontalSplitScreen();
@@ -84,7 +93,7 @@ void CardController::OnPointerDrag() {
 }
 
 void CardController::OnPointerUp() {
-    if (_isPlayingAnimation) return;
+    if (Ignored()) return;
     SetGhostCardActive(false);
     Vec3 posOnEndDrag = Node()->Position();
     SceneNode* line = HorizontalSplitScreen();

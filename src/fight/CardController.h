@@ -33,6 +33,9 @@ public:
     static void Describe(TypeBuilder<CardController>& t);
 
 private:
+    // While it flies off to be played, and once the fight is over (the hand is hidden), a card
+    // takes no pointer events.
+    bool Ignored() const;
     Vec3 CardStartingHoverPosition() const { return _cardStartingPosition + Vec3{0, 1, 0} * _hoverOffsetPosition; }
     // The point under the pointer at the card's depth.
     Vec3 PointerWorldPoint() const;

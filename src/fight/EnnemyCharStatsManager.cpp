@@ -22,14 +22,23 @@ void EnnemyCharStatsManager::OnCreate() {
 }
 
 void EnnemyCharStatsManager::InitPatterns() {
-    if (FightLinks::HasGameManager()) {
+    if (FightLinks::HasGameManager())
         if (AiPatternsModel* next = FightLinks::NextEnnemy()) {
-            patternsModel = next;
-            Log::Info("Ennemi successfully loaded from " + next->Name());
-            CurrentHp = defaultHp;
-            MaxHp = next->AiLifeMax();
+            TakeDefinition(*next);
+            return;
         }
-    }
+    CopyPatterns();
+}
+
+void EnnemyCharStatsManager::TakeDefinition(AiPatternsModel& model) {
+    patternsModel = &model;
+    Log::Info("Ennemi successfully loaded from " + model.Name());
+    CurrentHp = defaultHp;
+    MaxHp = model.AiLifeMax();
+    CopyPatterns();
+}
+
+void EnnemyCharStatsManager::CopyPatterns() {
     _patternListInstance.clear();
     if (!patternsModel) return;
     for (const AiPattern& p : patternsModel->Patterns())

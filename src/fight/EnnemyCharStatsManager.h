@@ -21,6 +21,10 @@ public:
     int CurrentPatternIndex() const { return _currentPatternIndex; }
     const std::vector<AiPattern>& PatternList() const { return _patternListInstance; }
 
+    // Fights this enemy, as a fight started from the map does (the balance report calls it
+    // after the scene is built, before its first frame).
+    void TakeDefinition(AiPatternsModel& model);
+
     void OnCreate() override;
     static void Describe(TypeBuilder<EnnemyCharStatsManager>& t);
 
@@ -29,6 +33,7 @@ protected:
 
 private:
     void InitPatterns();
+    void CopyPatterns();
     void TryDisplayTuto();
 
     int _currentPatternIndex = 0;

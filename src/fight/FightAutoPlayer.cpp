@@ -72,10 +72,8 @@ void FightAutoPlayer::Act(long frame) {
             bestWorth = worth;
         }
     }
-    if (best) {
-        Drag(*best, frame);
-        return;
-    }
+    // Without a line to drag above (a scene missing it), ending the turn is all a player can do.
+    if (best && Drag(*best, frame)) return;
     ScriptedInput key;
     key.frame = frame;
     key.isKey = true;
@@ -83,10 +81,10 @@ void FightAutoPlayer::Act(long frame) {
     pending_.push_back(key);  // ends the turn: END TURN hides until the enemy is done
 }
 
-void FightAutoPlayer::Drag(SceneNode& card, long frame) {
+bool FightAutoPlayer::Drag(SceneNode& card, long frame) {
     Camera* cam = Camera::Main();
     SceneNode* line = World::Get().FindWithTag("HSpliter");
-    if (!cam || !line) return;
+    if (!cam || !line) return false;
     Vec3 at = card.GetComponent<CardController>()->CardStartingPosition();
     Vec3 from = cam->WorldToScreenPoint(at);
     Vec3 to = cam->WorldToScreenPoint({at.x, line->Position().y + 1.0f, at.z});
@@ -100,6 +98,7 @@ void FightAutoPlayer::Drag(SceneNode& card, long frame) {
     pointer(frame + 1, PointerEvent::Action::Down, from);
     pointer(frame + 2, PointerEvent::Action::Move, to);
     pointer(frame + 3, PointerEvent::Action::Up, to);
+    return true;
 }
 
 }  // namespace dm

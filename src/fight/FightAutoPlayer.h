@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/Backend.h"
 
 namespace dm {
 
@@ -18,6 +18,8 @@ class FightAutoPlayer {
 public:
     // The input to deliver on `frame` (the frame whose input the backend polls next).
     std::vector<ScriptedInput> Inputs(long frame);
+    // Whether all it asked for has been delivered (no tap or drag half done).
+    bool Idle() const { return pending_.empty(); }
     // Whether the fight has ended on its winning or losing screen.
     static bool FightOver();
     static bool PlayerWon();
@@ -25,7 +27,7 @@ public:
 private:
     // Chooses the next action when the game waits for the player, from `frame` on.
     void Act(long frame);
-    void Drag(SceneNode& card, long frame);
+    bool Drag(SceneNode& card, long frame);  // false when there is nowhere to drag to
 
     std::deque<ScriptedInput> pending_;
 };

@@ -1,5 +1,6 @@
 #include "fight/FightKeyboardShortcuts.h"
 
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 
 namespace dm {
@@ -10,6 +11,7 @@ void FightKeyboardShortcuts::Describe(TypeBuilder<FightKeyboardShortcuts>& t) {
 }
 
 void FightKeyboardShortcuts::OnUpdate() {
+    if (Time::Paused()) return;  // the settings are up: the fight waits
     if (Input::GetKeyDown("space") || Input::GetKeyDown("e"))
         if (Button* b = endTurnButton.Get()) b->Click();
     if (Input::GetKeyDown("r"))

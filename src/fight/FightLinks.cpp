@@ -21,6 +21,16 @@ void FightLinks::LoadMapSceneAfter(float seconds) {
     if (GameManager* manager = GameManager::Instance()) manager->Invoke("LoadMapScene", seconds);
 }
 
+void FightLinks::CountFightEnd(bool won) {
+    if (GameManager::HasInstance()) GameManager::Instance()->CountFightEnd(won);
+}
+void FightLinks::CountTurnEnded() {
+    if (GameManager::HasInstance()) GameManager::Instance()->CountTurnEnded();
+}
+void FightLinks::CountCardPlayed() {
+    if (GameManager::HasInstance()) GameManager::Instance()->CountCardPlayed();
+}
+
 // A fight scene without a stage manager has no tutorial to show: the lookup's error names it.
 void FightLinks::PlayTuto() {
     if (StageManager* manager = StageManager::Instance()) manager->PlayTuto();

@@ -17,6 +17,11 @@ public:
     // Asks the game manager to go back to the map after `seconds` of game time.
     static void LoadMapSceneAfter(float seconds);
 
+    // The campaign's figures: a fight's end, a turn the player ended, a card played.
+    static void CountFightEnd(bool won);
+    static void CountTurnEnded();
+    static void CountCardPlayed();
+
     // Starts the fight tutorial.
     static void PlayTuto();
 };

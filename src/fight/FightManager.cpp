@@ -6,6 +6,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightLinks.h"
+#include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
@@ -151,6 +152,7 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
         return false;
     }
     Log::Info("Card played: " + currentCard->cardName);
+    FightLinks::CountCardPlayed();
     PlaySound("CardSide");
     HandleCardEffect(*currentCard);
     return true;
@@ -177,6 +179,7 @@ void FightManager::HandleCardEffect(const Card& card) {
 
 void FightManager::OnIaTurn() {
     _playerTurn = false;
+    FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
     OnDiscardPhase();
@@ -239,9 +242,11 @@ void FightManager::CheckEndfightPlayerWin() {
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (!ennemy || ennemy->CurrentHp > 0) return;
     Log::Info("fin du combat, victoire du joueur");
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     if (auto* player = _mainChar.Get()) player->OnEndFight();
     ShowEndScreen(true);
     HideHand();
+    FightLinks::CountFightEnd(true);
     if (FightLinks::HasGameManager()) {
         FightLinks::SetFightWinInSaveFile();
         FightLinks::LoadMapSceneAfter(3.0f);
@@ -251,10 +256,12 @@ void FightManager::CheckEndfightPlayerWin() {
 void FightManager::CheckEndfightAiWin() {
     MainCharStatsManager* player = _mainChar.Get();
     if (!player || player->CurrentHp > 0) return;
+    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
     player->OnEndFight();
     Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(false);
     HideHand();
+    FightLinks::CountFightEnd(false);
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 

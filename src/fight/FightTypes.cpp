@@ -22,6 +22,7 @@
 #include "fight/PileCounter.h"
 #include "fight/PlayAgain.h"
 #include "fight/RaiseWhileHeld.h"
+#include "fight/ReleaseMarker.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
@@ -62,6 +63,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<NoManaFeedback, NodeBehaviour>("NoManaFeedback");
     TypeRegistry::Register<PlayAgain, NodeBehaviour>("PlayAgain");
     TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
+    TypeRegistry::Register<ReleaseMarker, NodeBehaviour>("ReleaseMarker");
 }
 
 }  // namespace dm

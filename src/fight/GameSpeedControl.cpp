@@ -11,7 +11,12 @@ void GameSpeedControl::Describe(TypeBuilder<GameSpeedControl>& t) {
 
 float GameSpeedControl::Speed() const { return speeds.empty() ? 1.0f : speeds[chosen % speeds.size()]; }
 
-void GameSpeedControl::OnStart() { Apply(); }
+void GameSpeedControl::OnStart() { ShowSpeed(); }
+
+// Another control may have changed the speed.
+void GameSpeedControl::OnUpdate() {
+    if (shown != Time::TimeScale()) ShowSpeed();
+}
 
 void GameSpeedControl::NextSpeed() {
     if (!speeds.empty()) chosen = (chosen + 1) % speeds.size();
@@ -19,11 +24,15 @@ void GameSpeedControl::NextSpeed() {
 }
 
 void GameSpeedControl::Apply() {
-    float speed = Speed();
-    Time::SetTimeScale(speed);
-    if (Text* l = label.Get()) l->text = ShortestText(speed) + "\u00d7";
+    Time::SetTimeScale(Speed());
+    ShowSpeed();
 }
 
-void GameSpeedControl::OnDestroy() { Time::SetTimeScale(1.0f); }
+void GameSpeedControl::ShowSpeed() {
+    shown = Time::TimeScale();
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        if (speeds[i] == shown) chosen = i;
+    if (Text* l = label.Get()) l->text = ShortestText(shown) + "\u00d7";
+}
 
 }  // namespace dm

@@ -1,7 +1,8 @@
 #pragma once
 // Cycles the game's speed through 1x, 2x and 3x by setting the engine's time scale: every timing
-// of the fight runs faster in real time and stays the same in game time. The normal speed comes
-// back when the scene goes.
+// of the fight runs faster in real time and stays the same in game time. The speed is the run's:
+// it stays from scene to scene, and every control (the fight's button, the settings panel's)
+// shows the one in force.
 #include <vector>
 
 #include "platform/scene/NodeBehaviour.h"
@@ -19,12 +20,14 @@ public:
     float Speed() const;
 
     void OnStart() override;
-    void OnDestroy() override;
+    void OnUpdate() override;
     static void Describe(TypeBuilder<GameSpeedControl>& t);
 
 private:
     void Apply();
+    void ShowSpeed();
     std::size_t chosen = 0;
+    float shown = 0;
 };
 
 }  // namespace dm

@@ -72,7 +72,14 @@ MainCharStatsManager* HUD::GetPlayer() {
     return _player.Get();
 }
 
+std::optional<int> HUD::GetPlayerHp() {
+    if (_keptPlayer) return _keptPlayer->hp;
+    MainCharStatsManager* p = GetPlayer();
+    return p ? std::optional<int>(p->CurrentHp) : std::nullopt;
+}
+
 float HUD::GetPlayerLife() {
+    if (_keptPlayer) return _keptPlayer->life;
     MainCharStatsManager* p = GetPlayer();
     return p ? p->GetLifePourcentage() : _defaultPlayerLife;
 }
@@ -83,6 +90,7 @@ float HUD::GetEnnemyLife() {
 }
 
 int HUD::GetPlayerMana() {
+    if (_keptPlayer) return _keptPlayer->mana;
     MainCharStatsManager* p = GetPlayer();
     return p ? p->CurrentMana() : _defaultPlayerMana;
 }
@@ -93,17 +101,25 @@ void HUD::InitManaBars() {
 }
 
 void HUD::UpdateLifeBars(float timeFill) {
-    UpdateLifeBar(GetPlayer(), GetPlayerLife(), _playerProgressLifeBar, _playerProgressLifeBarBG, _playerTextLife,
+    EnnemyCharStatsManager* ennemy = GetEnnemy();
+    UpdateLifeBar(GetPlayerHp(), GetPlayerLife(), _playerProgressLifeBar, _playerProgressLifeBarBG, _playerTextLife,
                   fillPlayerLifeBar, timeFill);
-    UpdateLifeBar(GetEnnemy(), GetEnnemyLife(), _ennemyProgressLifeBar, _ennemyProgressLifeBarBG, _ennemyTextLife,
-                  fillEnnemyLifeBar, timeFill);
+    UpdateLifeBar(ennemy ? std::optional<int>(ennemy->CurrentHp) : std::nullopt, GetEnnemyLife(),
+                  _ennemyProgressLifeBar, _ennemyProgressLifeBarBG, _ennemyTextLife, fillEnnemyLifeBar, timeFill);
 }
 
-void HUD::UpdateLifeBar(CharStatsManager* combatant, float fraction, Handle<Image>& front, Handle<Image>& back,
-                        Handle<Text>& label, RoutineHandle& animation, float timeFill) {
+void HUD::KeepPlayerAsTheFightEnded() {
+    MainCharStatsManager* player = GetPlayer();
+    if (!player) return;
+    _keptPlayer = KeptPlayer{player->CurrentHp, player->GetLifePourcentage(), player->CurrentMana()};
+    UpdateLifeBars(1.0f);
+}
+
+void HUD::UpdateLifeBar(std::optional<int> hp, float fraction, Handle<Image>& front, Handle<Image>& back, Handle<Text>& label,
+                        RoutineHandle& animation, float timeFill) {
     Image* bar = front.Get();
     if (!bar || bar->fillAmount == fraction) return;
-    if (Text* l = label.Get(); l && combatant) l->text = std::to_string(std::max(0, combatant->CurrentHp));  // life may fall below 0; its label never
+    if (Text* l = label.Get(); l && hp) l->text = std::to_string(std::max(0, *hp));  // life may fall below 0; its label never
     animation.Stop();
     animation = StartRoutine(FillLifeBarWithDT(fraction, front, back, timeFill));
 }

@@ -3,6 +3,7 @@
 // their number, the clash point between the two laser ends, the four particle effects and the
 // life-bar shakes. It reads the combatants and never changes them; the life bars move only when
 // asked (UpdateLifeBars), which the landing feedback texts do.
+#include <optional>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -63,6 +64,9 @@ public:
     // Brings both pairs of bars and both labels to the combatants' life over timeFill seconds
     // (widened by the size of the change); 0 moves them at once.
     void UpdateLifeBars(float timeFill = 1.0f);
+    // The end of a fight resets the player for the next one: from here on the display keeps the
+    // life and mana the fight ended with, shown at once.
+    void KeepPlayerAsTheFightEnded();
     void ShakePlayerLifeBar();
     void ShakeEnnemyLifeBar();
     void PlayFxHealPlayer();
@@ -83,7 +87,9 @@ private:
     void InitManaBars();
     void UpdateMana();
     void UpdateLaser();
-    void UpdateLifeBar(CharStatsManager* combatant, float fraction, Handle<Image>& front, Handle<Image>& back,
+    std::optional<int> GetPlayerHp();  // none without a player
+    // `hp`: the number its label shows; none leaves the label as authored.
+    void UpdateLifeBar(std::optional<int> hp, float fraction, Handle<Image>& front, Handle<Image>& back,
                        Handle<Text>& label, RoutineHandle& animation, float timeFill);
     TimedRoutine FillLifeBarWithDT(float finalValue, Handle<Image> lifeBar_0, Handle<Image> lifeBar_1,
                                    float timeFill = 1.0f);
@@ -93,6 +99,12 @@ private:
     RoutineHandle fillEnnemyLifeBar;
     Handle<EnnemyCharStatsManager> _ennemy;
     Handle<MainCharStatsManager> _player;
+    struct KeptPlayer {
+        int hp;
+        float life;
+        int mana;
+    };
+    std::optional<KeptPlayer> _keptPlayer;
 };
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 #include "map/GameManager.h"
 
+#include "core/CampaignStats.h"
 #include "core/Loader.h"
 #include "fight/AiPatternsModel.h"
 #include "map/GameStateMachine.h"
@@ -31,7 +32,10 @@ void GameManager::OnCreate() {
     if (Instance() != this) return;
     World::Get().DontDestroyOnLoad(Node());
     Loader::OnSceneLoaded().Add(Callback<SceneLoadOperation&>(this, &GameManager::LoadSaveFile));
+    CampaignStats::Reset();
 }
+
+void GameManager::OnDestroy() { Loader::OnSceneLoaded().Remove(Callback<SceneLoadOperation&>(this, &GameManager::LoadSaveFile)); }
 
 void GameManager::OnStart() {
     if (tuto1) tuto1->SetActive(true);
@@ -127,7 +131,13 @@ void GameManager::LoadSaveFile(SceneLoadOperation&) {
         _saveFile->Load();
         _saveFile.reset();
     }
+    // The menu with no fight to come back to: the campaign is over.
+    if (!_saveFile && Loader::LastLoadedScene() == Loader::Scene::MenuScene) World::Destroy(Node());
 }
+
+void GameManager::CountFightEnd(bool won) { ++(won ? CampaignStats::Current().fightsWon : CampaignStats::Current().fightsLost); }
+void GameManager::CountTurnEnded() { ++CampaignStats::Current().turns; }
+void GameManager::CountCardPlayed() { ++CampaignStats::Current().cardsPlayed; }
 
 void GameManager::LoadFightScene() {
     CreateSaveFile();

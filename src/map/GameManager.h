@@ -2,7 +2,10 @@
 // The campaign's one long-lived manager, made by the first map scene and kept across every
 // change of scene: it sends the pointer to the map's territories and points, draws the lines
 // between territories, keeps the save file and the next enemy, rebuilds the map from the save
-// file when the map has loaded again, and changes scenes through the loader.
+// file when the map has loaded again, counts the campaign's figures, and changes scenes through
+// the loader. A campaign lives as long as its manager: the menu, reached with no fight to come
+// back to, ends it, and the next map makes a new manager and a new campaign from the map's
+// authored first states.
 #include <map>
 #include <memory>
 #include <utility>
@@ -47,10 +50,15 @@ public:
     void LoadMapScene();
     void LoadMenuScene();
     void LoadWinScene();
+    // The campaign's figures (CampaignStats), counted by the fights it holds.
+    void CountFightEnd(bool won);
+    void CountTurnEnded();
+    void CountCardPlayed();
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override { ClickAction(); }
+    void OnDestroy() override;
     static void Describe(TypeBuilder<GameManager>& t);
 
 private:

@@ -1,39 +1,48 @@
 #include "map/MapAutoPlayer.h"
 
 #include "map/GameManager.h"
+#include "menu/SettingsPanel.h"
 #include "map/PointStateMachine.h"
 #include "map/PointStates.h"
 #include "map/TerritoryStateMachine.h"
 #include "platform/input/BoxCollider.h"
+#include "platform/input/Input.h"
+#include "platform/input/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/WidgetLayout.h"
+#include "platform/ui/ShownButtons.h"
 
 namespace dm {
 namespace {
-// The centre of the first button shown on a screen canvas, in screen pixels.
-std::optional<Vec2> ShownButton() {
-    for (auto& canvas : WidgetLayout::Canvases()) {
-        if (!canvas.InScreenPixels()) continue;
-        for (auto& box : canvas.boxes) {
-            auto* button = box.node->GetComponent<Button>();
-            if (!button || !button->interactable || !button->IsActiveAndEnabled()) continue;
-            Vec3 centre(box.toWorld * Vec4(box.rectMin + box.rectSize * 0.5f, 0, 1));
-            return Vec2(centre.x, centre.y);
-        }
-    }
+// The centre of the topmost button of the map's own panels; the settings are not the map's.
+std::optional<Vec2> PanelButton() {
+    for (const ShownButton& shown : ShownButtons())
+        if (!shown.button->Node()->GetComponentInParent<SettingsPanel>()) return shown.centre;
     return std::nullopt;
 }
 
-// Where a person would tap a map object: the middle of its collider, on the screen.
+// Where a person would tap a map object: a part of its collider that shows on the screen, not
+// hidden behind another; the middle when it shows, or else the first such place on a grid over it.
 std::optional<Vec2> ScreenPointOf(SceneNode* node) {
     Camera* cam = Camera::Main();
     auto* collider = node ? node->GetComponent<BoxCollider>() : nullptr;
     if (!cam || !collider) return std::nullopt;
-    Vec3 s = cam->WorldToScreenPoint(node->TransformPoint(collider->center));
-    if (s.z <= 0) return std::nullopt;
-    return Vec2(s.x, s.y);
+    constexpr int kSteps = 4;
+    for (int i = 0; i <= kSteps * kSteps; ++i) {
+        // i == 0 is the middle; then the grid across the box at its middle height.
+        Vec3 local = collider->Center();
+        if (i > 0) {
+            const int gx = (i - 1) % kSteps, gz = (i - 1) / kSteps;
+            local.x += collider->Size().x * ((gx + 0.5f) / kSteps - 0.5f);
+            local.z += collider->Size().z * ((gz + 0.5f) / kSteps - 0.5f);
+        }
+        Vec3 s = cam->WorldToScreenPoint(node->TransformPoint(local));
+        if (s.z <= 0 || s.x < 8 || s.y < 8 || s.x > Screen::Width() - 8 || s.y > Screen::Height() - 8) continue;
+        auto hit = Physics::Raycast(cam->ScreenPointToRay({s.x, s.y}));
+        if (hit && hit->node == node) return Vec2(s.x, s.y);
+    }
+    return std::nullopt;
 }
 
 bool HasPointToCapture(TerritoryStateMachine& territory) {
@@ -57,7 +66,7 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
         idleUntil_ = frame + 90;  // a person looks at the map while it fades in
         return out;
     }
-    if (auto button = ShownButton()) {
+    if (auto button = PanelButton()) {
         Tap(*button, frame, 30);
         return out;
     }
@@ -85,15 +94,7 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
 }
 
 void MapAutoPlayer::Tap(Vec2 at, long frame, long pause) {
-    auto pointer = [&](long f, PointerEvent::Action action) {
-        ScriptedInput s;
-        s.frame = f;
-        s.pointer = {action, at, 0};
-        pending_.push_back(s);
-    };
-    pointer(frame, PointerEvent::Action::Move);
-    pointer(frame + 1, PointerEvent::Action::Down);
-    pointer(frame + 2, PointerEvent::Action::Up);
+    for (auto& input : ScriptedTap(at, frame)) pending_.push_back(input);
     idleUntil_ = frame + pause;
 }
 

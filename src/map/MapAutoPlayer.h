@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/Backend.h"
 #include "platform/object/Object.h"
 
 namespace dm {
@@ -14,6 +14,8 @@ class MapAutoPlayer {
 public:
     // The input to deliver on `frame` (the frame whose input the backend polls next).
     std::vector<ScriptedInput> Inputs(long frame);
+    // Whether all it asked for has been delivered (no tap or drag half done).
+    bool Idle() const { return pending_.empty(); }
 
 private:
     // Move, press and release at a screen point over three frames, then a pause.

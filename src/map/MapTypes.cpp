@@ -11,11 +11,14 @@
 #include "map/PointVisual.h"
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
+#include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
 void RegisterMapTypes() {
+    // The tutorial panels' flags are the run's: a new run (and a reset engine) shows them again.
+    Engine::Get().AddResetHook([] { PanelTuto2and3::firstTuto2 = PanelTuto2and3::firstTuto3 = false; });
     TypeRegistry::RegisterEnum<TerritoryStateMachine::StartState>({{"noDiscover", 0}, {"noSelected", 1}, {"selected", 2}});
     TypeRegistry::RegisterEnum<PointStateMachine::StartState>(
         {{"noDiscover", 0}, {"discover", 1}, {"fight", 2}, {"captured", 3}});

@@ -4,6 +4,7 @@
 #include "map/PointStates.h"
 #include "map/PointVisual.h"
 #include "map/TerritoryStateMachine.h"
+#include "platform/input/BoxCollider.h"
 #include "platform/scene/SceneNode.h"
 
 namespace dm {
@@ -33,6 +34,9 @@ void PointStateMachine::CheckAuthored(LoadContext& ctx) const {
 
 void PointStateMachine::ChangeState(IState<PointStateMachine>* p_newState) {
     StateMachine<PointStateMachine>::ChangeState(p_newState);
+    // Only a discovered point does anything with the pointer; a hidden, captured or fought one
+    // lets the tap through to its island, which would otherwise never be selected there.
+    if (auto* collider = GetComponent<BoxCollider>()) collider->SetEnabled(IsDiscover());
     if (!OnStateChange.Empty()) OnStateChange.Invoke(this);
 }
 

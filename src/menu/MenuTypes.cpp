@@ -6,6 +6,7 @@
 #include "menu/MainMenuLauncher.h"
 #include "menu/MenuManager.h"
 #include "menu/QuitScript.h"
+#include "menu/SettingsPanel.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
@@ -17,6 +18,7 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<MainMenuBehaviour, NodeBehaviour>("MainMenuBehaviour");
     TypeRegistry::Register<DragAndDrop, NodeBehaviour>("DragAndDrop");
     TypeRegistry::Register<DragObject, NodeBehaviour>("DragObject");
+    TypeRegistry::Register<SettingsPanel, NodeBehaviour>("SettingsPanel");
 }
 
 }  // namespace dm

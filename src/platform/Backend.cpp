@@ -4,6 +4,16 @@
 
 namespace dm {
 
+std::vector<ScriptedInput> ScriptedTap(Vec2 at, long frame) {
+    std::vector<ScriptedInput> tap(3);
+    const PointerEvent::Action actions[] = {PointerEvent::Action::Move, PointerEvent::Action::Down, PointerEvent::Action::Up};
+    for (int i = 0; i < 3; ++i) {
+        tap[i].frame = frame + i;
+        tap[i].pointer = {actions[i], at, 0};
+    }
+    return tap;
+}
+
 void InputSchedule::Add(const ScriptedInput& input) { byFrame_.emplace(std::max(input.frame, next_), input); }
 
 std::vector<ScriptedInput> InputSchedule::Take() {

@@ -18,6 +18,10 @@ struct ScriptedInput {
     std::string key;
 };
 
+// A tap as a finger gives it: the pointer comes to `at` on `frame`, presses on the next frame and
+// lifts on the one after.
+std::vector<ScriptedInput> ScriptedTap(Vec2 at, long frame);
+
 // Scripted input waiting for its frame: what a backend's Queue keeps until that frame's Poll.
 class InputSchedule {
 public:

@@ -2,10 +2,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/Random.h"
-#include "platform/input/ColliderPointerEvents.h"
+#include "platform/input/detail/ColliderPointerEvents.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Gui.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/base/Time.h"
 #include "platform/ui/WidgetEvents.h"
@@ -32,8 +32,10 @@ Engine::Engine() {
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
-    AddResetHook(&Assets::Clear);
-    AddResetHook([this] { quit_ = false; });
+    AddResetHook([this] {
+        quit_ = false;
+        inputObserver_ = nullptr;
+    });
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
@@ -53,6 +55,7 @@ void Engine::Tick() {
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;
     if (backend_) backend_->Poll(pointer, keys);
+    if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
 
     SceneManager::ApplyRequestedSwitch();
@@ -60,7 +63,9 @@ void Engine::Tick() {
     SceneManager::CompleteAsyncLoads();
     phaseDone();
 
-    WidgetLayout::Update();  // so first frames see widgets where they are drawn
+    // So first frames see widgets where they are drawn; with none due, the layout before the
+    // widget events is the frame's only one.
+    if (world.FirstFramesDue()) WidgetLayout::Update();
     world.RunFirstFrames();
     phaseDone();
 
@@ -92,6 +97,11 @@ void Engine::Run(long frames) {
 }
 
 void Engine::Reset() {
+    ResetKeepingAssets();
+    Assets::Clear();
+}
+
+void Engine::ResetKeepingAssets() {
     for (auto& hook : resetHooks_) hook();
 }
 

@@ -22,12 +22,19 @@ public:
     // Runs frames until the backend or the game asks to quit, or `frames` have run (0: no limit).
     void Run(long frames = 0);
 
+    // Sees each frame's input as the game gets it (frame 0 is the first), to record a game.
+    using InputObserver = std::function<void(long frame, const std::vector<PointerEvent>&, const std::vector<std::string>&)>;
+    void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const;
 
     // Puts every global back as the program started (tests start from here): runs the reset
-    // hooks in the order they were added, the world's first.
+    // hooks in the order they were added, the world's first, then forgets the loaded assets.
     void Reset();
+    // The same, but keeps the loaded assets: for runs one after another that change none (the
+    // balance report's fights), which then start as the first did without reading files again.
+    void ResetKeepingAssets();
     // Each global with state that outlives a scene adds one hook that resets it. The engine's
     // own are added when the engine is made; the game's from its Register...Types().
     void AddResetHook(std::function<void()> hook);
@@ -37,6 +44,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     bool quit_ = false;
+    InputObserver inputObserver_;
     std::vector<std::function<void()>> resetHooks_;
 };
 

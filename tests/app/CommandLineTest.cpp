@@ -31,9 +31,15 @@ TEST(CommandLineTest, GoodAndBadValues) {
     EXPECT_DOUBLE_EQ(o->dt, 0.02);
     EXPECT_EQ(*o->frames, 30);
     EXPECT_EQ(o->scene, "FightScene");
+    o = Parse({"--balance", "--fights", "50", "--enemy", "Wolf", "--json"}, code);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->balance && o->json);
+    EXPECT_EQ(o->fights, 50);
+    EXPECT_EQ(o->enemy, "Wolf");
     for (auto bad : std::vector<std::vector<std::string>>{
              {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--frames", "-3"}, {"--seed", "x"},
-             {"--size", "4294967360x720"}, {"--size", "640x-480"}, {"--script", "/no/such/file"}, {"--bogus"}}) {
+             {"--size", "4294967360x720"}, {"--size", "640x-480"}, {"--script", "/no/such/file"}, {"--bogus"},
+             {"--fights", "10"}, {"--balance", "--fights", "0"}, {"--json"}}) {
         code = -1;
         EXPECT_FALSE(Parse(bad, code)) << bad[0];
         EXPECT_EQ(code, 2) << bad[0];

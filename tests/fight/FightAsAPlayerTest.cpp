@@ -42,6 +42,18 @@ protected:
         return {card->Position().x, Find("Board/Line/PlayLine")->Position().y + 0.8f, card->Position().z};
     }
     static bool Shown(const std::string& path) { return Find(path)->ActiveInHierarchy(); }
+    // The world x range a widget of a world canvas covers, as last laid out.
+    static std::pair<float, float> WorldSpan(const SceneNode* node) {
+        for (const CanvasLayout& canvas : WidgetLayout::Canvases())
+            for (const WidgetBox& box : canvas.boxes)
+                if (box.node == node) {
+                    float a = (box.toWorld * Vec4(box.rectMin, 0, 1)).x;
+                    float b = (box.toWorld * Vec4(box.rectMin + box.rectSize, 0, 1)).x;
+                    return {std::min(a, b), std::max(a, b)};
+                }
+        ADD_FAILURE() << node->Name() << " is not laid out";
+        return {0, 0};
+    }
     static int Cost(SceneNode* card) { return card->GetComponent<SetCard>()->card->manaCost; }
     // The hand's cards, dearest first.
     static std::vector<SceneNode*> ByCost() {
@@ -112,6 +124,8 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
             Tick();
         }
         ASSERT_TRUE(Shown(c.screen)) << c.what;
+        Tick(90);  // the enemy's text lands after the end; the player was reset for the next fight by then
+        if (!c.won) EXPECT_EQ(At<Text>("HUD/PlayerPanel/LifeBar/Life")->text, "0") << "the screen keeps the end's life";
         EXPECT_TRUE(Shown(std::string(c.screen) + "/Panel/PlayAgain")) << "a fight without a map offers another";
         EXPECT_FALSE(Shown("Board/Intent")) << c.what;
         const int life = Player()->CurrentHp, mana = Player()->CurrentMana();
@@ -129,6 +143,13 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
         EXPECT_EQ(Player()->CurrentMana(), mana) << c.what;
         EXPECT_EQ(Ennemy()->CurrentPatternIndex(), 0) << c.what;
         EXPECT_FALSE(Shown("Board/Intent")) << c.what << ": the next intent stays hidden";
+        for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) {
+            Pointer(A::Move, ScreenOf(card->GetComponent<CardController>()->CardStartingPosition()));
+            Tick();
+            Pointer(A::Move, {1, 1});
+            Tick();
+            EXPECT_EQ(card->LocalScale(), Vec3(0)) << c.what << ": a card of the hidden hand stays hidden";
+        }
         const std::string ennemyLabel = At<Text>("HUD/EnemyPanel/LifeBar/Life")->text;
         if (c.won) EXPECT_EQ(ennemyLabel, "0") << "life below 0 reads 0";
 
@@ -150,9 +171,21 @@ TEST_F(FightAsAPlayerTest, RefusedPlayShowsWhyAndTheMarkerTellsWhereAPlayCounts)
     // Below the line no release would play: no marker. Above it with the mana: the marker.
     Hold(lightning, lightning->Position() + Vec3{0.2f, 0.1f, 0});
     EXPECT_FALSE(Shown("Board/Line/Ghost"));
-    Pointer(A::Move, ScreenOf(AboveTheLine(lightning)));
-    Tick();
-    EXPECT_TRUE(Shown("Board/Line/Ghost"));
+    for (float sideways : {0.0f, -1.2f, 1.2f}) {
+        Pointer(A::Move, ScreenOf(AboveTheLine(lightning) + Vec3{sideways, 0, 0}));
+        Tick();
+        EXPECT_TRUE(Shown("Board/Line/Ghost"));
+        WidgetLayout::Update();
+        const auto [cardMin, cardMax] = WorldSpan(lightning);
+        int readable = 0;
+        for (const char* label : {"Board/Line/Ghost/LeftLabel", "Board/Line/Ghost/RightLabel"}) {
+            if (!Shown(label)) continue;
+            ++readable;
+            const auto [min, max] = WorldSpan(Find(label));
+            EXPECT_TRUE(max <= cardMin || min >= cardMax) << label << " lies under the held card, moved " << sideways;
+        }
+        EXPECT_GE(readable, 1) << "moved " << sideways;
+    }
     const Vec3 below = lightning->GetComponent<CardController>()->CardStartingPosition();
     Pointer(A::Move, ScreenOf(below));
     Tick();
@@ -174,6 +207,20 @@ TEST_F(FightAsAPlayerTest, RefusedPlayShowsWhyAndTheMarkerTellsWhereAPlayCounts)
     EXPECT_GT(At<Text>("HUD/PlayerPanel/ManaNumber")->color.r, 0.8f) << "the mana number flashes red";
     Tick(90);
     EXPECT_FALSE(Shown("HUD/PlayerPanel/NoMana"));
+}
+
+TEST_F(FightAsAPlayerTest, ACardLetGoOutsideTheWindowLeavesThePointer) {
+    DrawWholeHand();
+    SceneNode* card = ByCost().back();  // one the mana pays for
+    const Vec3 home = card->GetComponent<CardController>()->CardStartingPosition();
+    Hold(card, home + Vec3{0, 0.4f, 0});
+    Pointer(A::Up, {-40, ScreenOf(home).y});  // below the line, off the window's side
+    Tick();
+    Pointer(A::Move, ScreenOf(AboveTheLine(card)));
+    Tick(40);
+    EXPECT_LT(std::abs(card->Position().y - home.y), 0.5f) << "back in the hand, not on the pointer";
+    EXPECT_FALSE(Shown("Board/Line/Ghost"));
+    EXPECT_EQ(Sounds("CardSide"), 0);
 }
 
 TEST_F(FightAsAPlayerTest, QuickPlaysStackTheirTextsAndANewCardIsFilledOnItsFirstFrame) {

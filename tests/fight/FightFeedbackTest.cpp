@@ -145,7 +145,7 @@ TEST_F(FightSceneTest, SpeedControlScalesRealTimeNotGameTime) {
     speed->Click();
     SceneManager::LoadScene("MenuScene");
     Tick();
-    EXPECT_EQ(Time::TimeScale(), 1.0f) << "normal speed outside the fight";
+    EXPECT_EQ(Time::TimeScale(), 2.0f) << "the speed is the run's";
 }
 
 TEST_F(FightSceneTest, PileCountersFollowThePiles) {

@@ -30,7 +30,7 @@ protected:
         while (!FightAutoPlayer::FightOver() && frames < 5 * 60 * 60) {
             for (auto& input : player.Inputs(backend_->NextFrame())) {
                 backend_->Queue(input);
-                recorded += ScriptLine(input) + "\n";
+                recorded += InputScriptLine(input) + "\n";
             }
             Tick();
             ++frames;
@@ -48,14 +48,6 @@ protected:
         s << in.rdbuf();
         std::filesystem::remove(file);
         return s.str();
-    }
-    static std::string ScriptLine(const ScriptedInput& s) {
-        if (s.isKey) return R"({"frame": )" + std::to_string(s.frame) + R"(, "key": ")" + s.key + R"("})";
-        const char* action = s.pointer.action == PointerEvent::Action::Down ? "down"
-                             : s.pointer.action == PointerEvent::Action::Up ? "up"
-                                                                             : "move";
-        return R"({"frame": )" + std::to_string(s.frame) + R"(, "x": )" + std::to_string(s.pointer.position.x) +
-               R"(, "y": )" + std::to_string(s.pointer.position.y) + R"(, "button": 0, "action": ")" + action + R"("})";
     }
 };
 

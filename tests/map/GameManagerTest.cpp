@@ -28,7 +28,7 @@ protected:
     ClickRecorder* Box(const std::string& name, Vec3 at) {
         SceneNode* n = World::Get().CreateNode(name);
         n->SetPosition(at);
-        n->AddComponent<BoxCollider>()->size = {2, 2, 2};
+        n->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
         auto* r = n->AddComponent<ClickRecorder>();
         r->label = name;
         return r;
@@ -81,7 +81,7 @@ TEST_F(GameManagerTest, DispatchRules) {
 
 TEST_F(GameManagerTest, ANodeWithoutClickableEndsTheHoverAndARemovedObjectGetsNoCall) {
     SceneNode* plain = World::Get().CreateNode("Plain");
-    plain->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    plain->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
     manager->SetIsClickable(true);
     Move(a);
     Tick();

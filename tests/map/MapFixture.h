@@ -32,7 +32,6 @@ protected:
 
     void SetUp() override {
         FightTest::SetUp();
-        PanelTuto2and3::firstTuto2 = PanelTuto2and3::firstTuto3 = false;
         psDiscover.SetName("PS_Discover");
         psCaptured.SetName("PS_Captured");
     }
@@ -65,7 +64,7 @@ protected:
         SceneNode* node = w.CreateNode(name);
         node->SetPosition(at);
         auto* collider = node->AddComponent<BoxCollider>();
-        collider->size = {4, 1, 4};
+        collider->SetSize({4, 1, 4});
         auto* t = node->AddComponent<TerritoryStateMachine>();
         t->_firstState = first;
         t->m_noDiscover = &tsNoDiscover;
@@ -119,7 +118,7 @@ protected:
         visual->arrowFX = Handle<ParticleSystem>(part("Arrow")->AddComponent<ParticleSystem>());
         visual->cylindreShadow = Handle<MeshRenderer>(part("Cylinder")->AddComponent<MeshRenderer>());
         visual->fxCapture = Handle<SceneNode>(part("Capture"));
-        node->AddComponent<BoxCollider>()->size = {0.6f, 0.6f, 0.6f};
+        node->AddComponent<BoxCollider>()->SetSize({0.6f, 0.6f, 0.6f});
         SceneNode* up = w.CreateNode("Up", node);
         up->SetLocalPosition({0, 2, 0});
         p->dummyUpPoint = Handle<SceneNode>(up);

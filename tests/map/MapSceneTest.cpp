@@ -1,6 +1,9 @@
 // The shipped campaign through the real loader and scenes, played through the pointer.
+#include <sstream>
+
 #include "MapFixture.h"
 #include "app/AutoPlayer.h"
+#include "core/Loader.h"
 
 namespace dm::test {
 namespace {
@@ -23,7 +26,7 @@ protected:
         for (int frame = 0; frame < 5 * 60 * 60; ++frame) {
             for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
             Tick();
-            if (!fought && FightManager::MainChar()) {
+            if (!fought && FightManager::MainChar() && FightManager::EnnemyChar()) {
                 fought = true;
                 if (atFightStart) atFightStart();
             }
@@ -34,7 +37,8 @@ protected:
         }
         FAIL() << "no fight and return";
     }
-    AutoPlayer player;
+    std::ostringstream steps;
+    AutoPlayer player{steps};
 };
 
 TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
@@ -74,6 +78,27 @@ TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
     EXPECT_TRUE(first->Points()[0]->IsDiscover());
     EXPECT_EQ(LinesNamed("link PS_Discover to Point 1"), 1);
     EXPECT_TRUE(GameManager::Instance()->IsClickable());
+}
+
+// Every island must be reachable by a tap from the view a player has, up to the victory panel.
+// The campaign is won when its last territory is, which the player reaches by any road of
+// territories; every fight is won at once, as the map is under test here.
+TEST_F(MapSceneTest, TheWholeCampaignIsWonThroughThePointer) {
+    int fights = 0;
+    bool inFight = false;
+    for (int frame = 0; frame < 30 * 5 * 60 * 60 && Loader::LastLoadedScene() != Loader::Scene::WinScene; ++frame) {
+        for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
+        Tick();
+        const bool fighting = FightManager::MainChar() && FightManager::EnnemyChar();
+        if (fighting && !inFight) {
+            ++fights;
+            FightManager::EnnemyChar()->CurrentHp = 1;
+        }
+        inFight = fighting;
+    }
+    EXPECT_EQ(Loader::LastLoadedScene(), Loader::Scene::WinScene) << "after " << fights << " fights:\n" << steps.str();
+    EXPECT_GT(fights, 0);
+    EXPECT_LE(fights, 19) << "at most one fight a point";
 }
 
 }  // namespace

@@ -38,6 +38,30 @@ TEST_F(TerritoryTest, SelectingAnotherTerritoryReleasesTheFirstMovesTheCameraAnd
     EXPECT_EQ(Sounds("select"), 2);
 }
 
+// A finger on the island lands where a point stands as often as not.
+TEST_F(TerritoryTest, ATapOnAHiddenOrCapturedPointSelectsItsIsland) {
+    Begin();
+    auto* a = AddTerritory("A", {-5, 0, 0}, TS::selected, {PS::discover});
+    auto* hidden = AddTerritory("Hidden", {5, 0, 0}, TS::noSelected, {PS::noDiscover, PS::captured});
+    End();
+    manager->SetIsClickable(true);
+    PointStateMachine* captured = hidden->Points()[1];
+
+    Tap(captured->Node());
+    EXPECT_TRUE(hidden->IsSelected()) << "through the captured point";
+    EXPECT_FALSE(psDiscover.FightStarting());
+
+    Tap(a->Node()->Position() + Vec3{1.5f, 0, 1.5f});
+    ASSERT_TRUE(a->IsSelected());
+    hidden->Points()[0]->SetStateNoDiscover();
+    Tap(hidden->Points()[0]->Node());
+    EXPECT_TRUE(hidden->IsSelected()) << "through the hidden point";
+    ASSERT_TRUE(hidden->Points()[0]->IsDiscover());
+
+    Tap(hidden->Points()[0]->Node());
+    EXPECT_TRUE(psDiscover.FightStarting()) << "a discovered point takes the tap itself";
+}
+
 TEST_F(TerritoryTest, AClosedTerritoryIgnoresClicksAndHidesItsHub) {
     Begin();
     auto* a = AddTerritory("A", {0, 0, 0}, TS::noDiscover, {PS::noDiscover});

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EngineFixture.h"
 #include "TestBehaviours.h"
 #include "platform/input/BoxCollider.h"
@@ -69,6 +71,39 @@ TEST_F(CameraPhysicsTest, RaycastHitsTheNearestBoxAndSkipsTheIgnoredLayer) {
     auto tall = Physics::Raycast(cam->ScreenPointToRay({above.x, above.y}));
     ASSERT_TRUE(tall.has_value());
     EXPECT_EQ(tall->node->Name(), "wide");
+}
+
+// The casts keep an index of the boxes; every change after a first cast must reach it.
+TEST_F(CameraPhysicsTest, RaycastSeesBoxesChangedSinceTheLastCast) {
+    SceneNode* holder = World::Get().CreateNode("holder");
+    BoxCollider* box = Box("box", {0, 0, 0});
+    box->Node()->SetParent(holder);
+    Box("backstop", {0, 0, 20});
+    const Ray centre = cam->ScreenPointToRay({640, 360});
+    auto hitName = [&] {
+        auto hit = Physics::Raycast(centre);
+        return hit ? hit->node->Name() : std::string("nothing");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the box moves away", [&] { box->Node()->SetPosition({5, 0, 0}); }, "backstop"},
+        {"it grows back under the ray", [&] { box->SetSize({11, 1, 1}); }, "box"},
+        {"its parent moves it away", [&] { holder->SetLocalPosition({0, 8, 0}); }, "backstop"},
+        {"it leaves the moved parent", [&] { box->Node()->SetParent(nullptr, false); }, "box"},
+        {"it is switched off", [&] { box->Node()->SetActive(false); }, "backstop"},
+        {"it comes back", [&] { box->Node()->SetActive(true); }, "box"},
+        {"its centre goes off the ray", [&] { box->SetCenter({0, 30, 0}); }, "backstop"},
+    };
+    ASSERT_EQ(hitName(), "box");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(hitName(), c.expected);
+    }
 }
 
 TEST_F(CameraPhysicsTest, APressedColliderKeepsThePointerUntilTheRelease) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "EngineFixture.h"
 #include "TestBehaviours.h"
 
@@ -51,6 +54,53 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringAFrameStartsOnTheNextFrame) {
     Journal().clear();
     Tick();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"late:start", "late:update"}));
+}
+
+// A frame's step reaches the behaviours it would have reached had it listed them all when it
+// began: switched on by an earlier one, a behaviour runs if its turn has not passed; switched
+// off, it does not; made during the step, it waits for the next frame.
+TEST_F(LifecycleTest, SwitchesDuringAStepFollowTheOrderOfTheStep) {
+    struct Switcher : Recorder {
+        std::function<void()> act;
+        void OnUpdate() override {
+            Write("update");
+            if (act) std::exchange(act, nullptr)();
+        }
+    };
+    using Pair = std::function<void(Recorder& before, Recorder& after)>;
+    struct Case {
+        const char* what;
+        Pair setUp, act;
+        std::vector<std::string> frame;
+    };
+    const std::vector<Case> cases = {
+        {"later one on", [](Recorder&, Recorder& after) { after.SetEnabled(false); },
+         [](Recorder&, Recorder& after) { after.SetEnabled(true); },
+         {"before:update", "s:update", "after:enable", "after:update"}},
+        {"earlier one on", [](Recorder& before, Recorder&) { before.SetEnabled(false); },
+         [](Recorder& before, Recorder&) { before.SetEnabled(true); }, {"s:update", "before:enable", "after:update"}},
+        {"later one off", [](Recorder&, Recorder&) {}, [](Recorder&, Recorder& after) { after.SetEnabled(false); },
+         {"before:update", "s:update", "after:disable"}},
+        {"later node on", [](Recorder&, Recorder& after) { after.Node()->SetActive(false); },
+         [](Recorder&, Recorder& after) { after.Node()->SetActive(true); },
+         {"before:update", "s:update", "after:enable", "after:update"}},
+        {"one made", [](Recorder& before, Recorder&) { before.SetEnabled(false); },
+         [](Recorder&, Recorder&) { World::Get().CreateNode("new")->AddComponent<Recorder>(); },
+         {"s:update", "r:create", "r:enable", "after:update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Get().Reset();
+        auto* before = Make("before");
+        auto* s = Make<Switcher>("s");
+        auto* after = Make("after");
+        Tick();  // all started
+        c.setUp(*before, *after);
+        Journal().clear();
+        s->act = [&] { c.act(*before, *after); };
+        Tick();
+        EXPECT_EQ(Journal(), c.frame);
+    }
 }
 
 TEST_F(LifecycleTest, InactiveNodeDefersCreationUntilActivated) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "WidgetFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/WidgetEvents.h"
 
 namespace dm::test {
 namespace {
@@ -111,6 +113,36 @@ TEST_F(WidgetLayoutTest, WhatScriptsAddToAWidgetsPositionSurvivesTheLayout) {
     bar->anchoredPosition = {10, 100};
     Tick();
     EXPECT_EQ(node->Position(), Vec3(110, 200, 0));
+}
+
+// A canvas keeps its layout while nothing changes; each change it is made from shows in the
+// boxes the hit test reads.
+TEST_F(WidgetLayoutTest, AKeptLayoutFollowsEveryChangeItComesFrom) {
+    struct Case {
+        const char* what;
+        std::function<void(RectTransform&)> change;
+        Vec2 hitAfter;  // a point on the widget once changed; (640, 360) is off it then
+    };
+    const std::vector<Case> cases = {
+        {"a script moves it", [](RectTransform& w) { w.Node()->SetLocalPosition(w.Node()->LocalPosition() + Vec3(200, 0, 0)); }, {840, 360}},
+        {"its anchored position", [](RectTransform& w) { w.anchoredPosition = {200, 0}; }, {840, 360}},
+        {"its size and pivot", [](RectTransform& w) { w.sizeDelta = {600, 100}; w.pivot = {0, 0.5f}; w.anchoredPosition = {10, 0}; }, {1200, 360}},
+        {"the window", [](RectTransform&) { Screen::SetSize(2560, 1440); }, {1370, 720}},
+        {"switched off", [](RectTransform& w) { w.Node()->SetActive(false); }, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Get().Reset();
+        Canvas* canvas = MakeCanvas();
+        RectTransform* w = MakeCentred(canvas->Node(), "w", {0, 0}, {100, 100});
+        WidgetLayout::Update();
+        WidgetLayout::Update();
+        ASSERT_EQ(WidgetEvents::WidgetAt({640, 360}), w->Node());
+        c.change(*w);
+        WidgetLayout::Update();
+        EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
+        if (c.hitAfter.x >= 0) EXPECT_EQ(WidgetEvents::WidgetAt(c.hitAfter), w->Node());
+    }
 }
 
 TEST_F(WidgetLayoutTest, WorldCanvasSitsAtItsNodeInSceneUnits) {

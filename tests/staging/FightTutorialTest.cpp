@@ -77,7 +77,7 @@ TEST_F(FightTutorialTest, SkipLeavesTheTutorialAtAnyTopic) {
 }
 
 // From the map, the game manager hands the fight its enemy: only the one that asks for the
-// tutorial gets it.
+// tutorial gets it, controls and all.
 TEST_F(WidgetTest, AFightFromTheMapShowsTheTutorialOnlyForTheEnemyThatAsks) {
     for (auto [enemy, shown] : {std::pair{"data/enemies/Slime.json", true}, std::pair{"data/enemies/Goblin.json", false}}) {
         SCOPED_TRACE(enemy);
@@ -87,8 +87,9 @@ TEST_F(WidgetTest, AFightFromTheMapShowsTheTutorialOnlyForTheEnemyThatAsks) {
         manager->SetNextEnnemy(Assets::Load<AiPatternsModel>(enemy));
         ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
         Tick(70);
-        SceneNode* intro = World::Get().FindNode("Tutorial")->Find("Overlay/Intro");
-        EXPECT_EQ(intro->ActiveInHierarchy(), shown);
+        SceneNode* overlay = World::Get().FindNode("Tutorial")->Find("Overlay");
+        EXPECT_EQ(overlay->Find("Intro")->ActiveInHierarchy(), shown);
+        EXPECT_EQ(overlay->Find("Controls/Next")->ActiveInHierarchy(), shown) << "no tutorial, no controls";
         EXPECT_EQ(StageManager::Instance()->CurrentStage() != nullptr, shown);
     }
 }

@@ -74,6 +74,19 @@ async function touch(page, points) {
 }
 const tap = (page, node) => touch(page, [[node.x, node.y]]);
 
+// The play line and the cards below it once they have stopped moving (dealt, or back in the
+// hand), at least `count` of them.
+async function settledHand(page, count = 1) {
+  for (let last = ""; ; ) {
+    await frames(page, 10);
+    const [line] = await nodes(page, "HSpliter");
+    const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
+    const now = JSON.stringify(cards);
+    if (cards.length >= count && now === last) return { line, cards };
+    last = now;
+  }
+}
+
 // The phone turned: the canvas follows at once, at the device's pixel ratio.
 async function turn(page, size) {
   await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio, isMobile: true, hasTouch: true });
@@ -121,19 +134,11 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
   });
 
   await t.test("a card dragged above the line by a finger is played, upright and after turning sideways", async () => {
-    // The cards below the line once they have stopped moving (dealt, or back in the hand).
+    // The settled hand, every card of it on the page.
     const hand = async (size) => {
-      for (let last = ""; ; ) {
-        await frames(page, 10);
-        const [line] = await nodes(page, "HSpliter");
-        const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
-        const now = JSON.stringify(cards);
-        if (cards.length > 0 && now === last) {
-          for (const c of cards) assert.ok(onScreen(c, size), `${c.name} at ${c.x}, ${c.y} is on the page`);
-          return { line, cards };
-        }
-        last = now;
-      }
+      const settled = await settledHand(page);
+      for (const c of settled.cards) assert.ok(onScreen(c, size), `${c.name} at ${c.x}, ${c.y} is on the page`);
+      return settled;
     };
     let { line, cards } = await hand(upright);
     assert.ok(line, "the fight has its play line");
@@ -168,6 +173,37 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
 
   assert.deepEqual(await errors(page), []);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a card held with the mouse is let go when the button rises outside the canvas or the page loses focus", { skip: missing || false }, async () => {
+  const page = await play(session, "?scene=FightScene&seed=4", { width: 1280, height: 720, touch: false });
+  const lose = {
+    "a release outside the canvas": () => window.dispatchEvent(new MouseEvent("mouseup", { button: 0 })),
+    "the page losing focus": () => window.dispatchEvent(new FocusEvent("blur")),
+  };
+  for (const [what, letGo] of Object.entries(lose)) {
+    const { line, cards } = await settledHand(page, 5);
+    const card = cards[0];
+    await page.mouse.move(card.x, card.y);
+    await frames(page);
+    await page.mouse.down();
+    await frames(page);
+    await page.mouse.move(card.x, (card.y + line.y) / 2, { steps: 3 });
+    await frames(page, 3);
+    await page.evaluate(letGo);
+    await frames(page, 3);
+    // A stuck card would follow the pointer above the line.
+    await page.mouse.move(card.x + 60, line.y - 120, { steps: 3 });
+    await frames(page, 40);
+    const [after] = (await nodes(page, "Card ")).filter((c) => c.name === card.name);
+    assert.ok(after && after.y > line.y, `${what}: the card is back in the hand, not on the pointer`);
+    await page.mouse.up();
+    await page.mouse.move(10, 10);
+    await frames(page, 40);
+  }
+  assert.deepEqual((await lines(page)).filter((l) => l.startsWith("Card played: ")), []);
+  assert.deepEqual(await errors(page), []);
   await page.close();
 });
 

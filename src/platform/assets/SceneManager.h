@@ -60,7 +60,9 @@ public:
     // whatever the worker's speed, so runs are reproducible.
     static void SetDeterministic(bool deterministic);
 
-    // Frame phases.
+private:
+    // Frame phases and the reset hook, run by the engine alone.
+    friend class Engine;
     static void ApplyRequestedSwitch();
     static void CompleteAsyncLoads();
     static void Reset();

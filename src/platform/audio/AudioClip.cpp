@@ -4,8 +4,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
-#include "platform/audio/VorbisDecoder.h"
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/VorbisDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 
 namespace dm {
 

@@ -21,6 +21,9 @@ public:
 
     static float TimeScale();
     static void SetTimeScale(float scale);
+    // While paused, game time stands still whatever the time scale (a settings panel open).
+    static bool Paused();
+    static void SetPaused(bool paused);
 
     // Called by the engine at the start of each frame with the real seconds elapsed.
     static void Advance(double realSeconds);

@@ -22,7 +22,7 @@ bool NumberIn(const nlohmann::json& j, double min, double max) {
 }  // namespace
 
 bool ParseInputScript(const std::string& text, const std::string& file, std::vector<ScriptedInput>& out,
-                      std::vector<std::string>& errors) {
+                      std::vector<std::string>& errors, ScriptSettings* settings) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -40,6 +40,17 @@ bool ParseInputScript(const std::string& text, const std::string& file, std::vec
             continue;
         }
         const nlohmann::json& j = *parsed;
+        if (j.is_object() && !j.contains("frame") && (j.contains("seed") || j.contains("frames"))) {
+            if (j.contains("seed") && !WholeIn(j["seed"], 0, 4294967295.0))
+                errors.push_back(where + "\"seed\" must be a whole number from 0 to 4294967295");
+            else if (j.contains("frames") && !WholeIn(j["frames"], 0, kMaxFrame))
+                errors.push_back(where + "\"frames\" must be a whole number from 0 to 100000000");
+            else if (settings) {
+                if (j.contains("seed")) settings->seed = j["seed"].get<unsigned>();
+                if (j.contains("frames")) settings->frames = j["frames"].get<long>();
+            }
+            continue;
+        }
         if (!j.is_object() || !j.contains("frame") || !WholeIn(j["frame"], 0, kMaxFrame)) {
             errors.push_back(where + "\"frame\" must be a whole number from 0 to 100000000");
             continue;
@@ -80,6 +91,21 @@ bool ParseInputScript(const std::string& text, const std::string& file, std::vec
         out.push_back(s);
     }
     return errors.size() == before;
+}
+
+std::string InputScriptLine(const ScriptedInput& s) {
+    nlohmann::ordered_json j;
+    j["frame"] = s.frame;
+    if (s.isKey) {
+        j["key"] = s.key;
+        return j.dump();
+    }
+    const char* actions[] = {"move", "down", "up"};
+    j["x"] = s.pointer.position.x;
+    j["y"] = s.pointer.position.y;
+    j["button"] = s.pointer.button;
+    j["action"] = actions[static_cast<int>(s.pointer.action)];
+    return j.dump();
 }
 
 HeadlessBackend::HeadlessBackend(double frameSeconds, std::vector<ScriptedInput> script)

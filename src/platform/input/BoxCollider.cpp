@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/SceneNode.h"
+
 namespace dm {
 namespace {
 std::vector<BoxCollider*>& List() {
@@ -11,11 +13,29 @@ std::vector<BoxCollider*>& List() {
 }  // namespace
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
-    t.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    t.Field("center", &BoxCollider::center_).Field("size", &BoxCollider::size_);
 }
 
-void BoxCollider::OnEnable() { List().push_back(this); }
-void BoxCollider::OnDisable() { std::erase(List(), this); }
+void BoxCollider::SetCenter(const Vec3& center) {
+    center_ = center;
+    SceneNode::ColliderLayoutChanged();
+}
+
+void BoxCollider::SetSize(const Vec3& size) {
+    size_ = size;
+    SceneNode::ColliderLayoutChanged();
+}
+
+void BoxCollider::OnEnable() {
+    List().push_back(this);
+    Node()->AddCollidersBelow(1);
+}
+
+void BoxCollider::OnDisable() {
+    std::erase(List(), this);
+    Node()->AddCollidersBelow(-1);
+}
+
 const std::vector<BoxCollider*>& BoxCollider::Active() { return List(); }
 
 }  // namespace dm

@@ -11,8 +11,11 @@ namespace dm {
 
 class BoxCollider : public NodeBehaviour {
 public:
-    Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};
+    const Vec3& Center() const { return center_; }
+    const Vec3& Size() const { return size_; }
+    // Through these so that the ray casts' index sees the change.
+    void SetCenter(const Vec3& center);
+    void SetSize(const Vec3& size);
 
     static void Describe(TypeBuilder<BoxCollider>& t);
     void OnEnable() override;
@@ -20,6 +23,10 @@ public:
 
     // Every enabled collider on an active node.
     static const std::vector<BoxCollider*>& Active();
+
+private:
+    Vec3 center_{0, 0, 0};
+    Vec3 size_{1, 1, 1};
 };
 
 }  // namespace dm

@@ -24,7 +24,9 @@ public:
     // Keys pressed this frame, by name ("space", "e", "r", "escape", ...).
     static bool GetKeyDown(const std::string& key);
 
-    // Frame phase: the backend's events of this frame.
+private:
+    // Frame phase and reset hook, run by the engine alone: the backend's events of this frame.
+    friend class Engine;
     static void BeginFrame(const std::vector<PointerEvent>& events, const std::vector<std::string>& keys = {});
     static void Reset();
 };
@@ -35,7 +37,10 @@ public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
-    // Back to the default 1280 x 720; a window sets its own size when it opens.
+
+private:
+    friend class Engine;
+    // Back to the default 1280 x 720 (the reset hook); a window sets its own size when it opens.
     static void Reset();
 };
 

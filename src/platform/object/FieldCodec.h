@@ -16,7 +16,7 @@
 #include "platform/object/LoadContext.h"
 #include "platform/base/Math.h"
 #include "platform/object/Object.h"
-#include "platform/object/ReferenceReaders.h"
+#include "platform/object/detail/ReferenceReaders.h"
 
 namespace dm {
 

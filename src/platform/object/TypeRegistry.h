@@ -58,6 +58,9 @@ struct TypeInfo {
     // Set on the class that has its own; subclasses without one run in their base's order.
     std::optional<int> executionOrder;
     bool registered = false;  // false for classes met only at run time (test behaviours)
+    // Behaviours: the frame steps the class overrides (NodeBehaviour::OverriddenCalls); all
+    // when unknown.
+    unsigned behaviourCalls = ~0u;
 
     const FieldInfo* FindField(const std::string& field) const;
     const OperationInfo* FindOperation(const std::string& op) const;
@@ -171,6 +174,7 @@ TypeInfo& TypeRegistry::Register(const std::string& name) {
         static_assert(std::is_base_of_v<Base, T>);
         info.base = &ForRuntimeType(typeid(Base));
     }
+    if constexpr (requires { T::template OverriddenCalls<T>(); }) info.behaviourCalls = T::template OverriddenCalls<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
     if constexpr (SelfDescribing<T>) {

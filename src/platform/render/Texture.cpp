@@ -11,6 +11,29 @@
 #include <stb_image.h>
 
 namespace dm {
+namespace {
+// stb_image copies an image data chunk of no bytes through a null pointer when it comes first:
+// undefined behaviour, which lets a compiler drop stb's later check for a picture without image
+// data. Such a chunk holds nothing, so it is left out before decoding. What does not parse as
+// chunks is kept as it is, for the decoder to refuse.
+std::string WithoutEmptyImageData(std::string_view png) {
+    auto u32 = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint32_t(std::uint8_t(png[at + 3]));
+    };
+    constexpr std::size_t kSignature = 8, kFrame = 12;  // a chunk's length, type and checksum
+    std::string out(png.substr(0, kSignature));
+    std::size_t at = kSignature;
+    while (at + kFrame <= png.size()) {
+        const std::uint32_t length = u32(at);
+        if (length > png.size() - at - kFrame) break;
+        if (length != 0 || png.substr(at + 4, 4) != "IDAT") out.append(png.substr(at, kFrame + length));
+        at += kFrame + length;
+    }
+    if (at < png.size()) out.append(png.substr(at));
+    return out;
+}
+}  // namespace
 
 void Texture::Describe(TypeBuilder<Texture>& t) { t.Field("file", &Texture::file).Field("border", &Texture::border); }
 
@@ -34,8 +57,17 @@ std::unique_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, Loa
         ctx.ErrorAt("", "the picture " + error);
         return nullptr;
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = int(bytes.size());
+    return DecodePng(bytes, ctx);
+}
+
+std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext& ctx) {
+    if (bytes.size() > kMaxFileBytes) {
+        ctx.ErrorAt("", "the picture is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+        return nullptr;
+    }
+    const std::string png = WithoutEmptyImageData(bytes);
+    const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
+    const int size = int(png.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
         ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");

@@ -5,6 +5,7 @@
 // {"type": "Texture", "file": "art/ui/panel.png", "border": [16, 16, 16, 16]}.
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr std::size_t kMaxFileBytes = std::size_t(32) << 20;
     static std::unique_ptr<Texture> LoadPng(const std::filesystem::path& file, LoadContext& ctx);
+    // The same from the file's bytes; errors go to the context's file.
+    static std::unique_ptr<Texture> DecodePng(std::string_view bytes, LoadContext& ctx);
     // What stands in for a picture that is missing or broken: a magenta and black checkerboard
     // that nobody mistakes for art.
     static std::unique_ptr<Texture> Placeholder();

@@ -1,7 +1,7 @@
 #include "platform/scene/NodeBehaviour.h"
 
 #include "platform/base/Log.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/World.h"
 

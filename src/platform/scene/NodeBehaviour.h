@@ -12,6 +12,7 @@
 //              event system (WidgetEvents.h)
 // Behaviours run in their class's execution order (lower first), then in creation order.
 #include <string>
+#include <type_traits>
 
 #include "platform/base/Math.h"
 #include "platform/object/Object.h"
@@ -86,6 +87,15 @@ public:
 
     bool HasCreated() const { return created_; }
     bool HasStarted() const { return started_; }
+    // Creation order among behaviours (0 before being attached).
+    long Sequence() const { return sequence_; }
+
+    // The frame steps a class overrides: the frame loop calls a behaviour only for these, and
+    // the widget event system tells only these of the pointer.
+    enum Call : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4, kPointerState = 8, kAllCalls = 15 };
+    template <class T>
+    static constexpr unsigned OverriddenCalls();
+    bool Overrides(Call call) const { return (calls_ & call) != 0; }
 
 private:
     friend class World;
@@ -98,7 +108,20 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     long sequence_ = 0;
+    // Set by AddComponent from the class; every step for a behaviour attached another way.
+    unsigned calls_ = kAllCalls;
 };
+
+template <class T>
+constexpr unsigned NodeBehaviour::OverriddenCalls() {
+    // &T::Step names NodeBehaviour's own step unless T or a base between overrides it.
+    unsigned calls = 0;
+    if (!std::is_same_v<decltype(&T::OnUpdate), void (NodeBehaviour::*)()>) calls |= kUpdate;
+    if (!std::is_same_v<decltype(&T::OnLateUpdate), void (NodeBehaviour::*)()>) calls |= kLateUpdate;
+    if (!std::is_same_v<decltype(&T::OnGui), void (NodeBehaviour::*)()>) calls |= kGui;
+    if (!std::is_same_v<decltype(&T::OnWidgetPointerState), void (NodeBehaviour::*)(bool, bool)>) calls |= kPointerState;
+    return calls;
+}
 
 }  // namespace dm
 

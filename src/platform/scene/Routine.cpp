@@ -1,7 +1,7 @@
 #include "platform/scene/Routine.h"
 
 #include "platform/base/Log.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/base/Time.h"
 
 namespace dm {
@@ -72,5 +72,7 @@ bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::Get
 void RoutineHandle::Stop() {
     if (id_ != 0) RoutineScheduler::Get().Stop(id_);
 }
+
+std::size_t RoutinesHeldForGoneOwners() { return RoutineScheduler::Get().HeldForGoneOwners(); }
 
 }  // namespace dm

@@ -9,6 +9,7 @@
 //
 // The first step runs at once, inside StartRoutine. A routine stops when it returns, when
 // stopped through its handle, or when its behaviour's node is destroyed or deactivated.
+#include <cstddef>
 #include <exception>
 #include <functional>
 
@@ -83,5 +84,9 @@ public:
 private:
     long id_ = 0;
 };
+
+// Routines and delayed calls still held for an owner that is gone: none, as destruction stops and
+// cancels them; the monkey and soak runs check it after every frame.
+std::size_t RoutinesHeldForGoneOwners();
 
 }  // namespace dm

@@ -34,9 +34,21 @@ void SceneNode::SetActive(bool active) {
     else World::Get().OnDeactivated(*this);
 }
 
+void SceneNode::AddCollidersBelow(int count) {
+    collidersBelow_ += count;
+    AddCollidersToAncestors(count);
+    ColliderLayoutChanged();
+}
+
+void SceneNode::AddCollidersToAncestors(int count) {
+    for (SceneNode* p = parent_; p; p = p->parent_) p->collidersBelow_ += count;
+}
+
 Mat4 SceneNode::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    // Translation * rotation * scale, written straight in rather than multiplied out.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
+                Vec4(localPosition_, 1.0f));
 }
 
 Mat4 SceneNode::LocalToWorld() const {
@@ -51,12 +63,14 @@ Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(loca
 
 void SceneNode::SetPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+    Moved();
 }
 
 Vec3 SceneNode::LossyScale() const {
@@ -105,7 +119,10 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     else if (scene_) take(scene_->roots_);
     if (!self) return;
 
+    AddCollidersToAncestors(-collidersBelow_);
     parent_ = parent;
+    AddCollidersToAncestors(collidersBelow_);
+    Moved();
     Scene* scene = parent ? parent->scene_ : (scene_ ? scene_ : &World::Get().ActiveScene());
     Visit([&](SceneNode& n) { n.scene_ = scene; });
     if (parent) parent->children_.push_back(std::move(self));
@@ -117,6 +134,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
         SetRotation(rot);
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         localScale_ = scale / parentScale;
+        Moved();
     }
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive && !IsPendingDestroy()) {
@@ -194,6 +212,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         return nullptr;
     }
     obj.release();
+    b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
     return Attach(std::unique_ptr<NodeBehaviour>(b));
 }
 

@@ -3,8 +3,10 @@
 // children, and the behaviours attached to it. Nodes are made through World (or by loading a
 // scene or template) and destroyed through World::Destroy, which takes effect at the end of
 // the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -38,13 +40,22 @@ public:
 
     // --- Transform. Rotations are quaternions; Euler angles are in degrees.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
     Vec3 LocalEulerAngles() const { return ToEulerDegrees(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerDegrees(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
     Vec3 Position() const;
     void SetPosition(const Vec3& world);
@@ -103,6 +114,13 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
     NodeBehaviour* GetComponent(const TypeInfo& type) const;
 
+    // Ray casts keep an index of where the colliders are: each node counts the enabled
+    // colliders on it and below it, and a move of a node with any, or a change of the colliders
+    // themselves, changes the version that tells the index to rebuild.
+    void AddCollidersBelow(int count);
+    static std::uint64_t ColliderLayoutVersion() { return colliderLayoutVersion_; }
+    static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
+
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>
     void Visit(F&& f, bool includeInactive = true);
@@ -111,6 +129,12 @@ private:
     friend class World;
     friend class Scene;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
+    void Moved() {
+        if (collidersBelow_ > 0) ColliderLayoutChanged();
+    }
+    void AddCollidersToAncestors(int count);
+
+    static inline std::uint64_t colliderLayoutVersion_ = 0;
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -118,6 +142,7 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    int collidersBelow_ = 0;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
@@ -133,13 +158,21 @@ namespace dm {
 template <class T>
 T* SceneNode::AddComponent() {
     static_assert(std::is_base_of_v<NodeBehaviour, T>);
-    return static_cast<T*>(Attach(std::make_unique<T>()));
+    auto b = std::make_unique<T>();
+    b->calls_ = NodeBehaviour::OverriddenCalls<T>();
+    return static_cast<T*>(Attach(std::move(b)));
 }
 
 template <class T>
 T* SceneNode::GetComponent() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+        // A class without subclasses is found by its exact type, without a cast search.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 
@@ -181,10 +214,14 @@ std::vector<T*> SceneNode::GetComponentsInChildren(bool includeInactive) const {
 
 template <class T>
 T* SceneNode::GetComponentInParent(bool includeInactive) const {
-    for (const SceneNode* n = this; n; n = n->parent_) {
-        if (!includeInactive && !n->ActiveInHierarchy()) continue;
+    const SceneNode* from = this;
+    // The nodes up to the topmost switched-off one are inactive in the hierarchy; those above
+    // it are active.
+    if (!includeInactive)
+        for (const SceneNode* n = this; n; n = n->parent_)
+            if (!n->activeSelf_) from = n->parent_;
+    for (const SceneNode* n = from; n; n = n->parent_)
         if (auto* t = n->GetComponent<T>()) return t;
-    }
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
 
 namespace dm {
@@ -36,6 +36,7 @@ std::vector<Scene*> World::LoadedScenes() {
 
 SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
     DM_ASSERT(CanChange(parent), "a node cannot be added under a node whose destruction is under way");
+    Touch();
     auto node = std::make_unique<SceneNode>(name);
     SceneNode* raw = node.get();
     if (parent) {
@@ -126,8 +127,6 @@ bool World::RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b) {
 void World::OnAttached(NodeBehaviour* b) {
     Touch();
     b->sequence_ = nextSequence_++;
-    behaviours_.push_back(b);
-    sorted_ = false;
     if (Building()) pendingCreate_.push_back(b);
     else if (b->node_->ActiveInHierarchy()) Awaken(b);
 }
@@ -144,12 +143,20 @@ void World::Awaken(NodeBehaviour* b) {
 void World::MakeLive(NodeBehaviour* b) {
     if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
     b->live_ = true;
+    if (!b->started_) starting_.Add(*b);
+    if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Add(*b);
+    if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Add(*b);
+    if (b->Overrides(NodeBehaviour::kGui)) guis_.Add(*b);
     b->OnEnable();
 }
 
 void World::MakeDormant(NodeBehaviour* b) {
     if (!b->live_) return;
     b->live_ = false;
+    if (!b->started_) starting_.Remove(*b);
+    if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Remove(*b);
+    if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Remove(*b);
+    if (b->Overrides(NodeBehaviour::kGui)) guis_.Remove(*b);
     b->OnDisable();
 }
 
@@ -189,47 +196,30 @@ void World::OnBehaviourEnabled(NodeBehaviour* b, bool enabled) {
     }
 }
 
-std::vector<std::pair<ObjectId, NodeBehaviour*>> World::Snapshot() {
-    if (!sorted_) {
-        std::stable_sort(behaviours_.begin(), behaviours_.end(), RunsBefore);
-        sorted_ = true;
-    }
-    std::vector<std::pair<ObjectId, NodeBehaviour*>> out;
-    out.reserve(behaviours_.size());
-    for (auto* b : behaviours_) out.emplace_back(b->GetInstanceID(), b);
-    return out;
+bool World::FirstFramesDue() const {
+    bool due = false;
+    starting_.ForEach([&](const NodeBehaviour& b) { due = due || (!b.IsPendingDestroy() && b.IsActiveAndEnabled()); });
+    return due;
 }
 
 void World::RunFirstFrames() {
-    for (auto [id, b] : Snapshot()) {
-        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
-        if (b->created_ && !b->started_ && b->IsActiveAndEnabled()) {
-            b->started_ = true;
-            b->OnStart();
-        }
-    }
+    starting_.Visit(nextSequence_, [this](NodeBehaviour& b) {
+        if (b.IsPendingDestroy() || !b.IsActiveAndEnabled()) return;
+        b.started_ = true;
+        starting_.DropCurrent();
+        b.OnStart();
+    });
 }
 
-void World::RunUpdates() {
-    for (auto [id, b] : Snapshot()) {
-        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
-        if (b->started_ && b->IsActiveAndEnabled()) b->OnUpdate();
-    }
+void World::RunStep(CallList& list, void (NodeBehaviour::*step)()) {
+    list.Visit(nextSequence_, [step](NodeBehaviour& b) {
+        if (b.started_ && !b.IsPendingDestroy() && b.IsActiveAndEnabled()) (b.*step)();
+    });
 }
 
-void World::RunLateUpdates() {
-    for (auto [id, b] : Snapshot()) {
-        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
-        if (b->started_ && b->IsActiveAndEnabled()) b->OnLateUpdate();
-    }
-}
-
-void World::RunGui() {
-    for (auto [id, b] : Snapshot()) {
-        if (!Object::IsLive(id) || b->IsPendingDestroy()) continue;
-        if (b->started_ && b->IsActiveAndEnabled()) b->OnGui();
-    }
-}
+void World::RunUpdates() { RunStep(updates_, &NodeBehaviour::OnUpdate); }
+void World::RunLateUpdates() { RunStep(lateUpdates_, &NodeBehaviour::OnLateUpdate); }
+void World::RunGui() { RunStep(guis_, &NodeBehaviour::OnGui); }
 
 void World::Retire(const std::vector<NodeBehaviour*>& list) {
     // Every behaviour is disabled before the first is destroyed, and destroyed before routines stop.
@@ -268,10 +258,6 @@ void World::RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots) {
     }
 }
 
-void World::SweepBehaviours() {
-    std::erase_if(behaviours_, Retired);
-}
-
 void World::FlushDestroys() {
     if (destroyQueue_.empty()) return;
     // Destruction steps may destroy more: the queue grows while it is read.
@@ -293,7 +279,6 @@ void World::FlushDestroys() {
         }
     }
     destroyQueue_.clear();
-    SweepBehaviours();
     SweepNodes();
     retiredBehaviours_.clear();
 }
@@ -329,7 +314,6 @@ void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
     for (auto& s : scenes_) RetireRoots(s->roots_);
     // Loaded from a destruction step: what that pass retired in these scenes is freed here.
     std::erase_if(retiredNodes_, [this](const SceneNode* n) { return n->scene_ != survivors_.get(); });
-    SweepBehaviours();
     scenes_.clear();
     scenes_.push_back(std::move(scene));
     Touch();
@@ -393,14 +377,24 @@ void World::Validate() const {
     };
     for (auto& s : scenes_) checkScene(*s);
     checkScene(*survivors_);
-    // The frame loop's list is the tree's behaviours: none freed, none twice, none missing.
-    std::unordered_set<const NodeBehaviour*> listed;
-    for (NodeBehaviour* b : behaviours_) {
-        if (!attached.count(b)) AssertFailed("broken world: the frame loop lists a behaviour no node holds", __FILE__, __LINE__);
-        if (!listed.insert(b).second) fail("a behaviour listed twice", *b);
-    }
-    if (listed.size() != attached.size())
-        AssertFailed("broken world: a behaviour the frame loop does not run", __FILE__, __LINE__);
+    // Each call list holds the tree's behaviours that belong in it: none freed, none twice, none missing.
+    auto checkList = [&](const CallList& list, const std::string& name, auto belongs) {
+        std::unordered_set<const NodeBehaviour*> listed;
+        list.ForEach([&](const NodeBehaviour& b) {
+            if (!attached.count(&b)) AssertFailed(("broken world: the " + name + " list holds a behaviour no node holds").c_str(), __FILE__, __LINE__);
+            if (!listed.insert(&b).second) fail("a behaviour twice in the " + name + " list", b);
+            if (!belongs(b)) fail("a behaviour in the " + name + " list that does not belong there", b);
+        });
+        for (const NodeBehaviour* b : attached)
+            if (belongs(*b) && !listed.count(b)) fail("a behaviour missing from the " + name + " list", *b);
+    };
+    checkList(starting_, "first frame", [](const NodeBehaviour& b) { return b.live_ && !b.started_; });
+    auto liveWith = [](NodeBehaviour::Call call) {
+        return [call](const NodeBehaviour& b) { return b.live_ && b.Overrides(call); };
+    };
+    checkList(updates_, "update", liveWith(NodeBehaviour::kUpdate));
+    checkList(lateUpdates_, "late update", liveWith(NodeBehaviour::kLateUpdate));
+    checkList(guis_, "GUI", liveWith(NodeBehaviour::kGui));
     if (!Building() && !pendingCreate_.empty()) fail("a behaviour waiting for a build that ended", *pendingCreate_.front());
     if (!retiredNodes_.empty() || !retiredBehaviours_.empty())
         AssertFailed("broken world: destroyed objects left unfreed after the frame's destructions", __FILE__, __LINE__);
@@ -409,7 +403,7 @@ void World::Validate() const {
 void World::Reset() {
     for (auto& s : scenes_) RetireRoots(s->roots_);
     RetireRoots(survivors_->roots_);
-    SweepBehaviours();
+    for (CallList* list : {&starting_, &updates_, &lateUpdates_, &guis_}) list->Clear();
     scenes_.clear();
     survivors_->roots_.clear();
     retiredBehaviours_.clear();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/CallList.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneNode.h"
 
@@ -55,6 +56,9 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+    // Grows whenever a node or behaviour is made, destroyed, switched on or off, or moved in the
+    // tree: what is remembered from the world stays true while it stands still.
+    long Version() const { return version_; }
     // Removes everything (Engine::Reset).
     void Reset();
 
@@ -84,6 +88,8 @@ private:
     void RunLateUpdates();
     void RunGui();
     void FlushDestroys();
+    // Whether a behaviour gets its first frame in this frame's RunFirstFrames.
+    bool FirstFramesDue() const;
 
     void OnAttached(NodeBehaviour* b);
     void OnActivated(SceneNode& node);
@@ -95,7 +101,8 @@ private:
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);
     // Lifecycle steps: OnCreate once, then MakeLive (OnEnable on an active node while enabled);
-    // MakeDormant undoes MakeLive (OnDisable); destruction retires (below).
+    // MakeDormant undoes MakeLive (OnDisable); destruction retires (below). A live behaviour is
+    // in the call list of each step its class overrides, and in starting_ until its first frame.
     void Awaken(NodeBehaviour* b);
     void MakeLive(NodeBehaviour* b);
     void MakeDormant(NodeBehaviour* b);
@@ -108,9 +115,9 @@ private:
     void Retire(const std::vector<NodeBehaviour*>& list);
     // Retires every root of `roots`, the last first, and those the destruction steps add.
     void RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots);
-    void SweepBehaviours();
     void SweepNodes();  // the nodes retired by FlushDestroys
-    std::vector<std::pair<ObjectId, NodeBehaviour*>> Snapshot();
+    // Runs one step on a call list's behaviours that have started and are live.
+    void RunStep(CallList& list, void (NodeBehaviour::*step)());
     // Type searches run every frame (renderers, the event system): each is remembered until the
     // world changes.
     struct TypeSearch {
@@ -122,14 +129,13 @@ private:
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;
-    std::vector<NodeBehaviour*> behaviours_;  // sorted by execution order, then creation order
+    CallList starting_, updates_, lateUpdates_, guis_;
     std::vector<NodeBehaviour*> pendingCreate_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<SceneNode*> retiredNodes_;                      // to leave their parent's list
     std::vector<std::unique_ptr<NodeBehaviour>> retiredBehaviours_;  // taken off their node
     long nextSequence_ = 1;
     int buildDepth_ = 0;
-    bool sorted_ = true;
     long version_ = 0;
 #ifdef NDEBUG
     bool validating_ = false;

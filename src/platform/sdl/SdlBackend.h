@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/Screenshot.h"
 #include "platform/sdl/SdlInput.h"

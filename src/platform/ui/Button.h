@@ -8,7 +8,7 @@
 
 namespace dm {
 
-class Button : public NodeBehaviour {
+class Button final : public NodeBehaviour {
 public:
     CallbackList<> onClick;
     bool interactable = true;

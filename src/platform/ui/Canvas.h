@@ -17,7 +17,7 @@
 
 namespace dm {
 
-class Canvas : public NodeBehaviour {
+class Canvas final : public NodeBehaviour {
 public:
     enum class RenderMode { ScreenSpace = 0, WorldSpace = 1, ScreenSpaceCamera = 2 };
     RenderMode renderMode = RenderMode::ScreenSpace;

@@ -20,6 +20,9 @@ public:
     static void DrawTexture(const Vec4& rect, const Texture* texture, const Rgba& tint = {1, 1, 1, 1});
     // What this frame's GUI pass asked for.
     static const std::vector<GuiDraw>& Draws();
+
+private:
+    friend class Engine;
     // Frame phase: emptied before each GUI pass.
     static void BeginPass();
 };

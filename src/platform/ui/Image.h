@@ -8,7 +8,7 @@
 
 namespace dm {
 
-class Image : public NodeBehaviour {
+class Image final : public NodeBehaviour {
 public:
     enum class Kind { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillOrigin { Left = 0, Right = 1 };

@@ -14,7 +14,7 @@
 
 namespace dm {
 
-class RectTransform : public NodeBehaviour {
+class RectTransform final : public NodeBehaviour {
 public:
     struct Portrait {
         std::optional<Vec2> anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
@@ -31,6 +31,7 @@ public:
     // The placement the layout uses on a canvas of this orientation.
     struct Placement {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Placement&) const = default;
     };
     Placement For(bool portraitCanvas) const;
 

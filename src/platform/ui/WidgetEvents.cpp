@@ -40,7 +40,7 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
     if (std::fabs(along) < 1e-12f) return false;
     distance = glm::dot(origin - ray.origin, normal) / along;
     if (distance < 0) return false;
-    Vec4 p = glm::inverse(box.toWorld) * Vec4(ray.GetPoint(distance), 1.0f);
+    Vec4 p = box.toLocal * Vec4(ray.GetPoint(distance), 1.0f);
     local = Vec2(p.x, p.y);
     return true;
 }
@@ -48,7 +48,7 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
 SceneNode* HitInScreen(const CanvasLayout& c, Vec2 screen) {
     for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
         if (!CatchesPointer(*b->node)) continue;
-        Vec4 p = glm::inverse(b->toWorld) * Vec4(screen, 0.0f, 1.0f);
+        Vec4 p = b->toLocal * Vec4(screen, 0.0f, 1.0f);
         if (b->Contains({p.x, p.y})) return b->node;
     }
     return nullptr;
@@ -101,8 +101,12 @@ constexpr Step kDragEnd = &NodeBehaviour::OnWidgetDragEnd;
 bool SendTo(SceneNode* node, Step step, const PointerEventData& data) {
     bool taken = false;
     Handle<SceneNode> keep(node);
-    for (auto* b : node->GetComponents<NodeBehaviour>()) {
+    // The behaviours it had when the step began (a step may add some; none leaves before the
+    // frame's end).
+    const std::size_t count = node->Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!keep.Get()) break;
+        NodeBehaviour* b = node->Components()[i].get();
         if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
         taken = WidgetEvents::Deliver(*b, step, data) || taken;
     }
@@ -134,7 +138,8 @@ void ShowPointerState(SceneNode* hovered) {
             SceneNode* node = box.node;
             bool over = hovered && (hovered == node || hovered->IsChildOf(node));
             for (std::size_t i = 0; i < node->Components().size(); ++i)
-                if (NodeBehaviour* b = node->Components()[i].get(); b->IsActiveAndEnabled() && !b->IsPendingDestroy())
+                if (NodeBehaviour* b = node->Components()[i].get();
+                    b->Overrides(NodeBehaviour::kPointerState) && b->IsActiveAndEnabled() && !b->IsPendingDestroy())
                     b->OnWidgetPointerState(over, pressed == node);
         }
 }

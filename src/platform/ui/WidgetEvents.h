@@ -24,12 +24,6 @@ class SceneNode;
 
 class WidgetEvents {
 public:
-    // Lays out the widgets and finds the one under the pointer; true when there is one, which
-    // keeps the pointer from the colliders beneath.
-    static bool PointerOverWidget();
-    static void Run();
-    static void Reset();
-
     // The topmost widget node under a screen point that catches the pointer, or null
     // (using the last layout).
     static SceneNode* WidgetAt(Vec2 screen);
@@ -40,6 +34,15 @@ public:
     using Step = void (NodeBehaviour::*)(const PointerEventData&);
     // Calls one step of a behaviour; true when the behaviour overrides it.
     static bool Deliver(NodeBehaviour& behaviour, Step step, const PointerEventData& data);
+
+private:
+    // The frame phase and the reset hook, run by the engine alone.
+    friend class Engine;
+    // Lays out the widgets and finds the one under the pointer; true when there is one, which
+    // keeps the pointer from the colliders beneath.
+    static bool PointerOverWidget();
+    static void Run();
+    static void Reset();
 };
 
 }  // namespace dm

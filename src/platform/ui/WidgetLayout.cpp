@@ -33,8 +33,11 @@ void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size,
         SceneNode& child = *node.Child(i);
         if (!child.ActiveSelf()) continue;
         Vec2 childMin = min, childSize = size;
+        WidgetInput input;
         if (auto* rt = child.GetComponent<RectTransform>()) {
             const RectTransform::Placement p = rt->For(portrait);
+            input.rect = rt;
+            input.placement = p;
             Vec2 anchorLow = min + size * p.anchorMin;
             Vec2 anchorHigh = min + size * p.anchorMax;
             childSize = anchorHigh - anchorLow + p.sizeDelta;
@@ -42,16 +45,40 @@ void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size,
             childMin = -childSize * p.pivot;
             rt->ApplyLayout(pivotAt * unit, childMin, childSize);
         }
+        input.position = child.LocalPosition();
+        input.rotation = child.LocalRotation();
+        input.scale = child.LocalScale();
+        out.inputs.push_back(input);
         Mat4 childWorld = nodeWorld * child.LocalMatrix();
-        out.boxes.push_back({&child, childMin, childSize, glm::scale(childWorld, Vec3(unit, unit, unit))});
+        Mat4 toWorld = glm::scale(childWorld, Vec3(unit, unit, unit));
+        out.boxes.push_back({&child, childMin, childSize, toWorld, glm::inverse(toWorld)});
         LayOutChildren(child, childWorld, childMin, childSize, unit, portrait, out);
     }
 }
 
-CanvasLayout LayOutCanvas(Canvas& canvas) {
+// Whether every box after the canvas's own reads as it did when laid out (the nodes are those
+// of then: the world has not changed since).
+bool SameInputs(const CanvasLayout& layout) {
+    for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+        const WidgetInput& in = layout.inputs[i];
+        const SceneNode& node = *layout.boxes[i + 1].node;
+        if (node.LocalPosition() != in.position || node.LocalRotation() != in.rotation || node.LocalScale() != in.scale)
+            return false;
+        if (in.rect && !(in.rect->For(layout.portrait) == in.placement)) return false;
+    }
+    return true;
+}
+
+// Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
+void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     SceneNode& node = *canvas.Node();
-    CanvasLayout layout;
+    const long version = World::Get().Version();
+    const bool sameWorld = layout.canvas == &canvas && layout.worldVersion == version && !layout.boxes.empty();
+    const CanvasLayout::Layer lastLayer = layout.layer;
+    const bool lastPortrait = layout.portrait;
     layout.canvas = &canvas;
+    layout.layer = CanvasLayout::Layer::Front;
+    layout.scaleFactor = 1;
     Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Vec2 size;
     float unit = 1.0f;
@@ -82,10 +109,22 @@ CanvasLayout LayOutCanvas(Canvas& canvas) {
     }
     Vec2 min = -size * 0.5f;
     Mat4 world = node.LocalToWorld();
-    layout.boxes.push_back({&node, min, size, glm::scale(world, Vec3(unit, unit, unit))});
+    Mat4 toWorld = glm::scale(world, Vec3(unit, unit, unit));
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
+    if (sameWorld && layout.layer == lastLayer && layout.portrait == lastPortrait) {
+        const WidgetBox& root = layout.boxes.front();
+        if (root.rectMin == min && root.rectSize == size && root.toWorld == toWorld && SameInputs(layout)) return;
+    }
+    layout.boxes.clear();
+    layout.inputs.clear();
+    layout.boxes.push_back({&node, min, size, toWorld, glm::inverse(toWorld)});
     LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
-    return layout;
+    layout.worldVersion = version;
+}
+
+bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.canvas->sortingOrder < b.canvas->sortingOrder;
 }
 }  // namespace
 
@@ -103,17 +142,26 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
 }
 
 void WidgetLayout::Update() {
-    g_canvases.clear();
+    // Last frame's layouts are filled again: a steady frame allocates nothing.
+    std::size_t used = 0;
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
         SceneNode* parent = c->Node()->Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
-        g_canvases.push_back(LayOutCanvas(*c));
+        // The canvas's own slot from last frame, if it had one.
+        for (std::size_t i = used; i < g_canvases.size(); ++i)
+            if (g_canvases[i].canvas == c) {
+                std::swap(g_canvases[i], g_canvases[used]);
+                break;
+            }
+        if (used == g_canvases.size()) g_canvases.emplace_back();
+        LayOutCanvas(*c, g_canvases[used++]);
     }
-    std::stable_sort(g_canvases.begin(), g_canvases.end(), [](const CanvasLayout& a, const CanvasLayout& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.canvas->sortingOrder < b.canvas->sortingOrder;
-    });
+    g_canvases.resize(used);
+    // A few canvases: a stable insertion sort, which needs no buffer.
+    for (std::size_t i = 1; i < used; ++i)
+        for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
+            std::swap(g_canvases[j], g_canvases[j - 1]);
 }
 
 const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/ui/RectTransform.h"
 
 namespace dm {
 
@@ -25,7 +26,19 @@ struct WidgetBox {
     Vec2 rectMin{0, 0};  // lower-left corner relative to the node's origin, in canvas units
     Vec2 rectSize{0, 0};
     Mat4 toWorld{1.0f};  // canvas units around the node's origin to world (pixels for screen canvases)
+    Mat4 toLocal{1.0f};  // its inverse
     bool Contains(Vec2 local) const;
+};
+
+// What a box was laid out from: a canvas whose boxes all read the same as last time, under a
+// root placed the same and in a world without new, gone, moved or switched nodes, keeps its
+// boxes.
+struct WidgetInput {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    const RectTransform* rect = nullptr;
+    RectTransform::Placement placement{};
 };
 
 struct CanvasLayout {
@@ -38,17 +51,25 @@ struct CanvasLayout {
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
+    // The layout's own bookkeeping: what the boxes after [0] came from, and the world's change
+    // count then.
+    std::vector<WidgetInput> inputs;
+    long worldVersion = -1;
 };
 
 class WidgetLayout {
 public:
-    // Lays out every active canvas. The result holds plain pointers: use it within the frame.
+    // Lays out every active canvas (a canvas where nothing changed keeps last frame's boxes).
+    // The result holds plain pointers: use it within the frame.
     static void Update();
     // The canvases of the last Update in drawing order: backdrops, canvases in the world, then
     // the other screen canvases; within a layer by sortingOrder, then in hierarchy order.
     static const std::vector<CanvasLayout>& Canvases();
     // Screen pixels per canvas unit for a window of this size.
     static float ScaleFactor(const Canvas& canvas, Vec2 screenSize);
+
+private:
+    friend class Engine;  // its reset hook
     static void Reset();
 };
 

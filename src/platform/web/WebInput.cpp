@@ -12,6 +12,17 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     return EM_TRUE;
 }
 
+// Bubbles to the window after the canvas's own handler: a button still held was let go outside.
+EM_BOOL OnWindowMouseUp(int, const EmscriptenMouseEvent* e, void* self) {
+    static_cast<WebInput*>(self)->ReleaseHeld(e->button);
+    return EM_FALSE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+    for (int domButton : {0, 1, 2}) static_cast<WebInput*>(self)->ReleaseHeld(domButton);
+    return EM_FALSE;
+}
+
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
@@ -45,6 +56,8 @@ WebInput::WebInput(const char* canvas) : canvas_(canvas) {
     emscripten_set_touchend_callback(canvas_, this, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(canvas_, this, EM_TRUE, OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnWindowMouseUp);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
 }
 
 WebInput::~WebInput() {
@@ -84,14 +97,23 @@ void WebInput::Take(std::vector<PointerEvent>& pointer, std::vector<std::string>
 
 void WebInput::Mouse(int type, int domButton, double x, double y) {
     using A = PointerEvent::Action;
+    last_ = ToPixels(x, y);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        pointer_.push_back({A::Move, ToPixels(x, y), 0});
+        pointer_.push_back({A::Move, last_, 0});
         return;
     }
     int b = ButtonOf(domButton);
     if (b < 0) return;
-    pointer_.push_back({type == EMSCRIPTEN_EVENT_MOUSEDOWN ? A::Down : A::Up, ToPixels(x, y), b});
+    held_[b] = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    pointer_.push_back({held_[b] ? A::Down : A::Up, last_, b});
     if (type == EMSCRIPTEN_EVENT_MOUSEUP && onGesture) onGesture();
+}
+
+void WebInput::ReleaseHeld(int domButton) {
+    int b = ButtonOf(domButton);
+    if (b < 0 || !held_[b]) return;
+    held_[b] = false;
+    pointer_.push_back({PointerEvent::Action::Up, last_, b});
 }
 
 void WebInput::Touch(int type, int id, double x, double y) {

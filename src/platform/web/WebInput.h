@@ -2,6 +2,8 @@
 // Turns the page's mouse, touch and key events (html5.h) into the engine's one pointer and key
 // names, as SdlInput does for the desktop.
 // - Mouse: left, right and middle buttons are buttons 0, 1 and 2.
+// - A button let go outside the canvas, or held when the page loses focus, is released where
+//   the pointer was last seen on the canvas, so nothing stays stuck to it.
 // - Touch: the first finger down is the primary pointer (button 0) until it lifts or is
 //   cancelled; other fingers are ignored. Touch events are consumed, so the browser neither
 //   scrolls nor zooms nor makes mouse events from them: a tap counts once.
@@ -42,6 +44,8 @@ public:
     void Mouse(int type, int domButton, double x, double y);
     void Touch(int type, int id, double x, double y);
     void Key(const std::string& domKey, bool repeat);
+    // Releases a button the canvas saw go down and not up.
+    void ReleaseHeld(int domButton);
 
 private:
     const char* canvas_;
@@ -49,6 +53,8 @@ private:
     float pixelW_ = 1, pixelH_ = 1;
     bool fingerDown_ = false;
     int finger_ = 0;
+    bool held_[3] = {false, false, false};
+    Vec2 last_{0, 0};
     std::vector<PointerEvent> pointer_;
     std::vector<std::string> keys_;
 };

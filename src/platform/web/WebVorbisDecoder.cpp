@@ -2,7 +2,7 @@
 // system library with no WebAssembly build here. The browser reads only the Ogg files the web
 // build encodes from the shipped WAV files; hand-made files are met on the desktop (and by
 // --validate), where libvorbisfile reads them.
-#include "platform/audio/VorbisDecoder.h"
+#include "platform/audio/detail/VorbisDecoder.h"
 
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 
 namespace dm {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/VorbisDecoder.h"
+#include "platform/audio/detail/VorbisDecoder.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>

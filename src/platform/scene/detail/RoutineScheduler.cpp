@@ -1,4 +1,4 @@
-#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/detail/RoutineScheduler.h"
 
 #include <algorithm>
 
@@ -196,6 +196,13 @@ void RoutineScheduler::RunDueRoutines() {
         else Place(id, r);
     }
     candidates_.clear();
+}
+
+std::size_t RoutineScheduler::HeldForGoneOwners() const {
+    std::size_t n = 0;
+    for (auto& [id, r] : routines_) n += !r.stopped && !Object::IsLive(r.owner);
+    for (auto& [id, d] : delayed_) n += !Object::IsLive(d.owner);
+    return n;
 }
 
 void RoutineScheduler::Clear() {

@@ -1,4 +1,4 @@
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/detail/WavDecoder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/input/ColliderPointerEvents.h"
+#include "platform/input/detail/ColliderPointerEvents.h"
 
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
@@ -14,8 +14,12 @@ Vec2 g_lastPointer{0, 0};
 template <class F>
 void Send(SceneNode* node, F&& step) {
     if (!node || node->IsPendingDestroy()) return;
-    for (auto* b : node->GetComponents<NodeBehaviour>())
-        if (b->IsActiveAndEnabled() && !b->IsPendingDestroy()) step(*b);
+    // The behaviours it had when the step began (a step may add some; none leaves before the
+    // frame's end).
+    Handle<SceneNode> keep(node);
+    const std::size_t count = node->Components().size();
+    for (std::size_t i = 0; i < count && keep.Get(); ++i)
+        if (NodeBehaviour* b = node->Components()[i].get(); b->IsActiveAndEnabled() && !b->IsPendingDestroy()) step(*b);
 }
 }  // namespace
 

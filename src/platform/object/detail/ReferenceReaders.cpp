@@ -1,4 +1,4 @@
-#include "platform/object/ReferenceReaders.h"
+#include "platform/object/detail/ReferenceReaders.h"
 
 #include <nlohmann/json.hpp>
 

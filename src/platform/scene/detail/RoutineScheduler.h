@@ -33,6 +33,9 @@ public:
     // the order they were started).
     void RunDue();
     void Clear();
+    // Routines and delayed calls still held for an owner that is gone: none, as destruction
+    // stops and cancels them (checked by the soak run).
+    std::size_t HeldForGoneOwners() const;
 
 private:
     // The identifiers each owner has scheduled; an entry leaves in constant time given its slot.

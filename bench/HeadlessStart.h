@@ -1,0 +1,25 @@
+#pragma once
+// What the headless benchmarks start from: the game's types, a reset engine, reproducible
+// clocks and loads, and a headless backend at 1/60 s a frame.
+#include <memory>
+
+#include "app/RegisterTypes.h"
+#include "platform/Engine.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/base/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace dm {
+
+inline HeadlessBackend* StartHeadless() {
+    RegisterAllTypes();
+    Engine::Get().Reset();
+    Time::SetVirtualWallClock(true);
+    SceneManager::SetDeterministic(true);
+    auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
+    HeadlessBackend* raw = backend.get();
+    Engine::Get().SetBackend(std::move(backend));
+    return raw;
+}
+
+}  // namespace dm

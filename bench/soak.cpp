@@ -1,0 +1,88 @@
+// The long form of the monkey test: random clumsy input for FRAMES frames (default a million)
+// across every shipped scene in turn, the rules of play checked every frame and the world's own
+// checks every 60th. Prints the frames run, the scenes played, and the memory in use at the
+// start and the end; exits 1 at the first broken rule.
+//   build/soak [FRAMES] [SEED]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Monkey.h"
+#include "app/PlayInvariants.h"
+#include "app/RegisterTypes.h"
+#include "platform/Engine.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/SceneManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/World.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Resident memory in KB, from the kernel's account of this process.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace dm;
+    const long frames = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const auto seed = std::uint32_t(argc > 2 ? std::atol(argv[2]) : 1);
+    RegisterAllTypes();
+    Log::SetConsole(false);
+    Time::SetVirtualWallClock(true);
+    SceneManager::SetDeterministic(true);
+    Random::Seed(seed);
+    std::vector<std::string> scenes;
+    for (auto& e : fs::directory_iterator(Assets::Root() / "scenes"))
+        if (e.path().extension() == ".json") scenes.push_back(e.path().stem().string());
+    std::sort(scenes.begin(), scenes.end());
+
+    // Each shipped scene in turn, for this many frames, wherever the input takes the game.
+    const long perScene = 20000;
+    Monkey monkey(seed);
+    PlayInvariants rules;
+    long run = 0, loads = 0, startKb = 0;
+    std::string lastScene;
+    long firstRoundFrames = 0;
+    for (std::size_t next = 0; run < frames; ++next) {
+        // Memory is first measured once every scene has been played.
+        if (next == scenes.size()) {
+            startKb = ResidentKb();
+            firstRoundFrames = run;
+        }
+        Engine::Get().Reset();
+        auto backend = std::make_unique<HeadlessBackend>();
+        HeadlessBackend& b = *backend;
+        Engine::Get().SetBackend(std::move(backend));
+        SceneManager::LoadNow(scenes[next % scenes.size()]);
+        for (long i = 0; i < perScene && run < frames && !Engine::Get().QuitRequested(); ++i, ++run) {
+            for (auto& input : monkey.Inputs(b.NextFrame())) b.Queue(input);
+            Engine::Get().Tick();
+            if (SceneManager::ActiveSceneName() != lastScene) {
+                lastScene = SceneManager::ActiveSceneName();
+                ++loads;
+            }
+            for (auto& broken : rules.Check()) {
+                std::printf("frame %ld in %s: %s\n", run, lastScene.c_str(), broken.c_str());
+                return 1;
+            }
+            if (run % 60 == 0) World::Get().Validate();
+        }
+    }
+    Engine::Get().Reset();
+    std::printf("%ld frames, %ld scenes played, resident memory %ld KB after the first round (%ld frames) and %ld KB at "
+                "the end\n", run, loads, startKb, firstRoundFrames, ResidentKb());
+    return 0;
+}

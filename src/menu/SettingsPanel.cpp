@@ -1,0 +1,100 @@
+#include "menu/SettingsPanel.h"
+
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "core/Loader.h"
+#include "map/GameManager.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+
+namespace dm {
+
+void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
+    t.Field("panel", &SettingsPanel::panel)
+        .Field("musicValue", &SettingsPanel::musicValue)
+        .Field("soundValue", &SettingsPanel::soundValue)
+        .Field("volumeStep", &SettingsPanel::volumeStep, 0.01f, 1.0f)
+        .Operation("Open", &SettingsPanel::Open)
+        .Operation("Close", &SettingsPanel::Close)
+        .Operation("Toggle", &SettingsPanel::Toggle)
+        .Operation("MusicLouder", &SettingsPanel::MusicLouder)
+        .Operation("MusicQuieter", &SettingsPanel::MusicQuieter)
+        .Operation("SoundLouder", &SettingsPanel::SoundLouder)
+        .Operation("SoundQuieter", &SettingsPanel::SoundQuieter)
+        .Operation("BackToMenu", &SettingsPanel::BackToMenu);
+}
+
+void SettingsPanel::OnStart() { ShowVolumes(); }
+
+void SettingsPanel::OnUpdate() {
+    if (Input::GetKeyDown("escape")) Toggle();
+}
+
+// A panel that goes with its scene must not leave the game standing still.
+void SettingsPanel::OnDisable() {
+    if (IsOpen()) Close();
+}
+
+bool SettingsPanel::IsOpen() const {
+    SceneNode* p = panel.Get();
+    return p && p->ActiveSelf();
+}
+
+void SettingsPanel::Open() {
+    SceneNode* p = panel.Get();
+    if (!p || IsOpen()) return;
+    p->SetActive(true);
+    Time::SetPaused(true);
+    // The map's clicks go through its own ray, not the widgets: hold them while the panel shows.
+    if (GameManager::HasInstance()) {
+        GameManager* map = GameManager::Instance();
+        _mapWasClickable = map->IsClickable();
+        map->SetIsClickable(false);
+    }
+    ShowVolumes();
+}
+
+void SettingsPanel::Close() {
+    if (!IsOpen()) return;
+    panel.Get()->SetActive(false);
+    Time::SetPaused(false);
+    if (GameManager::HasInstance()) GameManager::Instance()->SetIsClickable(_mapWasClickable);
+}
+
+void SettingsPanel::Toggle() {
+    if (IsOpen()) Close();
+    else Open();
+}
+
+void SettingsPanel::MusicLouder() { ChangeMusic(volumeStep); }
+void SettingsPanel::MusicQuieter() { ChangeMusic(-volumeStep); }
+void SettingsPanel::SoundLouder() { ChangeSound(volumeStep); }
+void SettingsPanel::SoundQuieter() { ChangeSound(-volumeStep); }
+
+void SettingsPanel::ChangeMusic(float step) {
+    float v = AudioManager::LayerVolume(AudioLayers::gameMusic) + step;
+    AudioManager::SetLayerVolume(AudioLayers::gameMusic, v);
+    AudioManager::SetLayerVolume(AudioLayers::pauseMusic, v);
+    ShowVolumes();
+}
+
+void SettingsPanel::ChangeSound(float step) {
+    AudioManager::SetLayerVolume(AudioLayers::gameSound, AudioManager::LayerVolume(AudioLayers::gameSound) + step);
+    ShowVolumes();
+}
+
+void SettingsPanel::ShowVolumes() {
+    auto percent = [](AudioLayers layer) {
+        return std::to_string(static_cast<int>(std::lround(AudioManager::LayerVolume(layer) * 100))) + "%";
+    };
+    if (Text* t = musicValue.Get()) t->text = percent(AudioLayers::gameMusic);
+    if (Text* t = soundValue.Get()) t->text = percent(AudioLayers::gameSound);
+}
+
+void SettingsPanel::BackToMenu() {
+    Close();
+    Loader::LoadScene(Loader::Scene::MenuScene);
+}
+
+}  // namespace dm

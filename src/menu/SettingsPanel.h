@@ -1,0 +1,41 @@
+#pragma once
+// The settings panel of the map and the fight: music and sound volume, the game's speed (a
+// GameSpeedControl in the panel) and a way back to the menu. Escape or the gear opens it; the
+// game stands still behind it. The values are kept for the run.
+#include "platform/object/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+
+namespace dm {
+
+class SettingsPanel : public NodeBehaviour {
+public:
+    Handle<SceneNode> panel;
+    Handle<Text> musicValue;
+    Handle<Text> soundValue;
+    float volumeStep = 0.1f;
+
+    void Open();
+    void Close();
+    void Toggle();
+    void MusicLouder();
+    void MusicQuieter();
+    void SoundLouder();
+    void SoundQuieter();
+    void BackToMenu();
+    bool IsOpen() const;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    static void Describe(TypeBuilder<SettingsPanel>& t);
+
+private:
+    void ChangeMusic(float step);
+    void ChangeSound(float step);
+    void ShowVolumes();
+
+    bool _mapWasClickable = false;
+};
+
+}  // namespace dm
