@@ -6,8 +6,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
-# -O2: the frame time of -O3 and a shorter link (-Os would save 0.4 MB of the program but takes
-# longer to build).
+# -O2: the game's step as fast as at -O3, with a shorter link; -Os would save 0.4 MB of the
+# program but doubles the step and links longer.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(DECKMARCH_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder for index.html, deckmarch.js, .wasm and .data")
 
@@ -45,7 +45,7 @@ target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <g
 # and ccache (scripts/build-web.sh) can reuse what was compiled with it.
 target_compile_options(deckmarch PRIVATE -Xclang -fno-pch-timestamp)
 
-# Compiled in batches of sources (a unity build), a third of the time of one at a time: most
+# Compiled in batches of sources (a unity build), about half the time of one at a time: most
 # sources are short, and their headers cost more than their code. Names in unnamed namespaces
 # must then differ between the sources of a batch; these few keep theirs and compile alone.
 set_target_properties(deckmarch PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
