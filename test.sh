@@ -15,13 +15,15 @@ run_suite() {
 }
 
 mkdir -p build build-sanitize
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=Release
 ./build/deckmarch --validate
 echo "test.sh: normal build and tests took ${SECONDS} s"
 # -O1 keeps the debug checks and the sanitizers' reports while running the whole fights several
-# times faster than -O0; short allocation stacks keep the address checker's bookkeeping cheap.
+# times faster than -O0; line tables alone (-g1) still put file and line in every report, at a
+# fraction of full debug information's build time; short allocation stacks keep the address
+# checker's bookkeeping cheap.
 ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DDECKMARCH_SANITIZE=ON
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DDECKMARCH_SANITIZE=ON
 echo "test.sh: sanitizer build and tests done at ${SECONDS} s"
 
 # The browser tests say why they are skipped when there is no chromium or no browser build.
