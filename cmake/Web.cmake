@@ -6,6 +6,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
+# -O2: the game's step as fast as at -O3, with a shorter link; -Os would save 0.4 MB of the
+# program but doubles the step and links longer.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(DECKMARCH_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder for index.html, deckmarch.js, .wasm and .data")
 
 # Header-only libraries come from the system's include folder, but each alone: the whole of
@@ -23,8 +26,8 @@ endforeach()
 # exception handling keeps them cheap.
 set(web_flags -fwasm-exceptions)
 
-# Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder, which needs
-# libvorbisfile and libogg (platform/web has a stand-in).
+# Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder over
+# libvorbisfile with its header check over libogg (platform/web has its own decoder).
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/Vorbis(Decoder|Headers)\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
@@ -38,6 +41,16 @@ target_compile_definitions(deckmarch PUBLIC DECKMARCH_SOURCE_ASSETS="/assets" SP
 # the build (the browser build runs on every test run, from scratch on a fresh machine).
 target_precompile_headers(deckmarch PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp>
                           <glm/gtc/quaternion.hpp> <algorithm> <functional> <map> <memory> <optional> <string> <variant> <vector>)
+# Without its build time in it, the precompiled header is the same from one build to the next,
+# and ccache (scripts/build-web.sh) can reuse what was compiled with it.
+target_compile_options(deckmarch PRIVATE -Xclang -fno-pch-timestamp)
+
+# Compiled in batches of sources (a unity build), about half the time of one at a time: most
+# sources are short, and their headers cost more than their code. Names in unnamed namespaces
+# must then differ between the sources of a batch; these few keep theirs and compile alone.
+set_target_properties(deckmarch PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+set_source_files_properties(src/platform/assets/SceneManager.cpp src/platform/gl/QuadBatch.cpp src/platform/ui/Gui.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 file(GLOB web_main CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(deckmarch_web ${web_main})
@@ -46,17 +59,35 @@ set_target_properties(deckmarch_web PROPERTIES OUTPUT_NAME deckmarch SUFFIX .js
 target_link_libraries(deckmarch_web PRIVATE deckmarch)
 
 # The assets and the two fonts the text is drawn with are packed into deckmarch.data, at the
-# paths the game reads them from.
+# paths the game reads them from. The sounds go as Ogg Vorbis, an eighth of their WAV size: the
+# clip loader tells the formats apart by their first bytes, so each keeps the name the data
+# files give it.
+find_program(OGGENC oggenc)
+if(NOT OGGENC)
+  message(FATAL_ERROR "oggenc (Debian's vorbis-tools) is missing: run scripts/install-deps.sh")
+endif()
 set(font_dir /usr/share/fonts/truetype/dejavu)
 set(packed "${CMAKE_SOURCE_DIR}/assets@/assets"
            "${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
            "${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-set(pack_flags)
+file(GLOB_RECURSE wav_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*.wav)
+set(ogg_files)
+foreach(wav ${wav_files})
+  set(ogg "${CMAKE_BINARY_DIR}/sounds/${wav}.ogg")
+  add_custom_command(OUTPUT ${ogg} DEPENDS assets/${wav}
+    COMMAND ${OGGENC} --quiet --quality 4 -o ${ogg} ${CMAKE_SOURCE_DIR}/assets/${wav}
+    COMMENT "Encoding ${wav}")
+  list(APPEND ogg_files ${ogg})
+  list(APPEND packed "${ogg}@/assets/${wav}")
+endforeach()
+add_custom_target(deckmarch_web_sounds DEPENDS ${ogg_files})
+add_dependencies(deckmarch_web deckmarch_web_sounds)
+set(pack_flags "SHELL:--exclude-file *.wav")
 foreach(p ${packed})
   list(APPEND pack_flags "SHELL:--preload-file ${p}")
 endforeach()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
-set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files})
+set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files} ${ogg_files})
 
 target_link_options(deckmarch_web PRIVATE ${web_flags} ${pack_flags}
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1

@@ -8,7 +8,14 @@ site="$root/build-web"
 "$root/scripts/install-deps.sh"
 # Debian's emscripten runs on the JavaScript packages Debian keeps there.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$root" -B "$site/cmake" -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_WEB_SITE="$site" \
+# ccache, when there is one, keeps the compiled sources for a build from scratch; the
+# precompiled header is cached only with these allowances.
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+fi
+emcmake cmake -S "$root" -B "$site/cmake" -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_WEB_SITE="$site" "${launcher[@]}" \
   > "$site.configure.log" 2>&1 || { cat "$site.configure.log"; exit 1; }
 cmake --build "$site/cmake" -j "${JOBS:-$(nproc)}"
 total=0

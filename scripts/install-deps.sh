@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
-  emscripten chromium  # the browser build and its tests
+  emscripten vorbis-tools chromium  # the browser build (its sounds in Ogg) and its tests
   clang libclang-rt-14-dev  # the fuzz targets (tests/fuzz/run.sh)
 )
 missing=()
