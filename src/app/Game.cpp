@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -186,13 +187,20 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
               << Time::FrameCount() << ")\n";
     return 0;
 }
+// Nothing is drawn: pictures are read only for their size and sounds decoded when first played.
+int WithoutDrawing(const std::function<int()>& run) {
+    Assets::SetDecodeOnLoad(false);
+    const int code = run();
+    Assets::SetDecodeOnLoad(true);
+    return code;
+}
 }  // namespace
 
 int RunGame(const Options& o, const fs::path& executable) {
     RegisterAllTypes();
     Assets::SetRoot(FindAssets(o, executable));
     if (o.validate) return Validate();
-    if (o.balance) return RunBalance(o);
+    if (o.balance) return WithoutDrawing([&] { return RunBalance(o); });
 
     Log::SetConsole(true);
     if (!o.trace.empty() && !Trace::Open(o.trace)) {
@@ -223,7 +231,8 @@ int RunGame(const Options& o, const fs::path& executable) {
     }
     if (run.seed) Random::Seed(*run.seed);
     // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
-    int code = run.headless && run.screenshot.empty() ? RunHeadless(run, std::move(script)) : RunWindowed(run, script);
+    int code = run.headless && run.screenshot.empty() ? WithoutDrawing([&] { return RunHeadless(run, std::move(script)); })
+                                                      : RunWindowed(run, script);
     recorder.Close(Time::FrameCount());
     Engine::Get().Reset();
     Engine::Get().SetBackend(nullptr);  // closes the window before the program ends

@@ -26,6 +26,7 @@ protected:
         Assets::Clear();
     }
     void TearDown() override {
+        Assets::SetDecodeOnLoad(true);
         Assets::Clear();
         Assets::SetRoot(saved_);
         fs::remove_all(root_);
@@ -50,6 +51,23 @@ TEST_F(TextureTest, AuthoredTextureReadsItsPictureAndKeepsItsBorders) {
     EXPECT_EQ(t->pixels.size(), 64u * 64u * 4u);
     EXPECT_EQ(t->border, Vec4(16, 16, 16, 16));
     EXPECT_FALSE(t->IsPlaceholder());
+}
+
+// A run that draws nothing reads a picture's header only: its size, and the checks made there.
+TEST_F(TextureTest, WithoutDecodingOnLoadAPictureHasItsSizeButNoPixels) {
+    Assets::SetDecodeOnLoad(false);
+    Texture* t = Load("art/panel.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(t->width, 64);
+    EXPECT_EQ(t->height, 64);
+    EXPECT_TRUE(t->pixels.empty());
+    EXPECT_FALSE(t->IsPlaceholder());
+
+    EXPECT_TRUE(Load("art/broken.png")->IsPlaceholder());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].file, "art/broken.png");
+    EXPECT_NE(errors_[0].reason.find("not a readable PNG picture"), std::string::npos) << errors_[0].ToString();
 }
 
 // A PNG of 4 x 4 pixels whose image data unpacks to `zeros` bytes from about a 160th of that:

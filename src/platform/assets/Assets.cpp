@@ -29,6 +29,7 @@ struct Store {
     std::map<std::string, Loader> loaders;
     std::map<std::string, CachedJson> json;
     std::mutex jsonMutex;
+    bool decodeOnLoad = true;
 };
 Store& S() {
     static Store s;
@@ -231,6 +232,9 @@ DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext
 void Assets::RegisterLoader(const std::string& extension, FileLoader loader, Placeholder placeholder) {
     S().loaders[extension] = {std::move(loader), std::move(placeholder)};
 }
+
+void Assets::SetDecodeOnLoad(bool decode) { S().decodeOnLoad = decode; }
+bool Assets::DecodeOnLoad() { return S().decodeOnLoad; }
 
 void Assets::Clear() {
     auto& s = S();

@@ -46,6 +46,12 @@ public:
     // (after the error is reported), so the game goes on with something visible.
     static void RegisterLoader(const std::string& extension, FileLoader loader, Placeholder placeholder = {});
 
+    // Whether pictures' pixels and sounds' samples are decoded as they load (the default). A run
+    // that draws nothing turns it off: a picture then reads only its header (its size, and the
+    // limits checked there) and a sound decodes its samples when first asked for them.
+    static void SetDecodeOnLoad(bool decode);
+    static bool DecodeOnLoad();
+
     // Forgets every asset (tests); asset pointers held elsewhere become invalid.
     static void Clear();
 };

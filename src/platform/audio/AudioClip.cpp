@@ -4,13 +4,27 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
+#include "platform/base/Log.h"
 #include "platform/audio/detail/VorbisDecoder.h"
 #include "platform/audio/detail/WavDecoder.h"
 
 namespace dm {
 
-AudioClip::AudioClip(PcmData pcm)
-    : pcm_(std::move(pcm)), length_(float(double(Frames()) / double(pcm_.sampleRate))) {}
+AudioClip::AudioClip(PcmData pcm) : pcm_(std::move(pcm)) {}
+
+AudioClip::AudioClip(std::filesystem::path file) : file_(std::move(file)) {}
+
+const PcmData& AudioClip::Pcm() const {
+    if (file_.empty()) return pcm_;
+    std::string reason;
+    if (auto clip = Decode(file_, reason)) pcm_ = std::move(clip->pcm_);
+    else {
+        Log::Error(AssetPath() + ": " + reason);
+        pcm_ = {1, kMinSampleRate, std::vector<std::int16_t>(1)};
+    }
+    file_.clear();
+    return pcm_;
+}
 
 std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& reason) {
     std::string text;
@@ -29,6 +43,7 @@ std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
 
 void AudioClip::RegisterLoaders() {
     auto load = [](const std::filesystem::path& file, LoadContext& ctx) -> std::unique_ptr<DataAsset> {
+        if (!Assets::DecodeOnLoad()) return std::make_unique<AudioClip>(file);
         std::string reason;
         auto clip = Decode(file, reason);
         if (!clip) ctx.Error(reason);

@@ -15,13 +15,17 @@ namespace dm {
 class AudioClip : public DataAsset {
 public:
     explicit AudioClip(PcmData pcm);
+    // A clip of a file decoded when first asked for its samples or length (a run that decodes
+    // nothing on load). A file that turns out broken then says why in the log and plays as a
+    // moment of silence.
+    explicit AudioClip(std::filesystem::path file);
 
-    int Channels() const { return pcm_.channels; }
-    int SampleRate() const { return pcm_.sampleRate; }
-    std::size_t Frames() const { return pcm_.samples.size() / std::size_t(pcm_.channels); }
+    int Channels() const { return Pcm().channels; }
+    int SampleRate() const { return Pcm().sampleRate; }
+    std::size_t Frames() const { return Pcm().samples.size() / std::size_t(Pcm().channels); }
     // Length in seconds; never 0 (files without samples are refused).
-    float Length() const { return length_; }
-    const std::vector<std::int16_t>& Samples() const { return pcm_.samples; }
+    float Length() const { return float(double(Frames()) / double(SampleRate())); }
+    const std::vector<std::int16_t>& Samples() const { return Pcm().samples; }
 
     // Decodes a WAV or Ogg Vorbis file (told apart by their first bytes); null, with the reason,
     // when it cannot.
@@ -30,8 +34,10 @@ public:
     static void RegisterLoaders();
 
 private:
-    PcmData pcm_;
-    float length_;
+    const PcmData& Pcm() const;
+
+    mutable std::filesystem::path file_;  // what is still to decode; empty once decoded
+    mutable PcmData pcm_;
 };
 
 }  // namespace dm

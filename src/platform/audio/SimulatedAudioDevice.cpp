@@ -22,16 +22,15 @@ public:
 
     void SetClip(const AudioClip* clip) override {
         clip_ = clip;
-        length_ = clip ? clip->Length() : 0.0;
         playing_ = false;
         position_ = 0.0;
     }
     const AudioClip* Clip() const override { return clip_; }
-    void SetPosition(float seconds) override { position_ = std::clamp(double(seconds), 0.0, length_); }
+    void SetPosition(float seconds) override { position_ = std::clamp(double(seconds), 0.0, Length()); }
     float Position() const override { return float(position_); }
     void Play() override {
         if (!clip_) return;
-        if (position_ >= length_) position_ = 0.0;
+        if (position_ >= Length()) position_ = 0.0;
         playing_ = true;
     }
     void Pause() override { playing_ = false; }
@@ -42,17 +41,19 @@ public:
     void Advance(float seconds) {
         if (!playing_) return;
         position_ += double(seconds) * pitch_;
-        if (position_ >= length_) {
-            position_ = length_;
+        if (position_ >= Length()) {
+            position_ = Length();
             playing_ = false;
         }
     }
 
 private:
     std::shared_ptr<SimulatedAudioDevice::Voices> voices_;
+    // Asked of the clip only when needed, so a clip set on a source but never played is never
+    // decoded. In double so a clip that lasts a whole number of frames ends on that frame.
+    double Length() const { return clip_ ? double(clip_->Length()) : 0.0; }
+
     const AudioClip* clip_ = nullptr;
-    // Kept in double so a clip that lasts a whole number of frames ends on that frame.
-    double length_ = 0.0;
     double position_ = 0.0;
     float pitch_ = 1.0f;
     bool playing_ = false;

@@ -100,6 +100,10 @@ std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext&
                             std::to_string(kMaxSide) + " pixels wide and high");
         return nullptr;
     }
+    auto t = std::make_unique<Texture>();
+    t->width = w;
+    t->height = h;
+    if (!Assets::DecodeOnLoad()) return t;  // nothing draws it: its size is all the game reads
     stbi_uc* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!pixels && std::string_view(stbi_failure_reason()) == "outofmem") {
         ctx.ErrorAt("", "its image data declares or unpacks to more than a picture of " + std::to_string(w) + " x " +
@@ -110,9 +114,6 @@ std::unique_ptr<Texture> Texture::DecodePng(std::string_view bytes, LoadContext&
         ctx.ErrorAt("", std::string("not a readable PNG picture (") + stbi_failure_reason() + ")");
         return nullptr;
     }
-    auto t = std::make_unique<Texture>();
-    t->width = w;
-    t->height = h;
     t->pixels.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     return t;

@@ -21,7 +21,8 @@ class Texture : public DataAsset {
 public:
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 4
+    // width * height * 4; empty when pictures are not decoded on load (a run that draws nothing)
+    std::vector<std::uint8_t> pixels;
     // Nine-slice borders in pixels (left, bottom, right, top); zero for a plain picture.
     Vec4 border{0, 0, 0, 0};
     std::string file;  // the PNG of an authored texture, relative to the assets folder

@@ -7,6 +7,7 @@
 #include "TempAssets.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
+#include "platform/base/Log.h"
 #include "platform/audio/AudioClip.h"
 
 namespace dm {
@@ -190,6 +191,30 @@ TEST(AudioClip, AMissingFileIsNamed) {
     EXPECT_EQ(Assets::Load("sounds/missing.wav", TypeRegistry::Find<AudioClip>(), ctx), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(), "data/audio/Select.json: /: asset \"sounds/missing.wav\" not found");
+}
+
+// A run that draws nothing decodes a sound when it is first asked for: a broken file loads
+// quietly, then says what is wrong with it and plays as a moment of silence.
+TEST(AudioClip, WithoutDecodingOnLoadASoundDecodesWhenFirstAskedFor) {
+    test::TempAssets assets;
+    assets.WriteWav("sounds/beep.wav", 0.25);
+    assets.Write("sounds/broken.wav", std::string("RIFF\0\0\0\0WAVE", 12));
+    Assets::SetDecodeOnLoad(false);
+    std::vector<LoadError> errors;
+    LoadContext ctx("data/audio/Select.json", &errors);
+    auto* beep = dynamic_cast<AudioClip*>(Assets::Load("sounds/beep.wav", TypeRegistry::Find<AudioClip>(), ctx));
+    auto* broken = dynamic_cast<AudioClip*>(Assets::Load("sounds/broken.wav", TypeRegistry::Find<AudioClip>(), ctx));
+    Assets::SetDecodeOnLoad(true);
+    ASSERT_TRUE(beep && broken);
+    EXPECT_TRUE(errors.empty());
+
+    LogCapture log;
+    EXPECT_EQ(beep->Length(), 0.25f);
+    EXPECT_EQ(beep->Frames(), 250u);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_GT(broken->Length(), 0.0f);
+    EXPECT_EQ(broken->Channels(), 1);
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"sounds/broken.wav: no valid fmt chunk"});
 }
 
 }  // namespace
