@@ -187,6 +187,7 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
               << Time::FrameCount() << ")\n";
     return 0;
 }
+
 // Nothing is drawn: pictures are read only for their size and sounds decoded when first played.
 int WithoutDrawing(const std::function<int()>& run) {
     Assets::SetDecodeOnLoad(false);
