@@ -77,7 +77,7 @@ const tap = (page, node) => touch(page, [[node.x, node.y]]);
 // The play line and the cards below it once they have stopped moving (dealt, or back in the
 // hand), at least `count` of them.
 async function settledHand(page, count = 1) {
-  for (let last = ""; ; ) {
+  for (let tries = 0, last = ""; tries < 300; ++tries) {
     await frames(page, 10);
     const [line] = await nodes(page, "HSpliter");
     const cards = (await nodes(page, "Card ")).filter((c) => c.y > (line?.y ?? 0));
@@ -85,6 +85,23 @@ async function settledHand(page, count = 1) {
     if (cards.length >= count && now === last) return { line, cards };
     last = now;
   }
+  assert.fail(`the hand never settled with ${count} cards or more`);
+}
+
+const showing = (page, prefix, size) => async () => (await nodes(page, prefix)).some((n) => onScreen(n, size));
+
+// Taps the node so named, as a player taps again what did not answer, until `done` holds: a tap
+// that lands while the game is still moving (a panel closing, the camera flying) is ignored by it.
+async function tapUntil(page, prefix, size, done, what) {
+  for (let tries = 0; tries < 200; ++tries) {
+    if (await done()) return;
+    if (tries % 20 === 0) {
+      const node = (await nodes(page, prefix)).find((n) => onScreen(n, size));
+      if (node) await tap(page, node);
+    }
+    await frames(page, 5);
+  }
+  assert.fail(`${what} never happened`);
 }
 
 // The phone turned: the canvas follows at once, at the device's pixel ratio.
@@ -107,7 +124,7 @@ async function screenshots(page, name) {
   await turn(page, upright);
 }
 
-test("a campaign by touch: the menu, the map and a fight, upright and sideways", { skip: missing || false }, async (t) => {
+test("a campaign by touch: the menu, the map and a fight, upright and sideways", { skip: missing || false, timeout: 300000 }, async (t) => {
   const page = await play(session, "?scene=MenuScene&seed=4", upright);
 
   await t.test("the menu fills the screen both ways, and a tap on Play counts once", async () => {
@@ -128,8 +145,11 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
   await t.test("the map, both ways, leads by taps to a fight", async () => {
     await frames(page, 60);  // past the fade from black
     await screenshots(page, "map");
-    for (const step of ["Button", "Greenhollow", "Button", "Point 1"]) await tap(page, await waitFor(page, step, upright));
-    await waitFor(page, "Card ", upright);
+    const noButton = async () => !(await showing(page, "Button", upright)());
+    await tapUntil(page, "Button", upright, noButton, "the welcome panel closing");
+    await tapUntil(page, "Greenhollow", upright, showing(page, "Button", upright), "the island's panel after its selection");
+    await tapUntil(page, "Button", upright, noButton, "the island's panel closing");
+    await tapUntil(page, "Point 1", upright, showing(page, "Card ", upright), "the fight at the island's first point");
     assert.ok((await lines(page)).includes('Scene "FightScene" loaded'));
   });
 
@@ -177,7 +197,7 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
   await page.close();
 });
 
-test("a card held with the mouse is let go when the button rises outside the canvas or the page loses focus", { skip: missing || false }, async () => {
+test("a card held with the mouse is let go when the button rises outside the canvas or the page loses focus", { skip: missing || false, timeout: 300000 }, async () => {
   const page = await play(session, "?scene=FightScene&seed=4", { width: 1280, height: 720, touch: false });
   const lose = {
     "a release outside the canvas": () => window.dispatchEvent(new MouseEvent("mouseup", { button: 0 })),
@@ -208,7 +228,7 @@ test("a card held with the mouse is let go when the button rises outside the can
   await page.close();
 });
 
-test("Quit on the menu ends the game and says so, since a page cannot close itself", { skip: missing || false }, async () => {
+test("Quit on the menu ends the game and says so, since a page cannot close itself", { skip: missing || false, timeout: 300000 }, async () => {
   const page = await play(session, "?scene=MenuScene&seed=4", upright);
   await tap(page, await waitFor(page, "Quit", upright));
   await page.waitForFunction(() => deckmarch.ended, { timeout: 10000 });
