@@ -2,6 +2,7 @@
 // Decoded sound: interleaved signed 16-bit samples, what every audio backend plays.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dm {
@@ -18,5 +19,9 @@ constexpr int kMinSampleRate = 1000;
 constexpr int kMaxSampleRate = 192000;
 constexpr int kMaxSeconds = 600;
 constexpr std::size_t kMaxSoundFileBytes = std::size_t(64) << 20;
+
+// Why a sound of these channels and sample rate cannot be played, or "" when it can; every
+// decoder gives the same reasons.
+std::string PcmFormatFault(long long channels, long long sampleRate);
 
 }  // namespace dm

@@ -25,15 +25,8 @@ std::optional<PcmData> DecodeVorbis(std::span<const std::uint8_t> bytes, std::st
     } closer{file};
 
     const stb_vorbis_info info = stb_vorbis_get_info(file);
-    if (info.channels < 1 || info.channels > 2) {
-        reason = std::to_string(info.channels) + " channels; only mono and stereo sounds can be played";
-        return std::nullopt;
-    }
-    if (int(info.sample_rate) < kMinSampleRate || int(info.sample_rate) > kMaxSampleRate) {
-        reason = "sample rate " + std::to_string(info.sample_rate) + "; sounds play at " +
-                 std::to_string(kMinSampleRate) + " to " + std::to_string(kMaxSampleRate) + " samples a second";
-        return std::nullopt;
-    }
+    reason = PcmFormatFault(info.channels, info.sample_rate);
+    if (!reason.empty()) return std::nullopt;
     PcmData out;
     out.channels = info.channels;
     out.sampleRate = int(info.sample_rate);

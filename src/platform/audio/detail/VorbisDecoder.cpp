@@ -56,15 +56,8 @@ std::optional<PcmData> DecodeVorbis(std::span<const std::uint8_t> bytes, std::st
     } closer{file};
 
     const vorbis_info* info = ov_info(&file, -1);
-    if (!info || info->channels < 1 || info->channels > 2) {
-        reason = std::to_string(info ? info->channels : 0) + " channels; only mono and stereo sounds can be played";
-        return std::nullopt;
-    }
-    if (info->rate < kMinSampleRate || info->rate > kMaxSampleRate) {
-        reason = "sample rate " + std::to_string(info->rate) + "; sounds play at " + std::to_string(kMinSampleRate) +
-                 " to " + std::to_string(kMaxSampleRate) + " samples a second";
-        return std::nullopt;
-    }
+    reason = info ? PcmFormatFault(info->channels, info->rate) : PcmFormatFault(0, 0);
+    if (!reason.empty()) return std::nullopt;
     PcmData out;
     out.channels = info->channels;
     out.sampleRate = int(info->rate);

@@ -95,15 +95,8 @@ std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
                  " bits); use PCM 8, 16, 24 or 32 bits or float 32 or 64 bits";
         return std::nullopt;
     }
-    if (channels < 1 || channels > 2) {
-        reason = std::to_string(channels) + " channels; only mono and stereo sounds can be played";
-        return std::nullopt;
-    }
-    if (U32(fmt + 4) < std::uint32_t(kMinSampleRate) || U32(fmt + 4) > std::uint32_t(kMaxSampleRate)) {
-        reason = "sample rate " + std::to_string(U32(fmt + 4)) + "; sounds play at " + std::to_string(kMinSampleRate) +
-                 " to " + std::to_string(kMaxSampleRate) + " samples a second";
-        return std::nullopt;
-    }
+    reason = PcmFormatFault(channels, U32(fmt + 4));
+    if (!reason.empty()) return std::nullopt;
     if (blockAlign != channels * bits / 8) {
         reason = "inconsistent fmt chunk (rate " + std::to_string(rate) + ", block size " + std::to_string(blockAlign) + ")";
         return std::nullopt;
