@@ -74,6 +74,10 @@ file(GLOB_RECURSE wav_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/asset
 set(ogg_files)
 foreach(wav ${wav_files})
   set(ogg "${CMAKE_BINARY_DIR}/sounds/${wav}.ogg")
+  # oggenc makes missing folders itself, but two encoders started at once race on the same
+  # folder and one fails; the folders are made here, before any encoder runs.
+  get_filename_component(ogg_dir ${ogg} DIRECTORY)
+  file(MAKE_DIRECTORY ${ogg_dir})
   add_custom_command(OUTPUT ${ogg} DEPENDS assets/${wav}
     COMMAND ${OGGENC} --quiet --quality 4 -o ${ogg} ${CMAKE_SOURCE_DIR}/assets/${wav}
     COMMENT "Encoding ${wav}")
