@@ -1,6 +1,6 @@
 // The shipped fight scene, headless at 1/60 s a frame, played by the automatic player through
-// the pointer and the keys: the cost of one frame of the fight's logic, whole fights per second,
-// and loading the scene.
+// the pointer and the keys: the cost of one frame of the fight's logic, whole fights per second
+// (stepping every frame and skipping the settled ones), and loading the scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,8 +43,10 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame);
 
+// Arg 0 steps every frame, 1 skips the settled ones (as --autoplay and --balance do).
 void BM_WholeFight(benchmark::State& state) {
     HeadlessBackend* backend = StartHeadless();
+    Engine::Get().SetSkipSettledFrames(state.range(0) != 0);
     std::uint32_t seed = 1;
     long frames = 0;
     for (auto _ : state) {
@@ -58,8 +60,9 @@ void BM_WholeFight(benchmark::State& state) {
     }
     state.counters["fights/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames/fight"] = double(frames) / double(state.iterations());
+    state.counters["skipped/fight"] = double(Engine::Get().SkippedFrames()) / double(state.iterations());
 }
-BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFightScene(benchmark::State& state) {
     StartHeadless();

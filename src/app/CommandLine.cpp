@@ -66,6 +66,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_flag("--autoplay", o.autoplay,
                  "Play the game through the pointer as a person would, from the menu to the victory screen (from "
                  "a fight, to its end); exits 1 when the frame limit (--frames, default an hour) comes first");
+    app.add_flag("--every-frame", o.everyFrame,
+                 "Run every frame of a headless --autoplay run, also those in which nothing would happen (they "
+                 "are skipped otherwise; the run is the same, only slower)");
     auto* balance = app.add_flag("--balance", o.balance,
                                  "Play headless fights against each enemy with the automatic player, on every "
                                  "core, and print a table of how they went (seeds from --seed, default 1)");

@@ -20,6 +20,7 @@ struct Options {
     std::string assets;
     bool validate = false;
     bool autoplay = false;
+    bool everyFrame = false;
     bool balance = false;  // the balance report: fights against each enemy
     long fights = 1000;    // of the balance report, against each enemy
     std::string enemy;     // the balance report's only enemy (empty: every one)

@@ -103,6 +103,8 @@ int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
     if (!SceneManager::LoadNow(o.scene)) return 2;
+    // Scripted runs step every frame: they are the runs read frame by frame to find a fault.
+    engine.SetSkipSettledFrames(o.autoplay && o.script.empty() && !o.everyFrame);
     AutoPlayer player(std::cout);
     RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr);
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");

@@ -50,13 +50,14 @@ private:
 };
 }  // namespace
 
-bool HeadlessFight::Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcome& outcome) {
+bool HeadlessFight::Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcome& outcome, bool everyFrame) {
     outcome = FightOutcome{};
     Engine& engine = Engine::Get();
     engine.ResetKeepingAssets();
     auto owned = std::make_unique<HeadlessBackend>(1.0 / 60.0);
     HeadlessBackend& backend = *owned;
     engine.SetBackend(std::move(owned));
+    engine.SetSkipSettledFrames(!everyFrame);
     MakeReproducible();
     Random::Seed(seed);
     if (!SceneManager::LoadNow("FightScene")) return false;

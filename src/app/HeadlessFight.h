@@ -26,8 +26,9 @@ public:
     static constexpr long kMaxFrames = 10 * 60 * 60;
 
     // Plays one fight against `enemy` (null: the scene's own). False, with the outcome left
-    // unfinished, when the fight scene cannot be loaded.
-    static bool Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcome& outcome);
+    // unfinished, when the fight scene cannot be loaded. The frames in which nothing would
+    // happen are skipped unless `everyFrame` (the fight is the same, only slower).
+    static bool Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcome& outcome, bool everyFrame = false);
 };
 
 }  // namespace dm

@@ -42,6 +42,10 @@ TimedRoutine EventSource::Play(float p_startTime) {
     }
     m_state = EventPlayState::playing;
     float stopPourcentage = 0;
+    const Meanwhile follow = [this] {
+        SetPitch();
+        SetVolume(0);
+    };
     source->SetPosition(p_startTime);
     source->Play();
     while (true) {
@@ -60,7 +64,10 @@ TimedRoutine EventSource::Play(float p_startTime) {
         }
         SetPitch();
         SetVolume(stopPourcentage);
-        co_await NextFrame{};
+        // A stop fade counts real time frame by frame; otherwise the fades follow the clip's
+        // position, and only its end or a stop asked for changes what the routine does.
+        if (stopTimer > 0) co_await NextFrame{};
+        else co_await Until{[this] { return Pourcentage() >= 1 || stopTimer > 0; }, &follow};
     }
 }
 

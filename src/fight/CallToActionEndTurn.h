@@ -14,6 +14,8 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    // It sets the glow from the mana and the time alone: a frame skipped leaves no trace.
+    bool Settled() override { return true; }
     static void Describe(TypeBuilder<CallToActionEndTurn>& t);
 
 private:

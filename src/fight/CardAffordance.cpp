@@ -24,10 +24,19 @@ void CardAffordance::OnCreate() {
 // Also when drawn, so the card never shows a frame of the wrong look.
 void CardAffordance::OnEnable() { OnUpdate(); }
 
+Rgba CardAffordance::BadgeColor(bool affordable) const { return affordable ? badgeColor_ : unaffordableColor; }
+
 void CardAffordance::OnUpdate() {
     bool affordable = Affordable();
     if (SceneNode* s = shade.Get(); s && s->ActiveSelf() == affordable) s->SetActive(!affordable);
-    if (Image* badge = costBadge.Get()) badge->color = affordable ? badgeColor_ : unaffordableColor;
+    if (Image* badge = costBadge.Get()) badge->color = BadgeColor(affordable);
+}
+
+bool CardAffordance::Settled() {
+    bool affordable = Affordable();
+    SceneNode* s = shade.Get();
+    Image* badge = costBadge.Get();
+    return (!s || s->ActiveSelf() != affordable) && (!badge || badge->color == BadgeColor(affordable));
 }
 
 }  // namespace dm

@@ -17,9 +17,12 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<CardAffordance>& t);
 
 private:
+    Rgba BadgeColor(bool affordable) const;
+
     Rgba badgeColor_{1, 1, 1, 1};
 };
 

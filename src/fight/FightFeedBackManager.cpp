@@ -13,6 +13,11 @@ void SetActive(const Handle<SceneNode>& node, bool active) {
 void SetInteractable(const Handle<SceneNode>& node, bool interactable) {
     if (Button* b = node ? node->GetComponent<Button>() : nullptr) b->interactable = interactable;
 }
+
+bool IsInteractable(const Handle<SceneNode>& node, bool interactable) {
+    Button* b = node ? node->GetComponent<Button>() : nullptr;
+    return !b || b->interactable == interactable;
+}
 }  // namespace
 
 void FightFeedBackManager::Describe(TypeBuilder<FightFeedBackManager>& t) {
@@ -37,6 +42,11 @@ void FightFeedBackManager::RefreshButtons() {
     if (!fight) return;
     SetInteractable(endTurnButton, fight->CanEndTurn());
     SetInteractable(drawButton, fight->CanRedraw());
+}
+
+bool FightFeedBackManager::Settled() {
+    FightManager* fight = FightManager::Instance();
+    return !fight || (IsInteractable(endTurnButton, fight->CanEndTurn()) && IsInteractable(drawButton, fight->CanRedraw()));
 }
 
 void FightFeedBackManager::LaunchWinningScreen() {

@@ -26,6 +26,7 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override { RefreshButtons(); }
+    bool Settled() override;
     static void Describe(TypeBuilder<FightFeedBackManager>& t);
 
 private:

@@ -13,6 +13,7 @@ public:
     Handle<Button> drawButton;
 
     void OnUpdate() override;
+    bool Settled() override { return true; }  // it only answers keys
     static void Describe(TypeBuilder<FightKeyboardShortcuts>& t);
 };
 

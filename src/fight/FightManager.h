@@ -52,6 +52,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:

@@ -15,8 +15,10 @@ void GameSpeedControl::OnStart() { ShowSpeed(); }
 
 // Another control may have changed the speed.
 void GameSpeedControl::OnUpdate() {
-    if (shown != Time::TimeScale()) ShowSpeed();
+    if (!Settled()) ShowSpeed();
 }
+
+bool GameSpeedControl::Settled() { return shown == Time::TimeScale(); }
 
 void GameSpeedControl::NextSpeed() {
     if (!speeds.empty()) chosen = (chosen + 1) % speeds.size();

@@ -21,6 +21,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<GameSpeedControl>& t);
 
 private:

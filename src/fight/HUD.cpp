@@ -145,15 +145,21 @@ TimedRoutine HUD::FillLifeBarWithDT(float finalValue, Handle<Image> lifeBar_0, H
         lifeBar_0->fillAmount = finalValue;
         animated = lifeBar_1;
     }
-    float elapsed = 0;
-    while (elapsed < duration) {
-        animated->fillAmount = start + delta * MathTools::Easing::EaseInCubic(elapsed / duration);
-        co_await NextFrame{};
-        if (!lifeBar_0 || !lifeBar_1) co_return;
-        elapsed += Time::DeltaTime();
-    }
+    const Animation fill = [=](float elapsed) {
+        if (animated) animated->fillAmount = start + delta * MathTools::Easing::EaseInCubic(elapsed / duration);
+    };
+    co_await Animate{duration, &fill};
+    if (!lifeBar_0 || !lifeBar_1) co_return;
     lifeBar_0->fillAmount = finalValue;
     lifeBar_1->fillAmount = finalValue;
+}
+
+Rgba HUD::ManaBarColor(std::size_t bar, float mana) const {
+    return static_cast<float>(bar) < mana + 1 ? _colorManaActive : _colorManaEmpty;
+}
+
+bool HUD::ManaBarsMissing(float mana) const {
+    return _manaBarsParent && _prefabBar && static_cast<float>(_manaBars.size()) < mana + 1;
 }
 
 void HUD::UpdateMana() {
@@ -161,25 +167,42 @@ void HUD::UpdateMana() {
     if (Text* label = _manaTextDisplay.Get()) label->text = ShortestText(mana);
     SceneNode* parent = _manaBarsParent.Get();
     if (!parent) return;
-    while (static_cast<float>(_manaBars.size()) < mana + 1 && _prefabBar) {
+    while (ManaBarsMissing(mana)) {
         SceneNode* bar = World::Get().Instantiate(*_prefabBar, parent);
         Image* image = bar ? bar->GetComponentInChildren<Image>() : nullptr;
         if (!image) Log::Error(_prefabBar->AssetPath() + ": a mana bar template needs an Image");
         _manaBars.emplace_back(image);
     }
     for (std::size_t i = 0; i < _manaBars.size(); ++i)
-        if (Image* image = _manaBars[i].Get())
-            image->color = static_cast<float>(i) < mana + 1 ? _colorManaActive : _colorManaEmpty;
+        if (Image* image = _manaBars[i].Get()) image->color = ManaBarColor(i, mana);
+}
+
+bool HUD::ManaShown() {
+    const float mana = PlayerMana();
+    if (Text* label = _manaTextDisplay.Get(); label && label->text != ShortestText(mana)) return false;
+    if (!_manaBarsParent) return true;
+    if (ManaBarsMissing(mana)) return false;
+    for (std::size_t i = 0; i < _manaBars.size(); ++i)
+        if (Image* image = _manaBars[i].Get(); image && image->color != ManaBarColor(i, mana)) return false;
+    return true;
+}
+
+std::optional<Vec3> HUD::ClashPoint() {
+    SceneNode* playerEnd = _laserPlayer.Get();
+    SceneNode* ennemyEnd = _laserEnnemi.Get();
+    if (!_colliderFx || !playerEnd || !ennemyEnd) return std::nullopt;
+    float t = Clamp01((PlayerLife() - EnnemyLife()) / 1.5f + 0.5f);
+    Vec3 a = playerEnd->Position(), b = ennemyEnd->Position();
+    return a + (b - a) * t;
 }
 
 void HUD::UpdateLaser() {
-    BoxCollider* clash = _colliderFx.Get();
-    SceneNode* playerEnd = _laserPlayer.Get();
-    SceneNode* ennemyEnd = _laserEnnemi.Get();
-    if (!clash || !playerEnd || !ennemyEnd) return;
-    float t = Clamp01((PlayerLife() - EnnemyLife()) / 1.5f + 0.5f);
-    Vec3 a = playerEnd->Position(), b = ennemyEnd->Position();
-    clash->Node()->SetPosition(a + (b - a) * t);
+    if (std::optional<Vec3> at = ClashPoint()) _colliderFx->Node()->SetPosition(*at);
+}
+
+bool HUD::Settled() {
+    std::optional<Vec3> at = ClashPoint();
+    return ManaShown() && (!at || _colliderFx->Node()->PlacedAt(*at));
 }
 
 void HUD::ShakePlayerLifeBar() {

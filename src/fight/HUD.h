@@ -76,6 +76,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<HUD>& t);
 
 private:
@@ -87,6 +88,12 @@ private:
     void InitManaBars();
     void UpdateMana();
     void UpdateLaser();
+    Rgba ManaBarColor(std::size_t bar, float mana) const;
+    bool ManaBarsMissing(float mana) const;
+    // Whether the label and the bars show the mana as UpdateMana would.
+    bool ManaShown();
+    // Where the clash of the two lasers stands for the lives; none without its parts.
+    std::optional<Vec3> ClashPoint();
     std::optional<int> GetPlayerHp();  // none without a player
     // `hp`: the number its label shows; none leaves the label as authored.
     void UpdateLifeBar(std::optional<int> hp, float fraction, Handle<Image>& front, Handle<Image>& back,

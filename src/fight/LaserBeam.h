@@ -14,6 +14,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<LaserBeam>& t);
 
 private:

@@ -28,10 +28,10 @@ void NoManaFeedback::Play() {
 
 TimedRoutine NoManaFeedback::Show() {
     if (SceneNode* m = message.Get()) m->SetActive(true);
-    for (float t = 0; t < showTime; t += Time::DeltaTime()) {
+    const Animation flash = [this](float t) {
         if (Text* n = number.Get()) n->color = Rgba::Lerp(flashColor, restColor_, t / showTime);
-        co_await NextFrame{};
-    }
+    };
+    co_await Animate{showTime, &flash};
     if (Text* n = number.Get()) n->color = restColor_;
     if (SceneNode* m = message.Get()) m->SetActive(false);
 }

@@ -8,9 +8,17 @@ void PileCounter::Describe(TypeBuilder<PileCounter>& t) { t.Field("pile", &PileC
 
 void PileCounter::OnStart() { label = Handle<Text>(GetComponent<Text>()); }
 
+std::string PileCounter::Count() const {
+    return std::to_string(pile == Pile::Draw ? Deck::CurrentDeck.size() : Deck::DiscardDeck.size());
+}
+
 void PileCounter::OnLateUpdate() {
-    if (Text* l = label.Get())
-        l->text = std::to_string(pile == Pile::Draw ? Deck::CurrentDeck.size() : Deck::DiscardDeck.size());
+    if (Text* l = label.Get()) l->text = Count();
+}
+
+bool PileCounter::Settled() {
+    Text* l = label.Get();
+    return !l || l->text == Count();
 }
 
 }  // namespace dm

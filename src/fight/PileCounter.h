@@ -1,5 +1,7 @@
 #pragma once
 // Shows how many cards the draw pile or the discard pile holds, on a text label of its node.
+#include <string>
+
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/ui/Text.h"
 #include "platform/object/TypeRegistry.h"
@@ -13,9 +15,12 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<PileCounter>& t);
 
 private:
+    std::string Count() const;
+
     Handle<Text> label;
 };
 

@@ -49,14 +49,12 @@ TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
     if (HUD* hud = HUD::Instance()) {
         if (Text* label = goToEnnemy ? hud->EnnemyTextLife() : hud->PlayerTextLife()) end = label->Node()->Position();
     }
-    float time = 0;
-    while (time < _animDuration) {
+    const Animation fly = [this, start, end](float time) {
         float p = time / _animDuration;
         Node()->SetPosition(start + (end - start) * p);
         Node()->SetLocalScale(Vec3{1, 1, 1} * MathTools::Easing::EaseOutExpo(1 - p));
-        co_await NextFrame{};
-        time += Time::DeltaTime();
-    }
+    };
+    co_await Animate{_animDuration, &fly};
 
     if (HUD* hud = HUD::Instance()) {
         hud->UpdateLifeBars(1.0f);

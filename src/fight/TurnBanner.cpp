@@ -9,13 +9,20 @@ void TurnBanner::Describe(TypeBuilder<TurnBanner>& t) {
     t.Field("endTurnButton", &TurnBanner::endTurnButton).Field("banner", &TurnBanner::banner);
 }
 
-void TurnBanner::OnUpdate() {
+std::optional<bool> TurnBanner::EnemyTurn() const {
     SceneNode* button = endTurnButton.Get();
-    SceneNode* shown = banner.Get();
-    if (!button || !shown) return;
+    if (!button || !banner) return std::nullopt;
     FightManager* fight = FightManager::Instance();
-    bool enemyTurn = !button->ActiveSelf() && !(fight && fight->IsFightOver());  // no turn after the end
-    if (shown->ActiveSelf() != enemyTurn) shown->SetActive(enemyTurn);
+    return !button->ActiveSelf() && !(fight && fight->IsFightOver());  // no turn after the end
+}
+
+void TurnBanner::OnUpdate() {
+    if (!Settled()) banner->SetActive(*EnemyTurn());
+}
+
+bool TurnBanner::Settled() {
+    std::optional<bool> enemyTurn = EnemyTurn();
+    return !enemyTurn || banner->ActiveSelf() == *enemyTurn;
 }
 
 }  // namespace dm

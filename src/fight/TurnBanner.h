@@ -1,5 +1,7 @@
 #pragma once
 // Shows its banner (the enemy's turn) while the end-turn button is hidden, until the fight ends.
+#include <optional>
+
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -11,7 +13,12 @@ public:
     Handle<SceneNode> banner;
 
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<TurnBanner>& t);
+
+private:
+    // Whether it is the enemy's turn; none without a button or a banner.
+    std::optional<bool> EnemyTurn() const;
 };
 
 }  // namespace dm

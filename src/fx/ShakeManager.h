@@ -25,6 +25,7 @@ public:
     static float GetBlendPourcentage(const Shake& p_shake, float p_elapsedTime);
 
     void OnUpdate() override;
+    bool Settled() override { return m_shakes.empty(); }
 
 private:
     void RemoveShake(const ShakeEntry& entry);

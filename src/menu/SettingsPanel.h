@@ -27,6 +27,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override { return true; }  // it only answers keys
     void OnDisable() override;
     static void Describe(TypeBuilder<SettingsPanel>& t);
 

@@ -35,6 +35,10 @@ Engine::Engine() {
     AddResetHook([this] {
         quit_ = false;
         inputObserver_ = nullptr;
+        skipSettled_ = false;
+        inputLastFrame_ = false;
+        skippedLast_ = false;
+        skippedFrames_ = 0;
     });
 }
 
@@ -57,6 +61,10 @@ void Engine::Tick() {
     if (backend_) backend_->Poll(pointer, keys);
     if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
+    if (skipSettled_ && NothingToDo(!pointer.empty() || !keys.empty())) {
+        ++skippedFrames_;
+        return;
+    }
 
     SceneManager::ApplyRequestedSwitch();
     phaseDone();
@@ -90,6 +98,22 @@ void Engine::Tick() {
 
     world.FlushDestroys();
     phaseDone();
+}
+
+bool Engine::NothingToDo(bool input) {
+    const bool inputBefore = inputLastFrame_;
+    const bool skippedBefore = skippedLast_;
+    inputLastFrame_ = input;
+    skippedLast_ = false;
+    // Only the clocks moved since a skipped frame: what was settled then still is.
+    if (input || inputBefore || !RoutineScheduler::Get().NothingDue()) return false;
+    if (!skippedBefore) {
+        if (SceneManager::Busy() || ColliderPointerEvents::Engaged()) return false;
+        // The layout the frame's widget events would make first; behaviours then read its boxes.
+        if (WidgetLayout::Update() || !World::Get().BehavioursSettled()) return false;
+    }
+    skippedLast_ = true;
+    return true;
 }
 
 void Engine::Run(long frames) {

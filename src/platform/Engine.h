@@ -22,6 +22,18 @@ public:
     // Runs frames until the backend or the game asks to quit, or `frames` have run (0: no limit).
     void Run(long frames = 0);
 
+    // For runs that draw nothing (headless): a Tick in which nothing would happen but what only
+    // shows moves the clocks on and stops. Such a frame has no input, nor had the one before; no
+    // scene switch or load, first frame or destruction is due; no delayed call or routine is
+    // due, none waits for the next frame, no condition waited for holds and no animation ends
+    // (an Animate, or an Until's meanwhile, does not count); no collider is under the pointer;
+    // no widget box changes; and every behaviour is settled (NodeBehaviour::Settled). Each frame
+    // that runs then starts as it would have had every frame run: the same log on the same
+    // frames, the same end. Off by default.
+    void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
+    // Frames skipped so, since the last reset.
+    long SkippedFrames() const { return skippedFrames_; }
+
     // Sees each frame's input as the game gets it (frame 0 is the first), to record a game.
     using InputObserver = std::function<void(long frame, const std::vector<PointerEvent>&, const std::vector<std::string>&)>;
     void SetInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
@@ -42,8 +54,15 @@ public:
 private:
     Engine();
 
+    // Whether this frame, its clocks moved and its input polled, has nothing to do.
+    bool NothingToDo(bool input);
+
     std::unique_ptr<Backend> backend_;
     bool quit_ = false;
+    bool skipSettled_ = false;
+    bool inputLastFrame_ = false;
+    bool skippedLast_ = false;
+    long skippedFrames_ = 0;
     InputObserver inputObserver_;
     std::vector<std::function<void()>> resetHooks_;
 };

@@ -5,7 +5,7 @@
 namespace dm {
 
 TimedRoutine SE_WaitInput::Staging(Handle<SceneNode>) {
-    while (!Input::GetMouseButtonDown(0)) co_await NextFrame{};
+    if (!Input::GetMouseButtonDown(0)) co_await Until{[] { return Input::GetMouseButtonDown(0); }};
     EndEvent();
 }
 

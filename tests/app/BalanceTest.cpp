@@ -57,6 +57,42 @@ TEST_F(BalanceTest, AFightsOutcomeDependsOnlyOnItsSeedAndEnemy) {
     }
 }
 
+// Skipping the frames in which nothing would happen plays the same fight: the same log on the
+// same frames, the same end.
+TEST_F(BalanceTest, SkippingSettledFramesPlaysTheSameFightFrameForFrame) {
+    auto* wolf = Assets::Load<AiPatternsModel>("data/enemies/Wolf.json");
+    ASSERT_NE(wolf, nullptr);
+    struct Run {
+        FightOutcome outcome;
+        std::vector<std::pair<long, std::string>> log;
+        long skipped = 0;
+    };
+    auto play = [](std::uint32_t seed, AiPatternsModel* enemy, bool everyFrame) {
+        Run run;
+        int token = Log::AddListener([&run](const LogLine& l) { run.log.emplace_back(Time::FrameCount(), l.text); });
+        EXPECT_TRUE(HeadlessFight::Play(seed, enemy, run.outcome, everyFrame));
+        Log::RemoveListener(token);
+        run.skipped = Engine::Get().SkippedFrames();
+        return run;
+    };
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        for (AiPatternsModel* enemy : {static_cast<AiPatternsModel*>(nullptr), wolf}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (enemy ? " against the wolf" : ""));
+            Run every = play(seed, enemy, true), skipping = play(seed, enemy, false);
+            EXPECT_TRUE(every.outcome.finished);
+            EXPECT_EQ(every.skipped, 0);
+            EXPECT_GT(skipping.skipped, skipping.outcome.frames / 4);
+            EXPECT_EQ(skipping.log, every.log);
+            EXPECT_EQ(skipping.outcome.frames, every.outcome.frames);
+            EXPECT_EQ(skipping.outcome.won, every.outcome.won);
+            EXPECT_EQ(skipping.outcome.turns, every.outcome.turns);
+            EXPECT_EQ(skipping.outcome.lifeLeft, every.outcome.lifeLeft);
+            EXPECT_EQ(skipping.outcome.enemyLifeLeft, every.outcome.enemyLifeLeft);
+            EXPECT_EQ(skipping.outcome.played, every.outcome.played);
+        }
+    }
+}
+
 TEST_F(BalanceTest, WorkersReportEachFightOnceInJson) {
     Options o;
     o.fights = 3;

@@ -198,5 +198,59 @@ TEST_F(RoutineTest, DelayedCallsRunByNameWhenDue) {
     Tick(30);  // belongs to the node: gone with it, and nothing crashes
 }
 
+// A behaviour with no per-frame steps of its own.
+class Quiet : public NodeBehaviour {};
+
+// An animation and a condition's meanwhile show on each frame that runs, with the time a loop
+// adding the frame time would have; the routine resumes on the same frame whether the settled
+// frames in between run or are skipped.
+TEST_F(RoutineTest, AnimationsShowOnTheFramesThatRunAndEndOnTheSameFrameWhenFramesAreSkipped) {
+    struct Seen {
+        std::vector<std::pair<long, float>> shown;
+        long meanwhileFrames = 0;
+        long animationEnd = 0, conditionEnd = 0, skipped = 0;
+    };
+    auto play = [this](bool skip) {
+        Engine::Get().Reset();
+        Engine::Get().SetBackend(std::make_unique<HeadlessBackend>(1.0 / 60.0));
+        Engine::Get().SetSkipSettledFrames(skip);
+        auto* quiet = World::Get().CreateNode("quiet")->AddComponent<Quiet>();
+        Seen seen;
+        auto animation = [&seen]() -> TimedRoutine {
+            const Animation show = [&seen](float t) { seen.shown.emplace_back(Time::FrameCount(), t); };
+            co_await Animate{0.25f, &show};
+            seen.animationEnd = Time::FrameCount();
+        };
+        auto condition = [&seen]() -> TimedRoutine {
+            const Meanwhile count = [&seen] { ++seen.meanwhileFrames; };
+            co_await Until{[] { return Time::GameTime() >= 0.5; }, &count};
+            seen.conditionEnd = Time::FrameCount();
+        };
+        Tick();
+        quiet->StartRoutine(animation());
+        quiet->StartRoutine(condition());
+        Tick(60);
+        seen.skipped = Engine::Get().SkippedFrames();
+        return seen;
+    };
+    Seen every = play(false), skipping = play(true);
+
+    float t = 0;  // the loop an animation stands for
+    long frame = 1;
+    for (auto& [at, shownTime] : every.shown) {
+        EXPECT_EQ(at, frame++);
+        EXPECT_EQ(shownTime, t);
+        t += Time::DeltaTime();
+    }
+    EXPECT_EQ(every.animationEnd, frame);
+    EXPECT_EQ(every.skipped, 0);
+
+    EXPECT_GT(skipping.skipped, 40);
+    EXPECT_EQ(skipping.shown.size(), 1u);  // at the start: every frame after it was skipped
+    EXPECT_EQ(skipping.animationEnd, every.animationEnd);
+    EXPECT_EQ(skipping.conditionEnd, every.conditionEnd);
+    EXPECT_LT(skipping.meanwhileFrames, every.meanwhileFrames);
+}
+
 }  // namespace
 }  // namespace dm::test

@@ -90,6 +90,8 @@ void SceneManager::ApplyRequestedSwitch() {
     LoadNow(S().requested);
 }
 
+bool SceneManager::Busy() { return S().hasRequest || !S().running.empty(); }
+
 void SceneManager::CompleteAsyncLoads() {
     auto& s = S();
     for (std::size_t i = 0; i < s.running.size();) {

@@ -65,6 +65,8 @@ private:
     friend class Engine;
     static void ApplyRequestedSwitch();
     static void CompleteAsyncLoads();
+    // Whether a switch is asked for or a load is under way: a frame has scene work to do.
+    static bool Busy();
     static void Reset();
 };
 

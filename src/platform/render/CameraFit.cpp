@@ -20,20 +20,29 @@ void CameraFit::OnStart() {
     OnUpdate();
 }
 
-void CameraFit::OnUpdate() {
+std::optional<float> CameraFit::Lens() const {
     Camera* cam = camera_.Get();
-    if (!cam || distance <= 0) return;
+    if (!cam || distance <= 0) return std::nullopt;
     const float aspect = cam->Aspect();
-    if (aspect <= 0) return;
+    if (aspect <= 0) return std::nullopt;
     // Half the height that must be seen: the asked height, or the asked width over the aspect.
     const Vec2 seen = aspect < 1 && portraitSize ? *portraitSize : size;
     const float halfHeight = std::max(seen.y, seen.x / aspect) * 0.5f;
-    if (cam->orthographic) {
-        cam->orthographicSize = std::max(authoredOrthographicSize_, halfHeight);
-    } else {
-        float needed = 2.0f * glm::degrees(std::atan(halfHeight / distance));
-        cam->fieldOfView = std::max(authoredFieldOfView_, needed);
+    if (cam->orthographic) return std::max(authoredOrthographicSize_, halfHeight);
+    return std::max(authoredFieldOfView_, 2.0f * glm::degrees(std::atan(halfHeight / distance)));
+}
+
+void CameraFit::OnUpdate() {
+    if (std::optional<float> lens = Lens()) {
+        Camera* cam = camera_.Get();
+        (cam->orthographic ? cam->orthographicSize : cam->fieldOfView) = *lens;
     }
+}
+
+bool CameraFit::Settled() {
+    std::optional<float> lens = Lens();
+    Camera* cam = camera_.Get();
+    return !lens || (cam->orthographic ? cam->orthographicSize : cam->fieldOfView) == *lens;
 }
 
 }  // namespace dm

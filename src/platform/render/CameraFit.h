@@ -23,8 +23,13 @@ public:
     static void Describe(TypeBuilder<CameraFit>& t);
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
 
 private:
+    // The field of view (perspective) or size (orthographic) the camera needs; none when it
+    // cannot tell.
+    std::optional<float> Lens() const;
+
     Handle<Camera> camera_;
     float authoredFieldOfView_ = 60.0f;
     float authoredOrthographicSize_ = 5.0f;

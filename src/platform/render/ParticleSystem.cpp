@@ -52,8 +52,17 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+// Frames before this one cannot be stepped: it was not running then.
+void ParticleSystem::OnEnable() { steppedFrame_ = Time::FrameCount(); }
+
 void ParticleSystem::OnUpdate() {
-    float dt = Time::DeltaTime();
+    // The frames in between were skipped as settled; they all had this frame's time.
+    for (long f = steppedFrame_ + 1; f < Time::FrameCount(); ++f) Step(Time::DeltaTime());
+    Step(Time::DeltaTime());
+    steppedFrame_ = Time::FrameCount();
+}
+
+void ParticleSystem::Step(float dt) {
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;

@@ -40,7 +40,10 @@ public:
 
     static void Describe(TypeBuilder<ParticleSystem>& t);
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
+    // What it does is only seen, and it steps the frames skipped as settled when it next runs.
+    bool Settled() override { return true; }
 
     void Play();
     void Stop();  // stops emitting; live particles finish their life
@@ -50,11 +53,13 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
 
 private:
+    void Step(float dt);
     void Emit(int count);
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0;
     float pending_ = 0;
+    long steppedFrame_ = 0;  // the frame of the last step
     std::minstd_rand rng_;
 };
 

@@ -65,6 +65,14 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGui() {}
+    // Whether a frame without input may pass without its update, late update and GUI steps and
+    // leave the next frame that runs as it would have been: they would change nothing (what it
+    // shows already follows what it shows it from), or they set only what the state and the time
+    // of the frame they run in give (a glow that pulses with the time), or they catch up on the
+    // frames they missed (ParticleSystem). A headless run skips the frames in which every
+    // behaviour is settled and nothing else is due (Engine::SetSkipSettledFrames). It is asked again only after a frame that ran,
+    // so the answer follows the state, never the clocks. The safe answer, the default, is false.
+    virtual bool Settled() { return false; }
     virtual void OnPointerEnter() {}
     virtual void OnPointerOver() {}
     virtual void OnPointerExit() {}

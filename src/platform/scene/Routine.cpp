@@ -36,8 +36,36 @@ coro::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) 
 coro::suspend_always TimedRoutine::promise_type::await_transform(Until u) {
     wait = Wait::Until;
     until = std::move(u.condition);
+    meanwhile = u.meanwhile;
     suspendedFrame = Time::FrameCount();
     return {};
+}
+
+TimedRoutine::promise_type::Suspension TimedRoutine::promise_type::await_transform(Animate a) {
+    if (!(a.seconds > 0)) return {true};
+    wait = Wait::Animate;
+    suspendedFrame = animatedFrame = Time::FrameCount();
+    animated = 0;
+    animation = a;
+    if (animation.frame) (*animation.frame)(0);
+    return {false};
+}
+
+float TimedRoutine::promise_type::AnimatedNow() const {
+    // Frame by frame, as the loop it stands for would add them: frames skipped as settled all
+    // had this frame's time, since only a frame that runs can change it.
+    float t = animated;
+    for (long f = animatedFrame; f < Time::FrameCount(); ++f) t += Time::DeltaTime();
+    return t;
+}
+
+void TimedRoutine::promise_type::ShowMeanwhile() {
+    if (Time::FrameCount() <= suspendedFrame) return;
+    if (wait == Wait::Until && meanwhile) (*meanwhile)();
+    if (wait != Wait::Animate) return;
+    animated = AnimatedNow();
+    animatedFrame = Time::FrameCount();
+    if (animation.frame) (*animation.frame)(animated);
 }
 
 bool TimedRoutine::promise_type::Ready() const {
@@ -50,6 +78,7 @@ bool TimedRoutine::promise_type::Ready() const {
         case Wait::GameTime: return Time::GameTime() + kEpsilon >= resumeAt;
         case Wait::RealTime: return Time::RealTime() + kEpsilon >= resumeAt;
         case Wait::Until: return !until || until();
+        case Wait::Animate: return AnimatedNow() >= animation.seconds;
     }
     return true;
 }

@@ -6,6 +6,11 @@
 //     co_await Seconds{0.4f};        // game seconds (scaled by Time::TimeScale)
 //     co_await RealSeconds{1};       // real seconds
 //     co_await Until{[&]{ return done; }};
+//     const Animation fill = [&](float t) { bar->fillAmount = t / 0.5f; };
+//     co_await Animate{0.5f, &fill};
+//
+// A condition only reads: it is asked once a frame from the next frame on, and may be asked
+// more than once in a frame.
 //
 // The first step runs at once, inside StartRoutine. A routine stops when it returns, when
 // stopped through its handle, or when its behaviour's node is destroyed or deactivated.
@@ -24,18 +29,46 @@ struct Seconds {
 struct RealSeconds {
     float seconds;
 };
+// What shows while a condition is waited for, set on each frame that runs before it holds (a
+// run that skips settled frames does not wait for it). A named local of the routine, as below.
+using Meanwhile = std::function<void()>;
 struct Until {
     std::function<bool()> condition;
+    const Meanwhile* meanwhile = nullptr;
+};
+// An animation of what only shows: calls `frame` with the game seconds since the wait began, at
+// once with 0, then once a frame with this frame's time added (as a loop that adds
+// Time::DeltaTime() each frame counts), until the time reaches `seconds`; the routine then
+// resumes, on that frame, without a call. Nothing when `seconds` is not above 0. A run that skips
+// settled frames (Engine::SetSkipSettledFrames) calls `frame` only on the frames it runs, with
+// the time it would have had, and still resumes the routine on the frame the time runs out.
+// `frame` is a named local of the routine, so it outlives the wait; the awaited value holds
+// only its address (the compiler copies awaited values bit for bit).
+using Animation = std::function<void(float elapsed)>;
+struct Animate {
+    float seconds;
+    const Animation* frame;
 };
 
 class TimedRoutine {
 public:
     struct promise_type {
-        enum class Wait { None, NextFrame, GameTime, RealTime, Until };
+        enum class Wait { None, NextFrame, GameTime, RealTime, Until, Animate };
+        // Suspends unless `ready`.
+        struct Suspension {
+            bool ready;
+            bool await_ready() const noexcept { return ready; }
+            void await_suspend(coro::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
         Wait wait = Wait::None;
         double resumeAt = 0;
         long suspendedFrame = 0;
         std::function<bool()> until;
+        const Meanwhile* meanwhile = nullptr;
+        Animate animation{0, nullptr};  // the frame it calls is the routine's
+        float animated = 0;       // the animation's time at animatedFrame
+        long animatedFrame = 0;
 
         TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -47,8 +80,13 @@ public:
         coro::suspend_always await_transform(Seconds s);
         coro::suspend_always await_transform(RealSeconds s);
         coro::suspend_always await_transform(Until u);
+        Suspension await_transform(Animate a);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;
+        // An animation's time at this frame.
+        float AnimatedNow() const;
+        // On a frame that the wait is not over: an animation's frame, or what shows meanwhile.
+        void ShowMeanwhile();
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

@@ -75,6 +75,10 @@ Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(loca
 
 void SceneNode::SetPosition(const Vec3& world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
+bool SceneNode::PlacedAt(const Vec3& world) const {
+    return SameBits(parent_ ? parent_->InverseTransformPoint(world) : world, localPosition_);
+}
+
 Quat SceneNode::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void SceneNode::SetRotation(const Quat& world) {

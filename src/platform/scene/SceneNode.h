@@ -63,6 +63,8 @@ public:
 
     Vec3 Position() const;
     void SetPosition(const Vec3& world);
+    // Whether SetPosition(world) would leave the node where it is.
+    bool PlacedAt(const Vec3& world) const;
     Quat Rotation() const;
     void SetRotation(const Quat& world);
     Vec3 EulerAngles() const { return ToEulerDegrees(Rotation()); }

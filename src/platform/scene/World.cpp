@@ -203,6 +203,18 @@ bool World::FirstFramesDue() const {
     return due;
 }
 
+bool World::BehavioursSettled() {
+    if (FirstFramesDue() || !destroyQueue_.empty() || !pendingCreate_.empty()) return false;
+    bool settled = true;
+    auto ask = [&settled](NodeBehaviour& b) {
+        if (settled && b.started_ && !b.IsPendingDestroy()) settled = b.Settled();
+    };
+    updates_.ForEach(ask);
+    lateUpdates_.ForEach(ask);
+    guis_.ForEach(ask);
+    return settled;
+}
+
 void World::RunFirstFrames() {
     starting_.Visit(nextSequence_, [this](NodeBehaviour& b) {
         if (b.IsPendingDestroy()) return;

@@ -90,6 +90,9 @@ private:
     void FlushDestroys();
     // Whether a behaviour gets its first frame in this frame's RunFirstFrames.
     bool FirstFramesDue() const;
+    // Whether the behaviour phases of a frame without input would change nothing: no first
+    // frame, creation or destruction is due and every behaviour they call is settled.
+    bool BehavioursSettled();
 
     void OnAttached(NodeBehaviour* b);
     void OnActivated(SceneNode& node);

@@ -13,15 +13,14 @@ void WidgetAnchor::Describe(TypeBuilder<WidgetAnchor>& t) { t.Field("widget", &W
 
 void WidgetAnchor::OnStart() { OnUpdate(); }
 
-void WidgetAnchor::OnUpdate() {
+bool WidgetAnchor::Read(Inputs& in) const {
     SceneNode* target = widget.Get();
     Camera* cam = Camera::Main();
-    if (!target || !cam) return;
+    if (!target || !cam) return false;
     const Canvas* canvas = target->GetComponentInParent<Canvas>();
-    if (!canvas || canvas->renderMode == Canvas::RenderMode::WorldSpace) return;
+    if (!canvas || canvas->renderMode == Canvas::RenderMode::WorldSpace) return false;
     const SceneNode& eye = *cam->Node();
-    SceneNode& self = *Node();
-    Inputs in;
+    const SceneNode& self = *Node();
     in.widgetAt = target->Position();
     in.eyeAt = eye.Position();
     in.eyeRotation = eye.Rotation();
@@ -31,7 +30,20 @@ void WidgetAnchor::OnUpdate() {
     if (self.Parent()) in.parentWorld = self.Parent()->LocalToWorld();
     in.local = self.LocalPosition();
     in.overlay = canvas->IsScreenOverlay();
-    if (settled_ && in == last_) return;
+    return true;
+}
+
+bool WidgetAnchor::Settled() {
+    Inputs in;
+    return !Read(in) || (settled_ && in == last_);
+}
+
+void WidgetAnchor::OnUpdate() {
+    Inputs in;
+    if (!Read(in) || (settled_ && in == last_)) return;
+    Camera* cam = Camera::Main();
+    const SceneNode& eye = *cam->Node();
+    SceneNode& self = *Node();
     Vec2 screen = in.overlay ? Vec2(in.widgetAt) : Vec2(cam->WorldToScreenPoint(in.widgetAt));
     float depth = glm::dot(self.Position() - in.eyeAt, eye.Forward());
     self.SetPosition(cam->ScreenToWorldPoint({screen.x, screen.y, depth}));

@@ -14,6 +14,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    bool Settled() override;
     static void Describe(TypeBuilder<WidgetAnchor>& t);
 
 private:
@@ -31,6 +32,9 @@ private:
         bool overlay = false;
         bool operator==(const Inputs&) const = default;
     };
+    // This frame's inputs; false when there is nothing to place (no widget, camera or canvas).
+    bool Read(Inputs& in) const;
+
     Inputs last_;
     bool settled_ = false;  // the last placement left the node where it was
 };

@@ -72,7 +72,8 @@ bool SameInputs(const CanvasLayout& layout, bool mayHaveMoved) {
 }
 
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
-void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
+// Whether the canvas's boxes were laid out anew (false: it kept last frame's).
+bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     SceneNode& node = *canvas.Node();
     const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
     const CanvasLayout::Layer lastLayer = layout.layer;
@@ -117,7 +118,7 @@ void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
         if (root.rectMin == min && root.rectSize == size && root.toWorld == toWorld && SameInputs(layout, mayHaveMoved)) {
             layout.placeStamp = node.PlaceStamp();
-            return;
+            return false;
         }
     }
     layout.boxes.clear();
@@ -126,6 +127,7 @@ void LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
     layout.shapeStamp = node.ShapeStamp();
     layout.placeStamp = node.PlaceStamp();
+    return true;
 }
 
 bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {
@@ -147,8 +149,9 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
     return std::exp2(Lerp(w, h, Clamp01(match)));
 }
 
-void WidgetLayout::Update() {
+bool WidgetLayout::Update() {
     // Last frame's layouts are filled again: a steady frame allocates nothing.
+    bool changed = false;
     std::size_t used = 0;
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
@@ -161,13 +164,15 @@ void WidgetLayout::Update() {
                 break;
             }
         if (used == g_canvases.size()) g_canvases.emplace_back();
-        LayOutCanvas(*c, g_canvases[used++]);
+        changed = LayOutCanvas(*c, g_canvases[used++]) || changed;
     }
+    changed = changed || used != g_canvases.size();
     g_canvases.resize(used);
     // A few canvases: a stable insertion sort, which needs no buffer.
     for (std::size_t i = 1; i < used; ++i)
         for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
             std::swap(g_canvases[j], g_canvases[j - 1]);
+    return changed;
 }
 
 const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }

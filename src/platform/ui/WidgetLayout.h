@@ -62,8 +62,8 @@ struct CanvasLayout {
 class WidgetLayout {
 public:
     // Lays out every active canvas (a canvas where nothing changed keeps last frame's boxes).
-    // The result holds plain pointers: use it within the frame.
-    static void Update();
+    // The result holds plain pointers: use it within the frame. True when a box changed.
+    static bool Update();
     // The canvases of the last Update in drawing order: backdrops, canvases in the world, then
     // the other screen canvases; within a layer by sortingOrder, then in hierarchy order.
     static const std::vector<CanvasLayout>& Canvases();

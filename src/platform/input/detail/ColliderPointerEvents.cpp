@@ -65,6 +65,8 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
 }
 
+bool ColliderPointerEvents::Engaged() { return g_hovered.Get() || g_pressed.Get(); }
+
 void ColliderPointerEvents::Reset() {
     g_hovered.Reset();
     g_pressed.Reset();

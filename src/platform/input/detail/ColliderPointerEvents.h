@@ -14,6 +14,8 @@ class ColliderPointerEvents {
 public:
     // `blocked`: the pointer is over a widget, which keeps it from the colliders beneath.
     static void Run(bool blocked);
+    // Whether a collider is under the pointer or holds it: each frame then sends it a step.
+    static bool Engaged();
     static void Reset();
 };
 

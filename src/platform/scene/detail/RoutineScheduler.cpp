@@ -57,6 +57,8 @@ void RoutineScheduler::WakeQueue::TakeDue(double now, const Live& live, std::vec
     }
 }
 
+bool RoutineScheduler::WakeQueue::AnyDue(double now) const { return !heap_.empty() && heap_.front().at <= now + kEpsilon; }
+
 template <class Live>
 void RoutineScheduler::WakeQueue::Prune(std::size_t liveCount, const Live& live) {
     if (heap_.size() <= 2 * liveCount + 64) return;
@@ -193,10 +195,28 @@ void RoutineScheduler::RunDueRoutines() {
             continue;
         }
         if (r.h.promise().Ready()) Resume(r);
+        else r.h.promise().ShowMeanwhile();
         if (r.stopped) Finish(id);
         else Place(id, r);
     }
     candidates_.clear();
+}
+
+bool RoutineScheduler::NothingDue() const {
+    if (delayedWaits_.AnyDue(Time::GameTime()) || gameTimeWaits_.AnyDue(Time::GameTime()) ||
+        realTimeWaits_.AnyDue(Time::RealTime()))
+        return false;
+    using Wait = TimedRoutine::promise_type::Wait;
+    for (long id : polled_) {
+        auto it = routines_.find(id);
+        if (it == routines_.end()) continue;
+        const Running& r = it->second;
+        // A routine of an owner that is gone is finished by RunDue: that is something to do.
+        const auto& promise = r.h.promise();
+        if (!LiveOwner(r.owner) || (promise.wait != Wait::Until && promise.wait != Wait::Animate) || promise.Ready())
+            return false;
+    }
+    return true;
 }
 
 std::size_t RoutineScheduler::HeldForGoneOwners() const {

@@ -32,6 +32,10 @@ public:
     // Frame phase: delayed calls that are due (earliest first), then routines that are due (in
     // the order they were started).
     void RunDue();
+    // Whether RunDue would run nothing at this frame's time but animations: no call or timed
+    // routine is due, no routine waits for the next frame, every condition waited for is false
+    // and no animation's time runs out.
+    bool NothingDue() const;
     void Clear();
     // Routines and delayed calls still held for an owner that is gone: none, as destruction
     // stops and cancels them (checked by the soak run).
@@ -74,6 +78,8 @@ private:
         // Drops the entries that are gone once they outnumber the `liveCount` that are not.
         template <class Live>
         void Prune(std::size_t liveCount, const Live& live);
+        // Whether an entry, gone or not, comes up at `now`.
+        bool AnyDue(double now) const;
         void Clear() { heap_.clear(); }
 
     private:
