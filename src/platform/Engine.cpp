@@ -108,9 +108,12 @@ bool Engine::NothingToDo(bool input) {
     // Only the clocks moved since a skipped frame: what was settled then still is.
     if (input || inputBefore || !RoutineScheduler::Get().NothingDue()) return false;
     if (!skippedBefore) {
-        if (SceneManager::Busy() || ColliderPointerEvents::Engaged()) return false;
-        // The layout the frame's widget events would make first; behaviours then read its boxes.
-        if (WidgetLayout::Update() || !World::Get().BehavioursSettled()) return false;
+        if (SceneManager::Busy()) return false;
+        // The layout the frame's widget events would make first; the pointer's hit tests and
+        // the behaviours then read its boxes.
+        if (WidgetLayout::Update()) return false;
+        if (ColliderPointerEvents::Engaged(WidgetEvents::WidgetAt(Input::PointerPosition()) != nullptr)) return false;
+        if (!World::Get().BehavioursSettled()) return false;
     }
     skippedLast_ = true;
     return true;

@@ -65,7 +65,11 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
 }
 
-bool ColliderPointerEvents::Engaged() { return g_hovered.Get() || g_pressed.Get(); }
+bool ColliderPointerEvents::Engaged(bool overWidget) {
+    if (g_hovered.Get() || g_pressed.Get()) return true;
+    Camera* cam = overWidget ? nullptr : Camera::Main();
+    return cam && Physics::Raycast(cam->ScreenPointToRay(Input::PointerPosition()));
+}
 
 void ColliderPointerEvents::Reset() {
     g_hovered.Reset();

@@ -14,8 +14,9 @@ class ColliderPointerEvents {
 public:
     // `blocked`: the pointer is over a widget, which keeps it from the colliders beneath.
     static void Run(bool blocked);
-    // Whether a collider is under the pointer or holds it: each frame then sends it a step.
-    static bool Engaged();
+    // Whether a collider hears of the pointer in a frame without input: one is under it (a
+    // widget over it blocks it), was under it last frame or holds it.
+    static bool Engaged(bool overWidget);
     static void Reset();
 };
 
