@@ -1,10 +1,12 @@
 // The shipped fight scene, headless at 1/60 s a frame, played by the automatic player through
 // the pointer and the keys: the cost of one frame of the fight's logic, whole fights per second
-// (stepping every frame and skipping the settled ones), and loading the scene.
+// (stepping every frame and skipping the settled ones), heap allocations a frame, and loading
+// the scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "CountedAllocations.h"
 #include "HeadlessStart.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/Engine.h"
@@ -28,6 +30,7 @@ void BM_FightFrame(benchmark::State& state) {
     Random::Seed(seed);
     SceneManager::LoadNow("FightScene");
     auto player = std::make_unique<FightAutoPlayer>();
+    long allocations = 0;
     for (auto _ : state) {
         if (FightAutoPlayer::FightOver()) {
             state.PauseTiming();
@@ -36,12 +39,31 @@ void BM_FightFrame(benchmark::State& state) {
             player = std::make_unique<FightAutoPlayer>();
             state.ResumeTiming();
         }
+        const long before = bench::Allocations();
         Step(*backend, *player);
+        allocations += bench::Allocations() - before;
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/frame"] = double(allocations) / double(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FightFrame);
+
+// A frame of the fight while it waits for the player: the hand drawn, nothing moving. Every frame
+// runs (as a windowed game's do); none should allocate.
+void BM_WaitingFightFrame(benchmark::State& state) {
+    HeadlessBackend* backend = StartHeadless();
+    Random::Seed(1);
+    SceneManager::LoadNow("FightScene");
+    FightAutoPlayer player;
+    // Until the player would act: its first input is the first drag of the first turn.
+    while (player.Inputs(backend->NextFrame()).empty()) Engine::Get().Tick();
+    for (int i = 0; i < 600; ++i) Engine::Get().Tick();
+    const long before = bench::Allocations();
+    for (auto _ : state) Engine::Get().Tick();
+    state.counters["allocs/frame"] = double(bench::Allocations() - before) / double(state.iterations());
+}
+BENCHMARK(BM_WaitingFightFrame);
 
 // Arg 0 steps every frame, 1 skips the settled ones (as --autoplay and --balance do).
 void BM_WholeFight(benchmark::State& state) {
