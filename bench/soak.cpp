@@ -1,8 +1,8 @@
 // The long form of the monkey test: random clumsy input for FRAMES frames (default a million)
 // across every shipped scene in turn, the rules of play checked every frame and the world's own
 // checks every 60th. Prints the frames run, the scenes played, and the memory in use (resident,
-// and the heap's bytes in use, which fragmentation does not blur) once every scene has been
-// played, its range at the start of each later round, and at the end; exits 1 at the first
+// the heap's bytes in use, which fragmentation does not blur, and the live-object registry's
+// slots) once every scene has been played, its range at the start of each later round, and at the end; exits 1 at the first
 // broken rule.
 //   build/soak [FRAMES] [SEED]
 #include <malloc.h>
@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 struct Memory {
     long residentKb = 0;
     long heapKb = 0;
+    long objectSlots = 0;  // the live-object registry's size: the most objects alive at once
 };
 
 Memory Measure() {
@@ -41,11 +42,13 @@ Memory Measure() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) m.residentKb = std::atol(line.c_str() + 6);
     m.heapKb = long(mallinfo2().uordblks / 1024);
+    m.objectSlots = long(dm::Object::RegistrySlots());
     return m;
 }
 
 std::string Show(const Memory& m) {
-    return std::to_string(m.residentKb) + " KB resident, " + std::to_string(m.heapKb) + " KB heap";
+    return std::to_string(m.residentKb) + " KB resident, " + std::to_string(m.heapKb) + " KB heap, " +
+           std::to_string(m.objectSlots) + " object slots";
 }
 }  // namespace
 
@@ -79,8 +82,10 @@ int main(int argc, char** argv) {
             firstRoundFrames = run;
         } else if (next > scenes.size() && next % scenes.size() == 0) {
             const Memory now = Measure();
-            low = {std::min(low.residentKb, now.residentKb), std::min(low.heapKb, now.heapKb)};
-            high = {std::max(high.residentKb, now.residentKb), std::max(high.heapKb, now.heapKb)};
+            low = {std::min(low.residentKb, now.residentKb), std::min(low.heapKb, now.heapKb),
+                   std::min(low.objectSlots, now.objectSlots)};
+            high = {std::max(high.residentKb, now.residentKb), std::max(high.heapKb, now.heapKb),
+                    std::max(high.objectSlots, now.objectSlots)};
         }
         auto backend = std::make_unique<HeadlessBackend>();
         HeadlessBackend& b = *backend;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -149,6 +150,33 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
         if (s.rfind("v:", 0) == 0) victimCalls.push_back(s);
     EXPECT_EQ(victimCalls, (std::vector<std::string>{"v:start", "v:disable", "v:destroy"}));
     EXPECT_EQ(World::Get().FindNode("v"), nullptr);
+}
+
+// A destroyed object's registry slot goes to a later object under a new identifier: old handles
+// stay null, identifiers stay unique, and objects made and destroyed by the thousand do not make
+// the registry grow.
+TEST_F(LifecycleTest, AGoneObjectsSlotServesALaterOneUnderANewIdentifier) {
+    SceneNode* first = World::Get().CreateNode("first");
+    Handle<SceneNode> old(first);
+    const ObjectId oldId = first->GetInstanceID();
+    World::Destroy(first);
+    Tick();
+    ASSERT_FALSE(old);
+    std::vector<ObjectId> seen{oldId};
+    std::int64_t lastMade = 0;
+    const std::size_t slots = Object::RegistrySlots();
+    for (int i = 0; i < 5000; ++i) {
+        SceneNode* n = World::Get().CreateNode("n");
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), n->GetInstanceID()), 0);
+        if (seen.size() < 50) seen.push_back(n->GetInstanceID());
+        EXPECT_GT(n->CreationOrder(), lastMade);
+        lastMade = n->CreationOrder();
+        EXPECT_FALSE(old);
+        EXPECT_EQ(Object::FindLive(n->GetInstanceID()), n);
+        World::Destroy(n);
+        Tick();
+    }
+    EXPECT_EQ(Object::RegistrySlots(), slots);
 }
 
 TEST_F(LifecycleTest, ManyDestroyedInOneFrameLeaveTheRestInOrder) {

@@ -6,25 +6,58 @@
 
 namespace dm {
 namespace {
-// Indexed by identifier: liveness tests are the hottest lookup of the engine (every weak handle
-// read), and identifiers are dense and never reused, so a slot per object ever made (8 bytes)
-// is cheaper than hashing.
+// Indexed by the identifier's low half: liveness tests are the hottest lookup of the engine
+// (every weak handle read), and slots are dense, so an array is cheaper than hashing. A slot
+// keeps the identifier it was last given, so an older identifier of the same slot reads as gone.
+struct Slot {
+    ObjectId id;
+    Object* object;
+};
+struct Registry {
+    std::vector<Slot> slots{{0, nullptr}};  // slot 0 is no object's
+    std::vector<std::uint32_t> free;
+    std::int64_t made = 0;
+};
 // Never destroyed: objects owned by other statics (the asset store) unregister at exit.
-std::vector<Object*>& Live() {
-    static auto* live = new std::vector<Object*>{nullptr};
+Registry& Live() {
+    static auto* live = new Registry;
     return *live;
+}
+constexpr ObjectId kSlotBits = 32;
+constexpr ObjectId kSlotMask = (ObjectId{1} << kSlotBits) - 1;
+
+ObjectId Enlist(Object* object) {
+    Registry& r = Live();
+    if (r.free.empty()) {
+        r.slots.push_back({static_cast<ObjectId>(r.slots.size()), object});
+        return r.slots.back().id;
+    }
+    Slot& slot = r.slots[r.free.back()];
+    r.free.pop_back();
+    slot.id = ((slot.id >> kSlotBits) + 1) << kSlotBits | (slot.id & kSlotMask);
+    slot.object = object;
+    return slot.id;
 }
 }  // namespace
 
-Object::Object() : id_(static_cast<ObjectId>(Live().size())) { Live().push_back(this); }
+Object::Object() : id_(Enlist(this)), creationOrder_(++Live().made) {}
 
 Object::~Object() { Unlist(); }
 
-void Object::Unlist() { Live()[static_cast<std::size_t>(id_)] = nullptr; }
+void Object::Unlist() {
+    Registry& r = Live();
+    Slot& slot = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];
+    if (slot.id != id_ || !slot.object) return;  // already left
+    slot.object = nullptr;
+    r.free.push_back(static_cast<std::uint32_t>(id_ & kSlotMask));
+}
+
+std::size_t Object::RegistrySlots() { return Live().slots.size() - 1; }
 
 Object* Object::FindLive(ObjectId id) {
-    auto& live = Live();
-    return id > 0 && static_cast<std::size_t>(id) < live.size() ? live[static_cast<std::size_t>(id)] : nullptr;
+    const auto& slots = Live().slots;
+    const auto index = static_cast<std::size_t>(id & kSlotMask);
+    return id > 0 && index < slots.size() && slots[index].id == id ? slots[index].object : nullptr;
 }
 
 const TypeInfo& Object::Type() const {

@@ -1,6 +1,9 @@
 #pragma once
 // Base of every scene node, behaviour and data asset: a unique, never reused instance
-// identifier, a name, and a registry of live objects that weak handles check against.
+// identifier, a name, and a registry of live objects that weak handles check against. The
+// registry's slots are reused once their object is gone, each time under a new generation
+// (the identifier's high half), so it holds as many slots as objects ever lived at once.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +23,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId GetInstanceID() const { return id_; }
+    // Counts the objects made before this one, from 1: for what must follow the order in which
+    // objects were made (identifiers do not, as slots are reused).
+    std::int64_t CreationOrder() const { return creationOrder_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -39,12 +45,15 @@ public:
     // The live object with this identifier, or null once it has been destroyed.
     static Object* FindLive(ObjectId id);
     static bool IsLive(ObjectId id) { return FindLive(id) != nullptr; }
+    // The registry's size: the most objects that have lived at once (soak runs watch it).
+    static std::size_t RegistrySlots();
 
 private:
     friend class World;
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
     void Unlist();
     ObjectId id_;
+    std::int64_t creationOrder_;
     std::string name_;
     bool pendingDestroy_ = false;
     mutable const TypeInfo* type_ = nullptr;

@@ -26,7 +26,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
 }
 
 void ParticleSystem::OnCreate() {
-    rng_.seed(static_cast<unsigned>(GetInstanceID()));
+    rng_.seed(static_cast<unsigned>(CreationOrder()));
     if (playOnAwake) Play();
 }
 

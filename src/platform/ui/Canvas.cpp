@@ -15,7 +15,7 @@ void Canvas::OnEnable() {
     // Kept in creation order, which is the scene files' order, so canvases that tie on sorting
     // order draw as they are authored.
     auto at = std::upper_bound(list.begin(), list.end(), this,
-                               [](const Canvas* a, const Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+                               [](const Canvas* a, const Canvas* b) { return a->CreationOrder() < b->CreationOrder(); });
     list.insert(at, this);
 }
 
