@@ -11,7 +11,7 @@ namespace {
 constexpr double kEpsilon = 1e-6;  // accumulated frame times must not miss a due frame
 
 // The owner of a routine or call, or null once it has been destroyed or is about to be. Owners
-// are behaviours and identifiers are never reused (a slot is, under a new one), so a live
+// are behaviours and identifiers are never reused (a registry slot is, under a new one), so a live
 // object of this one is the owner.
 NodeBehaviour* LiveOwner(ObjectId owner) {
     auto* b = static_cast<NodeBehaviour*>(Object::FindLive(owner));
