@@ -198,6 +198,24 @@ TEST_F(RoutineTest, DelayedCallsRunByNameWhenDue) {
     Tick(30);  // belongs to the node: gone with it, and nothing crashes
 }
 
+// What shows meanwhile may stop its own routine or destroy its owner: the routine ends after it.
+TEST_F(RoutineTest, AnAnimationMayStopItsOwnRoutine) {
+    RoutineHandle self;
+    int frames = 0;
+    auto r = [&]() -> TimedRoutine {
+        const Animation stopAtTheThird = [&](float) {
+            if (++frames == 3) self.Stop();
+        };
+        co_await Animate{10.0f, &stopAtTheThird};
+        steps.push_back("resumed");
+    };
+    self = host->StartRoutine(r());
+    Tick(5);
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_TRUE(steps.empty());
+}
+
 // A behaviour with no per-frame steps of its own.
 class Quiet : public NodeBehaviour {};
 

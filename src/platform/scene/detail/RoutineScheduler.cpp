@@ -94,6 +94,13 @@ void RoutineScheduler::Resume(Running& r) {
     if (r.h.done()) r.stopped = true;
 }
 
+void RoutineScheduler::ShowMeanwhile(Running& r) {
+    // What shows is the routine's own step: one that stops its routine ends it once it is over.
+    r.resuming = true;
+    r.h.promise().ShowMeanwhile();
+    r.resuming = false;
+}
+
 void RoutineScheduler::Place(long id, const Running& r) {
     const auto& promise = r.h.promise();
     using Wait = TimedRoutine::promise_type::Wait;
@@ -196,7 +203,7 @@ void RoutineScheduler::RunDueRoutines() {
             continue;
         }
         if (r.h.promise().Ready()) Resume(r);
-        else r.h.promise().ShowMeanwhile();
+        else ShowMeanwhile(r);
         if (r.stopped) Finish(id);
         else Place(id, r);
     }

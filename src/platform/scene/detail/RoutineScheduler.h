@@ -92,6 +92,7 @@ private:
     };
 
     void Resume(Running& r);
+    void ShowMeanwhile(Running& r);
     // Files a suspended routine under what it waits for.
     void Place(long id, const Running& r);
     void Finish(long id);
