@@ -1,3 +1,5 @@
+#include <array>
+
 #include "EngineFixture.h"
 #include "TestBehaviours.h"
 
@@ -214,6 +216,22 @@ TEST_F(RoutineTest, AnAnimationMayStopItsOwnRoutine) {
     EXPECT_EQ(frames, 3);
     EXPECT_FALSE(self.IsRunning());
     EXPECT_TRUE(steps.empty());
+}
+
+// A condition may hold what it reads by value, more than a function keeps in place.
+TEST_F(RoutineTest, AConditionMayHoldWhatItReads) {
+    bool go = false;
+    auto r = [&]() -> TimedRoutine {
+        std::array<int, 32> numbers{};
+        numbers[31] = 7;
+        co_await Until{[&go, numbers] { return go && numbers[31] == 7; }};
+        steps.push_back("resumed");
+    };
+    host->StartRoutine(r());
+    Tick(2);
+    go = true;
+    Tick();
+    EXPECT_EQ(steps, (std::vector<std::string>{"resumed"}));
 }
 
 // A behaviour with no per-frame steps of its own.

@@ -33,12 +33,11 @@ coro::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) 
     suspendedFrame = Time::FrameCount();
     return {};
 }
-coro::suspend_always TimedRoutine::promise_type::await_transform(Until u) {
+void TimedRoutine::promise_type::WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown) {
     wait = Wait::Until;
-    until = std::move(u.condition);
-    meanwhile = u.meanwhile;
+    until = std::move(condition);
+    meanwhile = meanwhileShown;
     suspendedFrame = Time::FrameCount();
-    return {};
 }
 
 TimedRoutine::promise_type::Suspension TimedRoutine::promise_type::await_transform(Animate a) {

@@ -5,7 +5,7 @@
 //     co_await NextFrame{};          // resume on the next frame
 //     co_await Seconds{0.4f};        // game seconds (scaled by Time::TimeScale)
 //     co_await RealSeconds{1};       // real seconds
-//     co_await Until{[&]{ return done; }};
+//     co_await Until{[&]{ return done; }};  // captures references and plain values only
 //     const Animation fill = [&](float t) { bar->fillAmount = t / 0.5f; };
 //     co_await Animate{0.5f, &fill};
 //
@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 #include "platform/base/Coroutine.h"
 
@@ -32,10 +33,19 @@ struct RealSeconds {
 // What shows while a condition is waited for, set on each frame that runs before it holds (a
 // run that skips settled frames does not wait for it). A named local of the routine, as below.
 using Meanwhile = std::function<void()>;
+// The condition is kept by value, so it must capture only references, pointers and plain
+// values: GCC 12 destroys an awaited value twice, which frees anything it owns twice.
+template <class Condition>
 struct Until {
-    std::function<bool()> condition;
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "a condition waited for may capture only references, pointers and plain values");
+    Condition condition;
     const Meanwhile* meanwhile = nullptr;
 };
+template <class Condition>
+Until(Condition) -> Until<Condition>;
+template <class Condition>
+Until(Condition, const Meanwhile*) -> Until<Condition>;
 // An animation of what only shows: calls `frame` with the game seconds since the wait began, at
 // once with 0, then once a frame with this frame's time added (as a loop that adds
 // Time::DeltaTime() each frame counts), until the time reaches `seconds`; the routine then
@@ -43,7 +53,7 @@ struct Until {
 // settled frames (Engine::SetSkipSettledFrames) calls `frame` only on the frames it runs, with
 // the time it would have had, and still resumes the routine on the frame the time runs out.
 // `frame` is a named local of the routine, so it outlives the wait; the awaited value holds
-// only its address (the compiler copies awaited values bit for bit).
+// only its address, as an awaited value must own nothing (see Until).
 using Animation = std::function<void(float elapsed)>;
 struct Animate {
     float seconds;
@@ -79,7 +89,13 @@ public:
         coro::suspend_always await_transform(NextFrame);
         coro::suspend_always await_transform(Seconds s);
         coro::suspend_always await_transform(RealSeconds s);
-        coro::suspend_always await_transform(Until u);
+        template <class Condition>
+        coro::suspend_always await_transform(const Until<Condition>& u) {
+            // A copy of its own: the awaited value goes when the wait is over.
+            WaitUntil(u.condition, u.meanwhile);
+            return {};
+        }
+        void WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown);
         Suspension await_transform(Animate a);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;
