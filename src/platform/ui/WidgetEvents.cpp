@@ -40,7 +40,7 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
     if (std::fabs(along) < 1e-12f) return false;
     distance = glm::dot(origin - ray.origin, normal) / along;
     if (distance < 0) return false;
-    Vec4 p = box.toLocal * Vec4(ray.GetPoint(distance), 1.0f);
+    Vec4 p = box.ToLocal() * Vec4(ray.GetPoint(distance), 1.0f);
     local = Vec2(p.x, p.y);
     return true;
 }
@@ -48,7 +48,7 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
 SceneNode* HitInScreen(const CanvasLayout& c, Vec2 screen) {
     for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
         if (!CatchesPointer(*b->node)) continue;
-        Vec4 p = b->toLocal * Vec4(screen, 0.0f, 1.0f);
+        Vec4 p = b->ToLocal() * Vec4(screen, 0.0f, 1.0f);
         if (b->Contains({p.x, p.y})) return b->node;
     }
     return nullptr;

@@ -27,8 +27,13 @@ void SetWorldPlacement(SceneNode& node, const Vec3& position, const Quat& rotati
     node.SetLocalScale(s);
 }
 
-void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size, float unit, bool portrait,
-                    CanvasLayout& out) {
+// A box's transform to world: the canvas's, then the node's relative to it, in canvas units.
+Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
+    return glm::scale(canvasWorld * inCanvas, Vec3(unit, unit, unit));
+}
+
+void LayOutChildren(SceneNode& node, const Mat4& canvasWorld, const Mat4& nodeInCanvas, Vec2 min, Vec2 size,
+                    float unit, bool portrait, CanvasLayout& out) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         SceneNode& child = *node.Child(i);
         if (!child.ActiveSelf()) continue;
@@ -48,11 +53,10 @@ void LayOutChildren(SceneNode& node, const Mat4& nodeWorld, Vec2 min, Vec2 size,
         input.position = child.LocalPosition();
         input.rotation = child.LocalRotation();
         input.scale = child.LocalScale();
+        input.inCanvas = nodeInCanvas * child.LocalMatrix();
         out.inputs.push_back(input);
-        Mat4 childWorld = nodeWorld * child.LocalMatrix();
-        Mat4 toWorld = glm::scale(childWorld, Vec3(unit, unit, unit));
-        out.boxes.push_back({&child, childMin, childSize, toWorld, glm::inverse(toWorld)});
-        LayOutChildren(child, childWorld, childMin, childSize, unit, portrait, out);
+        out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
+        LayOutChildren(child, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
     }
 }
 
@@ -111,20 +115,27 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     }
     Vec2 min = -size * 0.5f;
     Mat4 world = node.LocalToWorld();
-    Mat4 toWorld = glm::scale(world, Vec3(unit, unit, unit));
+    Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait) {
-        const WidgetBox& root = layout.boxes.front();
+        WidgetBox& root = layout.boxes.front();
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
-        if (root.rectMin == min && root.rectSize == size && root.toWorld == toWorld && SameInputs(layout, mayHaveMoved)) {
+        if (root.rectMin == min && root.rectSize == size && SameInputs(layout, mayHaveMoved)) {
             layout.placeStamp = node.PlaceStamp();
-            return false;
+            if (root.toWorld == toWorld) return false;
+            // Moved whole: each box keeps its place in the canvas.
+            root = {&node, min, size, toWorld};
+            for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+                WidgetBox& box = layout.boxes[i + 1];
+                box = {box.node, box.rectMin, box.rectSize, BoxToWorld(world, layout.inputs[i].inCanvas, unit)};
+            }
+            return true;
         }
     }
     layout.boxes.clear();
     layout.inputs.clear();
-    layout.boxes.push_back({&node, min, size, toWorld, glm::inverse(toWorld)});
-    LayOutChildren(node, world, min, size, unit, layout.portrait, layout);
+    layout.boxes.push_back({&node, min, size, toWorld});
+    LayOutChildren(node, world, Mat4(1.0f), min, size, unit, layout.portrait, layout);
     layout.shapeStamp = node.ShapeStamp();
     layout.placeStamp = node.PlaceStamp();
     return true;
@@ -135,6 +146,14 @@ bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {
     return a.canvas->sortingOrder < b.canvas->sortingOrder;
 }
 }  // namespace
+
+const Mat4& WidgetBox::ToLocal() const {
+    if (!inverted_) {
+        toLocal_ = glm::inverse(toWorld);
+        inverted_ = true;
+    }
+    return toLocal_;
+}
 
 bool WidgetBox::Contains(Vec2 p) const {
     return p.x >= rectMin.x && p.y >= rectMin.y && p.x <= rectMin.x + rectSize.x && p.y <= rectMin.y + rectSize.y;

@@ -27,8 +27,12 @@ struct WidgetBox {
     Vec2 rectMin{0, 0};  // lower-left corner relative to the node's origin, in canvas units
     Vec2 rectSize{0, 0};
     Mat4 toWorld{1.0f};  // canvas units around the node's origin to world (pixels for screen canvases)
-    Mat4 toLocal{1.0f};  // its inverse
+    // Its inverse, worked out when first asked for: most boxes are drawn and never hit-tested.
+    const Mat4& ToLocal() const;
     bool Contains(Vec2 local) const;
+
+    mutable Mat4 toLocal_{1.0f};
+    mutable bool inverted_ = false;
 };
 
 // What a box was laid out from: a canvas whose boxes all read the same as last time, under a
@@ -40,6 +44,7 @@ struct WidgetInput {
     Vec3 scale{1, 1, 1};
     const RectTransform* rect = nullptr;
     RectTransform::Placement placement{};
+    Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
 };
 
 struct CanvasLayout {
@@ -53,7 +58,8 @@ struct CanvasLayout {
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
     // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
-    // stamps of the canvas's subtree then.
+    // stamps of the canvas's subtree then. A canvas moved whole (a card) keeps its boxes' places
+    // relative to it and only moves them.
     std::vector<WidgetInput> inputs;
     std::uint64_t shapeStamp = 0;
     std::uint64_t placeStamp = 0;
