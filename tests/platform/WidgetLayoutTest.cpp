@@ -147,6 +147,38 @@ TEST_F(WidgetLayoutTest, AKeptLayoutFollowsEveryChangeItComesFrom) {
     }
 }
 
+// Where only transforms changed (a card's canvas in flight, a shaking child) the boxes are moved
+// rather than laid out again, and end with the very matrices a full layout gives.
+TEST_F(WidgetLayoutTest, MovedBoxesMatchAFullLayoutBitForBit) {
+    Canvas* canvas = MakeCanvas("Card face");
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->worldSize = {200, 100};
+    canvas->pixelsPerUnit = 100;
+    auto* frame = MakeRect(canvas->Node(), "frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {150, 80});
+    MakeRect(frame->Node(), "badge", {1, 1}, {1, 1}, {1, 1}, {-4, -4}, {20, 20});
+    SceneNode* spare = World::Get().CreateNode("spare", canvas->Node());
+    WidgetLayout::Update();
+    auto boxes = [] {
+        std::vector<Mat4> m;
+        for (const WidgetBox& b : WidgetLayout::Canvases().front().boxes) m.push_back(b.toWorld);
+        return m;
+    };
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "the canvas moved whole" : "a child turned inside it");
+        if (step == 0) canvas->Node()->SetPosition({3.25f, -1.5f, 7});
+        else frame->Node()->SetLocalEulerAngles({0, 0, 12.5f});
+        canvas->Node()->SetLocalEulerAngles({5, 33, 0});
+        WidgetLayout::Update();
+        const std::vector<Mat4> moved = boxes();
+        // A change of the canvas's shape lays everything out again.
+        spare->SetActive(false);
+        WidgetLayout::Update();
+        spare->SetActive(true);
+        WidgetLayout::Update();
+        EXPECT_EQ(boxes(), moved);
+    }
+}
+
 TEST_F(WidgetLayoutTest, WorldCanvasSitsAtItsNodeInSceneUnits) {
     Canvas* canvas = MakeCanvas("Card face");
     canvas->renderMode = Canvas::RenderMode::WorldSpace;

@@ -32,13 +32,14 @@ Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
     return glm::scale(canvasWorld * inCanvas, Vec3(unit, unit, unit));
 }
 
-void LayOutChildren(SceneNode& node, const Mat4& canvasWorld, const Mat4& nodeInCanvas, Vec2 min, Vec2 size,
-                    float unit, bool portrait, CanvasLayout& out) {
+void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorld, const Mat4& nodeInCanvas,
+                    Vec2 min, Vec2 size, float unit, bool portrait, CanvasLayout& out) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         SceneNode& child = *node.Child(i);
         if (!child.ActiveSelf()) continue;
         Vec2 childMin = min, childSize = size;
         WidgetInput input;
+        input.parent = nodeBox;
         if (auto* rt = child.GetComponent<RectTransform>()) {
             const RectTransform::Placement p = rt->For(portrait);
             input.rect = rt;
@@ -55,24 +56,39 @@ void LayOutChildren(SceneNode& node, const Mat4& canvasWorld, const Mat4& nodeIn
         input.scale = child.LocalScale();
         input.inCanvas = nodeInCanvas * child.LocalMatrix();
         out.inputs.push_back(input);
+        const std::size_t childBox = out.boxes.size();
         out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
-        LayOutChildren(child, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
+        LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
     }
 }
 
-// Whether every box after the canvas's own reads as it did when laid out (the nodes are those
-// of then: the canvas's subtree has kept its shape since). Their transforms are read only when
-// one below the canvas may have moved.
-bool SameInputs(const CanvasLayout& layout, bool mayHaveMoved) {
-    for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
-        const WidgetInput& in = layout.inputs[i];
-        const SceneNode& node = *layout.boxes[i + 1].node;
-        if (mayHaveMoved && (node.LocalPosition() != in.position || node.LocalRotation() != in.rotation ||
-                             node.LocalScale() != in.scale))
-            return false;
+// Whether every box after the canvas's own has the rect it was laid out with (the nodes are
+// those of then: the canvas's subtree has kept its shape since).
+bool SameRects(const CanvasLayout& layout) {
+    for (const WidgetInput& in : layout.inputs)
         if (in.rect && !(in.rect->For(layout.portrait) == in.placement)) return false;
-    }
     return true;
+}
+
+bool Moved(const WidgetInput& in, const SceneNode& node) {
+    return node.LocalPosition() != in.position || node.LocalRotation() != in.rotation || node.LocalScale() != in.scale;
+}
+
+// Puts the boxes where their nodes now are, with the products a full layout makes; their rects
+// stay. `nodesMoved`: some node below the canvas moved, not only the canvas.
+void MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool nodesMoved) {
+    for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
+        WidgetInput& in = layout.inputs[i];
+        WidgetBox& box = layout.boxes[i + 1];
+        if (nodesMoved) {
+            const SceneNode& node = *box.node;
+            in.position = node.LocalPosition();
+            in.rotation = node.LocalRotation();
+            in.scale = node.LocalScale();
+            in.inCanvas = (in.parent == 0 ? Mat4(1.0f) : layout.inputs[in.parent - 1].inCanvas) * node.LocalMatrix();
+        }
+        box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit)};
+    }
 }
 
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
@@ -117,25 +133,24 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     Mat4 world = node.LocalToWorld();
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
-    if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait) {
-        WidgetBox& root = layout.boxes.front();
+    if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait && layout.unit == unit &&
+        layout.boxes.front().rectMin == min && layout.boxes.front().rectSize == size && SameRects(layout)) {
+        // Transforms are read only when one below the canvas may have moved.
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
-        if (root.rectMin == min && root.rectSize == size && SameInputs(layout, mayHaveMoved)) {
-            layout.placeStamp = node.PlaceStamp();
-            if (root.toWorld == toWorld) return false;
-            // Moved whole: each box keeps its place in the canvas.
-            root = {&node, min, size, toWorld};
-            for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
-                WidgetBox& box = layout.boxes[i + 1];
-                box = {box.node, box.rectMin, box.rectSize, BoxToWorld(world, layout.inputs[i].inCanvas, unit)};
-            }
-            return true;
-        }
+        layout.placeStamp = node.PlaceStamp();
+        bool nodesMoved = false;
+        for (std::size_t i = 0; mayHaveMoved && !nodesMoved && i < layout.inputs.size(); ++i)
+            nodesMoved = Moved(layout.inputs[i], *layout.boxes[i + 1].node);
+        if (!nodesMoved && layout.boxes.front().toWorld == toWorld) return false;
+        layout.boxes.front() = {&node, min, size, toWorld};
+        MoveBoxes(layout, world, unit, nodesMoved);
+        return true;
     }
     layout.boxes.clear();
     layout.inputs.clear();
     layout.boxes.push_back({&node, min, size, toWorld});
-    LayOutChildren(node, world, Mat4(1.0f), min, size, unit, layout.portrait, layout);
+    LayOutChildren(node, 0, world, Mat4(1.0f), min, size, unit, layout.portrait, layout);
+    layout.unit = unit;
     layout.shapeStamp = node.ShapeStamp();
     layout.placeStamp = node.PlaceStamp();
     return true;

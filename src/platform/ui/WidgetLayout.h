@@ -45,6 +45,7 @@ struct WidgetInput {
     const RectTransform* rect = nullptr;
     RectTransform::Placement placement{};
     Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
+    std::size_t parent = 0;  // the box of the node's parent ([0]: the canvas)
 };
 
 struct CanvasLayout {
@@ -58,11 +59,12 @@ struct CanvasLayout {
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
     // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
-    // stamps of the canvas's subtree then. A canvas moved whole (a card) keeps its boxes' places
-    // relative to it and only moves them.
+    // stamps of the canvas's subtree then. Where only transforms changed (a card in flight, a
+    // shaking bar) the boxes keep their rects and are only moved.
     std::vector<WidgetInput> inputs;
     std::uint64_t shapeStamp = 0;
     std::uint64_t placeStamp = 0;
+    float unit = 1;  // scene units per canvas unit (world canvases)
 };
 
 class WidgetLayout {
