@@ -75,19 +75,20 @@ bool Moved(const WidgetInput& in, const SceneNode& node) {
 }
 
 // Puts the boxes where their nodes now are, with the products a full layout makes; their rects
-// stay. `nodesMoved`: some node below the canvas moved, not only the canvas.
-void MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool nodesMoved) {
+// stay. `canvasMoved`: the canvas's own place changed; `nodesMoved`: a node below it may have.
+void MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool canvasMoved, bool nodesMoved) {
     for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
         WidgetInput& in = layout.inputs[i];
         WidgetBox& box = layout.boxes[i + 1];
-        if (nodesMoved) {
-            const SceneNode& node = *box.node;
+        const SceneNode& node = *box.node;
+        in.moved = nodesMoved && ((in.parent != 0 && layout.inputs[in.parent - 1].moved) || Moved(in, node));
+        if (in.moved) {
             in.position = node.LocalPosition();
             in.rotation = node.LocalRotation();
             in.scale = node.LocalScale();
             in.inCanvas = (in.parent == 0 ? Mat4(1.0f) : layout.inputs[in.parent - 1].inCanvas) * node.LocalMatrix();
         }
-        box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit)};
+        if (in.moved || canvasMoved) box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit)};
     }
 }
 
@@ -141,9 +142,10 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
         bool nodesMoved = false;
         for (std::size_t i = 0; mayHaveMoved && !nodesMoved && i < layout.inputs.size(); ++i)
             nodesMoved = Moved(layout.inputs[i], *layout.boxes[i + 1].node);
-        if (!nodesMoved && layout.boxes.front().toWorld == toWorld) return false;
-        layout.boxes.front() = {&node, min, size, toWorld};
-        MoveBoxes(layout, world, unit, nodesMoved);
+        const bool canvasMoved = layout.boxes.front().toWorld != toWorld;
+        if (!nodesMoved && !canvasMoved) return false;
+        if (canvasMoved) layout.boxes.front() = {&node, min, size, toWorld};
+        MoveBoxes(layout, world, unit, canvasMoved, nodesMoved);
         return true;
     }
     layout.boxes.clear();
