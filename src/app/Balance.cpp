@@ -1,7 +1,10 @@
 #include "app/Balance.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -95,6 +98,55 @@ FightOutcome FromJson(const nlohmann::json& j) {
     _exit(code);  // none of the parent's exit steps: its buffers and globals are its own
 }
 
+}  // namespace
+
+bool GatherOutcomes(const std::vector<int>& reads, EnemyBalance& result) {
+    std::vector<pollfd> open;
+    for (int fd : reads) open.push_back({fd, POLLIN, 0});
+    std::vector<std::string> pending(open.size());
+    bool ok = true;
+    auto take = [&](std::string& text, bool ended) {
+        std::size_t from = 0;
+        for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+            try {
+                result.Add(FromJson(nlohmann::json::parse(text.substr(from, end - from))));
+            } catch (const nlohmann::json::exception&) {
+                ok = false;
+            }
+        }
+        text.erase(0, from);
+        if (ended && !text.empty()) ok = false;  // a worker that stopped in the middle of a line
+    };
+    for (std::size_t left = open.size(); left > 0;) {
+        if (poll(open.data(), open.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i].fd < 0 || !(open[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char chunk[1 << 16];
+            const ssize_t n = read(open[i].fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n > 0) {
+                pending[i].append(chunk, static_cast<std::size_t>(n));
+                take(pending[i], false);
+                continue;
+            }
+            take(pending[i], true);
+            if (n < 0) ok = false;
+            close(open[i].fd);
+            open[i].fd = -1;  // poll leaves it out from now on
+            --left;
+        }
+    }
+    for (auto& o : open)
+        if (o.fd >= 0) close(o.fd);
+    return ok;
+}
+
+namespace {
+
 // Plays the fights against one enemy on `workers` processes and gathers their outcomes.
 bool PlayAgainst(const Enemy& enemy, std::uint32_t firstSeed, long fights, int workers, EnemyBalance& result) {
     result.name = enemy.name;
@@ -127,21 +179,7 @@ bool PlayAgainst(const Enemy& enemy, std::uint32_t firstSeed, long fights, int w
         pids.push_back(pid);
         reads.push_back(p[0]);
     }
-    for (int fd : reads) {
-        FILE* in = fdopen(fd, "r");
-        char* line = nullptr;
-        std::size_t size = 0;
-        while (in && getline(&line, &size, in) > 0) {
-            try {
-                result.Add(FromJson(nlohmann::json::parse(line)));
-            } catch (const nlohmann::json::exception&) {
-                ok = false;
-            }
-        }
-        std::free(line);
-        if (in) std::fclose(in);
-        else close(fd);
-    }
+    ok = GatherOutcomes(reads, result) && ok;
     for (pid_t pid : pids) {
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;

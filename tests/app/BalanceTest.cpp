@@ -1,8 +1,13 @@
 // The balance report: fights played from a clean start, spread over worker processes, and the
 // table or JSON made of their outcomes.
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
 
 #include "EngineFixture.h"
+#include "app/Balance.h"
 #include "app/Game.h"
 #include "app/HeadlessFight.h"
 #include "fight/AiPatternsModel.h"
@@ -91,6 +96,29 @@ TEST_F(BalanceTest, SkippingSettledFramesPlaysTheSameFightFrameForFrame) {
             EXPECT_EQ(skipping.outcome.played, every.outcome.played);
         }
     }
+}
+
+// Outcomes are read from every worker's pipe as they come: here the second worker writes far
+// more than a pipe holds before the first writes at all, which a reader taking the pipes one
+// after another would wait on for ever.
+TEST_F(BalanceTest, OutcomesAreGatheredFromEveryPipeAtOnce) {
+    int first[2], second[2];
+    ASSERT_EQ(pipe(first), 0);
+    ASSERT_EQ(pipe(second), 0);
+    const std::string line =
+        R"({"finished":true,"won":true,"turns":3,"life":10,"enemyLife":0,"frames":500,"played":{"Dagger":2}})"
+        "\n";
+    std::thread workers([&] {
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(write(second[1], line.data(), line.size()), ssize_t(line.size()));
+        close(second[1]);
+        ASSERT_EQ(write(first[1], line.data(), line.size()), ssize_t(line.size()));
+        close(first[1]);
+    });
+    EnemyBalance result;
+    EXPECT_TRUE(GatherOutcomes({first[0], second[0]}, result));
+    workers.join();
+    EXPECT_EQ(result.fights, 2001);
+    EXPECT_EQ(result.played["Dagger"], 4002);
 }
 
 TEST_F(BalanceTest, WorkersReportEachFightOnceInJson) {
