@@ -75,13 +75,16 @@ bool Moved(const WidgetInput& in, const SceneNode& node) {
 }
 
 // Puts the boxes where their nodes now are, with the products a full layout makes; their rects
-// stay. `canvasMoved`: the canvas's own place changed; `nodesMoved`: a node below it may have.
-void MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool canvasMoved, bool nodesMoved) {
+// stay. `canvasMoved`: the canvas's own place changed; `mayHaveMoved`: a node below it may have.
+// Returns whether a node below the canvas had moved.
+bool MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool canvasMoved, bool mayHaveMoved) {
+    bool anyMoved = false;
     for (std::size_t i = 0; i < layout.inputs.size(); ++i) {
         WidgetInput& in = layout.inputs[i];
         WidgetBox& box = layout.boxes[i + 1];
         const SceneNode& node = *box.node;
-        in.moved = nodesMoved && ((in.parent != 0 && layout.inputs[in.parent - 1].moved) || Moved(in, node));
+        in.moved = mayHaveMoved && ((in.parent != 0 && layout.inputs[in.parent - 1].moved) || Moved(in, node));
+        anyMoved = anyMoved || in.moved;
         if (in.moved) {
             in.position = node.LocalPosition();
             in.rotation = node.LocalRotation();
@@ -90,6 +93,7 @@ void MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool c
         }
         if (in.moved || canvasMoved) box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit)};
     }
+    return anyMoved;
 }
 
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
@@ -139,14 +143,10 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
         // Transforms are read only when one below the canvas may have moved.
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
         layout.placeStamp = node.PlaceStamp();
-        bool nodesMoved = false;
-        for (std::size_t i = 0; mayHaveMoved && !nodesMoved && i < layout.inputs.size(); ++i)
-            nodesMoved = Moved(layout.inputs[i], *layout.boxes[i + 1].node);
         const bool canvasMoved = layout.boxes.front().toWorld != toWorld;
-        if (!nodesMoved && !canvasMoved) return false;
+        if (!mayHaveMoved && !canvasMoved) return false;
         if (canvasMoved) layout.boxes.front() = {&node, min, size, toWorld};
-        MoveBoxes(layout, world, unit, canvasMoved, nodesMoved);
-        return true;
+        return MoveBoxes(layout, world, unit, canvasMoved, mayHaveMoved) || canvasMoved;
     }
     layout.boxes.clear();
     layout.inputs.clear();

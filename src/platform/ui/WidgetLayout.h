@@ -46,7 +46,7 @@ struct WidgetInput {
     RectTransform::Placement placement{};
     Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
     std::size_t parent = 0;  // the box of the node's parent ([0]: the canvas)
-    bool moved = false;      // in the last move of the boxes, it or a node above it moved
+    bool moved = false;      // in the last move of the boxes, it or a node above it had moved
 };
 
 struct CanvasLayout {
