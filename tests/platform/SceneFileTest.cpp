@@ -37,7 +37,9 @@ public:
     std::optional<Vec3> target;
     Profile* profile = nullptr;
     Handle<SceneNode> other;
+    std::vector<Handle<SceneNode>> others;
     Handle<Recorder> recorder;
+    Step step;
     CallbackList<> onDone;
     static void Describe(TypeBuilder<Holder>& t) {
         t.Field("flag", &Holder::flag)
@@ -47,7 +49,9 @@ public:
             .Field("target", &Holder::target)
             .Field("profile", &Holder::profile)
             .Field("other", &Holder::other)
+            .Field("others", &Holder::others)
             .Field("recorder", &Holder::recorder)
+            .Field("step", &Holder::step)
             .Field("onDone", &Holder::onDone);
     }
 };
@@ -70,16 +74,24 @@ protected:
     TempAssets assets;
 };
 
+// The second load of a file copies what the first built: both must read as the file says, each
+// referring to its own nodes.
 TEST_F(SceneFileTest, AuthoredValuesGoOverDefaultsAndReferencesResolve) {
     assets.Write("data/boss.json", R"({"type": "Profile", "life": 80, "mood": "Angry",
         "steps": [{"amount": 3, "label": "hit"}, {"amount": -2}]})");
     assets.Write("scenes/S.json", R"({"nodes": [
       {"name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2, "children": [
-         {"name": "B", "id": "b", "tag": "HSpliter", "components": [{"type": "Recorder", "id": "rec", "count": 4}]}]},
+         {"name": "B", "id": "b", "tag": "HSpliter", "components": [{"type": "Recorder", "id": "rec", "count": 4}]},
+         {"name": "Off", "active": false, "components": [{"type": "Recorder", "label": "off"}]},
+         {"name": "Idle", "components": [{"type": "Recorder", "label": "idle", "enabled": false}]}]},
       {"name": "H", "components": [{"type": "Holder", "flag": true, "offset": [0, 5, 0], "tint": "#ff000080",
-         "target": [1, 1, 1], "profile": "data/boss.json", "other": "A/B", "recorder": "#b",
+         "target": [1, 1, 1], "profile": "data/boss.json", "other": "A/B", "others": ["A", "A/B"], "recorder": "#b",
+         "step": {"amount": 2, "label": "x"},
          "onDone": [{"target": "#b", "call": "Add", "arg": 7}, {"target": "A/B", "call": "SetActive", "arg": false}]}]}
     ]})");
+    for (int load = 1; load <= 2; ++load) {
+    SCOPED_TRACE("load " + std::to_string(load));
+    Journal().clear();
     EXPECT_TRUE(Load("S").empty());
     auto* h = World::Get().FindObjectOfType<Holder>();
     ASSERT_NE(h, nullptr);
@@ -98,9 +110,20 @@ TEST_F(SceneFileTest, AuthoredValuesGoOverDefaultsAndReferencesResolve) {
     EXPECT_EQ(h->recorder->count, 4);
     EXPECT_EQ(b->Tag(), "HSpliter");
     EXPECT_NEAR(b->Position().x, 1, 1e-5);
+    ASSERT_EQ(h->others.size(), 2u);
+    EXPECT_EQ(h->others[0].Get(), World::Get().FindNode("A"));
+    EXPECT_EQ(h->others[1].Get(), b);
+    EXPECT_EQ(h->step.amount, 2);
+    EXPECT_EQ(h->step.label, "x");
+    // The inactive node's behaviour waits; the disabled one is created, not enabled. (The
+    // second load first destroys the first's.)
+    std::vector<std::string> made = Journal();
+    std::erase_if(made, [](const std::string& step) { return step.ends_with(":destroy"); });
+    EXPECT_EQ(made, (std::vector<std::string>{"r:create", "r:enable", "idle:create"}));
     h->onDone.Invoke();
     EXPECT_EQ(h->recorder->count, 11);
     EXPECT_FALSE(b->ActiveSelf());
+    }
 }
 
 TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
@@ -117,6 +140,33 @@ TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
     EXPECT_EQ(a->GetComponent<Holder>()->other.Get(), a->Find("Face"));
     EXPECT_EQ(b->GetComponent<Holder>()->other.Get(), b->Find("Face"));
     EXPECT_TRUE(a->Find("Face")->GetComponent<Recorder>()->HasCreated());
+    EXPECT_EQ(b->Find("Face")->GetComponent<Recorder>()->label, "face");
+}
+
+// Each use of a file says what is wrong with it, as reading it each time did; a changed file is
+// read again.
+TEST_F(SceneFileTest, EachLoadOfABrokenFileReportsItsErrorsAndAChangedFileIsReadAgain) {
+    assets.Write("scenes/S.json", R"({"nodes": [{"name": "A", "components": [{"type": "Recorder", "count": 1, "pace": 2}]}]})");
+    assets.Write("resources/T/T.json", R"({"type": "NodeTemplate", "node": {"name": "T", "colour": 1}})");
+    auto templates = Resources::LoadAll<NodeTemplate>("T");
+    ASSERT_EQ(templates.size(), 1u);
+    for (int use = 1; use <= 2; ++use) {
+        SCOPED_TRACE("use " + std::to_string(use));
+        std::vector<std::string> got;
+        for (const LoadError& e : Load("S")) got.push_back(e.ToString());
+        EXPECT_EQ(got, (std::vector<std::string>{"scenes/S.json: /nodes/0/components/0/pace: type Recorder has no field \"pace\""}));
+        std::vector<LoadError> errors;
+        EXPECT_NE(BuildTemplate(*templates[0], nullptr, &errors), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].place, "/colour");
+    }
+    EXPECT_EQ(World::Get().FindObjectOfType<Recorder>()->count, 1);
+    // A file's time stamp has a fine grain, but not all file systems: make sure it moves.
+    std::filesystem::last_write_time(assets.Root() / "scenes/S.json",
+                                     std::filesystem::last_write_time(assets.Root() / "scenes/S.json") - std::chrono::seconds(5));
+    assets.Write("scenes/S.json", R"({"nodes": [{"name": "A", "components": [{"type": "Recorder", "count": 2}]}]})");
+    EXPECT_TRUE(Load("S").empty());
+    EXPECT_EQ(World::Get().FindObjectOfType<Recorder>()->count, 2);
 }
 
 TEST_F(SceneFileTest, EveryBrokenFileIsReportedWithFilePlaceAndReason) {

@@ -8,6 +8,7 @@
 
 #include "platform/base/JsonFile.h"
 #include "platform/assets/NodeTemplate.h"
+#include "platform/assets/SceneManager.h"
 
 namespace dm {
 namespace {
@@ -238,6 +239,8 @@ bool Assets::DecodeOnLoad() { return S().decodeOnLoad; }
 
 void Assets::Clear() {
     auto& s = S();
+    // The scenes built from the files go first: their nodes point at the assets.
+    SceneManager::ForgetBuiltScenes();
     s.byPath.clear();
     s.inlineAssets.clear();
     std::lock_guard lock(s.jsonMutex);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/SceneFile.h"
+
 namespace dm {
 
 void NodeTemplate::SetSource(const Json& file, LoadContext& ctx) {
@@ -16,6 +18,15 @@ void NodeTemplate::SetSource(const Json& file, LoadContext& ctx) {
         return;
     }
     node_ = std::make_shared<Json>(*it);
+    built_.reset();
 }
+
+const DormantBuild& NodeTemplate::Built() const {
+    if (!built_) built_ = DormantBuild::OfTemplate(*this);
+    return *built_;
+}
+
+NodeTemplate::NodeTemplate() = default;
+NodeTemplate::~NodeTemplate() = default;
 
 }  // namespace dm

@@ -8,14 +8,21 @@
 
 namespace dm {
 
+class DormantBuild;
+
 class NodeTemplate : public DataAsset {
 public:
+    NodeTemplate();
+    ~NodeTemplate() override;
     void SetSource(const Json& file, LoadContext& ctx);
     // The node entry to build; null when the file had none.
     const Json* Source() const { return node_.get(); }
+    // Its nodes built once, out of the world, for copies to be made from (on first use).
+    const DormantBuild& Built() const;
 
 private:
     std::shared_ptr<Json> node_;
+    mutable std::unique_ptr<DormantBuild> built_;
 };
 
 }  // namespace dm

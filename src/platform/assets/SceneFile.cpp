@@ -4,6 +4,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/NodeTemplate.h"
+#include "platform/base/Log.h"
+#include "platform/scene/NodeCopy.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
@@ -241,15 +243,43 @@ Object* SceneBuilder::FindComponent(const std::string& id) const {
     return it == componentIds_.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<DormantBuild> DormantBuild::OfScene(const std::string& file, const Json& json) {
+    auto built = std::make_unique<DormantBuild>();
+    built->nodes_ = World::Get().BuildDormant(file, [&](Scene& scene) {
+        LoadContext ctx(file, &built->errors_);
+        SceneBuilder builder(ctx);
+        builder.BuildScene(json, scene);
+    });
+    return built;
+}
+
+std::unique_ptr<DormantBuild> DormantBuild::OfTemplate(const NodeTemplate& tmpl) {
+    auto built = std::make_unique<DormantBuild>();
+    built->nodes_ = World::Get().BuildDormant(tmpl.AssetPath(), [&](Scene& scene) {
+        LoadContext ctx(tmpl.AssetPath(), &built->errors_);
+        SceneBuilder builder(ctx, nullptr, tmpl.AssetPath());
+        if (tmpl.Source()) builder.BuildOne(*tmpl.Source(), nullptr, &scene);
+    });
+    return built;
+}
+
+std::vector<SceneNode*> DormantBuild::CopyInto(SceneNode* parent, Scene* scene, std::vector<LoadError>* errors) const {
+    for (const LoadError& e : errors_) {
+        if (used_) Log::Error(e.ToString());
+        if (errors) errors->push_back(e);
+    }
+    used_ = true;
+    return CopyNodes(*nodes_, parent, scene);
+}
+
 SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors) {
     if (!tmpl.Source()) return nullptr;
-    LoadContext ctx(tmpl.AssetPath(), errors);
-    SceneBuilder builder(ctx, nullptr, tmpl.AssetPath());
     World& w = World::Get();
     w.BeginBuild();
-    SceneNode* root = builder.BuildOne(*tmpl.Source(), parent, parent ? parent->GetScene() : &w.ActiveScene());
+    std::vector<SceneNode*> roots =
+        tmpl.Built().CopyInto(parent, parent ? parent->GetScene() : &w.ActiveScene(), errors);
     w.EndBuild();
-    return root;
+    return roots.empty() ? nullptr : roots.front();
 }
 
 }  // namespace dm

@@ -18,10 +18,10 @@
 
 #include "platform/object/LoadContext.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/scene/Scene.h"
 
 namespace dm {
 
-class Scene;
 class SceneNode;
 class NodeTemplate;
 
@@ -69,7 +69,27 @@ private:
     std::vector<std::shared_ptr<const Json>> keepAlive_;
 };
 
-// Builds a template into the world, creating and enabling its behaviours (World::Instantiate).
+// A file's nodes built once, out of the world (World::BuildDormant), with the errors that build
+// reported. Each use copies them (NodeCopy.h) instead of reading the file again.
+class DormantBuild {
+public:
+    // Builds a scene file's nodes, or a template's one node.
+    static std::unique_ptr<DormantBuild> OfScene(const std::string& file, const Json& json);
+    static std::unique_ptr<DormantBuild> OfTemplate(const NodeTemplate& tmpl);
+
+    // Copies the roots under `parent`, or as roots of `scene`, inside a build of the world. The
+    // errors of the file are reported to `errors` and the log on every use, as building the
+    // file each time would.
+    std::vector<SceneNode*> CopyInto(SceneNode* parent, Scene* scene, std::vector<LoadError>* errors) const;
+
+private:
+    std::unique_ptr<Scene> nodes_;
+    std::vector<LoadError> errors_;
+    mutable bool used_ = false;  // the first use's errors were logged by the build itself
+};
+
+// Puts a copy of a template into the world, creating and enabling its behaviours
+// (World::Instantiate).
 SceneNode* BuildTemplate(const NodeTemplate& tmpl, SceneNode* parent, std::vector<LoadError>* errors = nullptr);
 
 }  // namespace dm

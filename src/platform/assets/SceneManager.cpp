@@ -12,7 +12,13 @@
 
 namespace dm {
 namespace {
+// A scene file's nodes built once; loads copy them while the file reads the same.
+struct BuiltScene {
+    std::shared_ptr<const nlohmann::json> source;
+    std::unique_ptr<DormantBuild> built;
+};
 struct State {
+    std::map<std::string, BuiltScene> built;
     std::string requested;
     bool hasRequest = false;
     std::string active;
@@ -25,13 +31,14 @@ State& S() {
     return s;
 }
 
-bool Build(const std::string& name, const nlohmann::json& json, std::vector<LoadError>* errors) {
+bool Build(const std::string& name, const std::shared_ptr<const nlohmann::json>& json,
+           std::vector<LoadError>* errors) {
+    BuiltScene& scene = S().built[name];
+    if (scene.source != json) scene = {json, DormantBuild::OfScene(SceneManager::ScenePath(name), *json)};
     World& w = World::Get();
     w.ReplaceScenes(std::make_unique<Scene>(name));
-    LoadContext ctx(SceneManager::ScenePath(name), errors);
-    SceneBuilder builder(ctx);
     w.BeginBuild();
-    builder.BuildScene(json, w.ActiveScene());
+    scene.built->CopyInto(nullptr, &w.ActiveScene(), errors);
     w.EndBuild();
     S().active = name;
     Log::Info("Scene \"" + name + "\" loaded");
@@ -56,7 +63,7 @@ bool SceneManager::LoadNow(const std::string& name, std::vector<LoadError>* erro
         Log::Error("Scene \"" + name + "\" could not be loaded");
         return false;
     }
-    return Build(name, *json, errors);
+    return Build(name, json, errors);
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -112,7 +119,7 @@ void SceneManager::CompleteAsyncLoads() {
             op->failed_ = true;
             continue;
         }
-        Build(op->scene_, *op->json_, nullptr);
+        Build(op->scene_, op->json_, nullptr);
         op->progress_ = 1.0f;
         op->done_ = true;
         op->completed.Invoke(*op);
@@ -124,8 +131,12 @@ void SceneManager::Reset() {
     for (auto& op : s.running) op->worker_.Wait();
     // How loads complete is a setting of the run, kept as the clock keeps its kind.
     const bool deterministic = s.deterministic;
+    std::map<std::string, BuiltScene> built = std::move(s.built);
     s = State{};
     s.deterministic = deterministic;
+    s.built = std::move(built);
 }
+
+void SceneManager::ForgetBuiltScenes() { S().built.clear(); }
 
 }  // namespace dm

@@ -52,7 +52,9 @@ public:
     static const std::string& ActiveSceneName();
 
     // Builds a scene at once (start-up, tests, validation); false when the file is broken beyond
-    // use. Errors are appended to `errors` when given.
+    // use. Errors are appended to `errors` when given. A scene file is built once, out of the
+    // world; each load, this one or an asynchronous one, copies that build while the file reads
+    // the same.
     static bool LoadNow(const std::string& name, std::vector<LoadError>* errors = nullptr);
     static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
 
@@ -67,7 +69,10 @@ private:
     static void CompleteAsyncLoads();
     // Whether a switch is asked for or a load is under way: a frame has scene work to do.
     static bool Busy();
+    // Keeps the scenes built for loads to copy: they go with the assets (Assets::Clear).
     static void Reset();
+    friend class Assets;
+    static void ForgetBuiltScenes();
 };
 
 }  // namespace dm

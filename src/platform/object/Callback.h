@@ -36,20 +36,29 @@ public:
         if (function) fn_ = function;
     }
 
-    // Any callable, identified by the given target and key (authored callbacks name their
-    // operation this way).
-    static Callback Bound(const Object* target, std::string key, Fn fn) {
+    // An operation on a target looked up when called (authored callbacks): a copy of it may be
+    // pointed at another target of the same type (RetargetedTo).
+    static Callback OnTarget(const Object& target, std::string key, std::function<void(Object&, Args...)> call) {
         Callback c;
-        c.target_ = target ? target->GetInstanceID() : 0;
+        c.target_ = target.GetInstanceID();
         c.key_ = std::move(key);
-        c.fn_ = std::move(fn);
+        c.onTarget_ = std::move(call);
+        c.fn_ = [id = c.target_, call = c.onTarget_](Args... a) {
+            if (Object* o = Object::FindLive(id)) call(*o, std::forward<Args>(a)...);
+        };
         return c;
     }
+    bool Retargetable() const { return static_cast<bool>(onTarget_); }
+    // Only on a Retargetable callback.
+    Callback RetargetedTo(const Object& target) const { return OnTarget(target, key_, onTarget_); }
 
     // A lambda: equal only to copies of itself.
     static Callback Lambda(Fn fn) {
         static std::atomic<long> next{1};
-        return Bound(nullptr, "lambda#" + std::to_string(next++), std::move(fn));
+        Callback c;
+        c.key_ = "lambda#" + std::to_string(next++);
+        c.fn_ = std::move(fn);
+        return c;
     }
 
     void operator()(Args... args) const {
@@ -79,6 +88,7 @@ private:
     ObjectId target_ = 0;
     std::string key_;
     Fn fn_;
+    std::function<void(Object&, Args...)> onTarget_;
 };
 
 template <class... Args>

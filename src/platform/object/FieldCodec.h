@@ -1,6 +1,8 @@
 #pragma once
 // Reading authored values from JSON into fields, one codec per kind of field. Every mismatch is
 // reported through the LoadContext (file, place, reason) and leaves the field as it was.
+// Each codec also copies a field from a built object to its copy (NodeCopy.h), so a copy is
+// what building the same entry again would make.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/object/Callback.h"
@@ -48,13 +51,33 @@ struct FieldCodec;
 template <class T>
 using FieldReader = std::function<bool(T&, const Json&, LoadContext&)>;
 
+// The objects of a copied tree and their copies: a reference to one of them is copied as a
+// reference to its copy, any other as it is.
+class CopyMap {
+public:
+    void Add(const Object& from, Object& to) { copies_[from.GetInstanceID()] = &to; }
+    Object* CopyOf(ObjectId from) const {
+        auto it = copies_.find(from);
+        return it == copies_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<ObjectId, Object*> copies_;
+};
+
+// Copies one authored field from an object of type T to another.
+template <class T>
+using FieldCopier = std::function<void(T& to, const T& from, const CopyMap&)>;
+
 // The one way a type or a record lists its authored fields; `Self` keeps the entries.
 template <class T, class Self>
 class FieldTableBuilder {
 public:
     template <class M>
     Self& Field(const std::string& name, M T::*member) {
-        return Add(name, [member](T& o, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, o.*member, ctx); });
+        return Add(
+            name, [member](T& o, const Json& j, LoadContext& ctx) { return FieldCodec<M>::Read(j, o.*member, ctx); },
+            Copier(member));
     }
 
     // A number that may only be authored within [min, max]; a value outside is an error naming
@@ -71,13 +94,17 @@ public:
             }
             o.*member = v;
             return true;
-        });
+        }, Copier(member));
     }
 
 private:
-    Self& Add(const std::string& name, FieldReader<T> read) {
+    template <class M>
+    static FieldCopier<T> Copier(M T::*member) {
+        return [member](T& to, const T& from, const CopyMap& map) { FieldCodec<M>::Copy(from.*member, to.*member, map); };
+    }
+    Self& Add(const std::string& name, FieldReader<T> read, FieldCopier<T> copy) {
         auto& self = static_cast<Self&>(*this);
-        self.AddField(name, std::move(read));
+        self.AddField(name, std::move(read), std::move(copy));
         return self;
     }
 };
@@ -88,6 +115,7 @@ struct RecordFields {
     struct Entry {
         std::string name;
         FieldReader<T> read;
+        FieldCopier<T> copy;
     };
     static inline std::vector<Entry> fields;
     static inline bool registered = false;
@@ -97,8 +125,8 @@ template <class T>
 class RecordBuilder : public FieldTableBuilder<T, RecordBuilder<T>> {
 private:
     friend class FieldTableBuilder<T, RecordBuilder<T>>;
-    void AddField(const std::string& name, FieldReader<T> read) {
-        RecordFields<T>::fields.push_back({name, std::move(read)});
+    void AddField(const std::string& name, FieldReader<T> read, FieldCopier<T> copy) {
+        RecordFields<T>::fields.push_back({name, std::move(read), std::move(copy)});
     }
 };
 
@@ -189,6 +217,19 @@ struct FieldCodec {
         }
         return true;
     }
+
+    static void Copy(const T& from, T& to, const CopyMap& map) {
+        if constexpr (std::is_same_v<T, CallbackList<>>) {
+            CopyCallbackList(from, to, map);
+        } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Vec2> &&
+                             !std::is_same_v<T, Vec3> && !std::is_same_v<T, Vec4> && !std::is_same_v<T, Quat> &&
+                             !std::is_same_v<T, Rgba>) {
+            // A record: field by field, as reading it applies only its fields.
+            for (auto& f : RecordFields<T>::fields) f.copy(to, from, map);
+        } else {
+            to = from;
+        }
+    }
 };
 
 template <class T>
@@ -199,6 +240,12 @@ struct FieldCodec<std::optional<T>> {
         if (!FieldCodec<T>::Read(j, v, ctx)) return false;
         out = v;
         return true;
+    }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const CopyMap& map) {
+        if (!from) return to.reset();
+        T v{};
+        FieldCodec<T>::Copy(*from, v, map);
+        to = std::move(v);
     }
 };
 
@@ -217,6 +264,11 @@ struct FieldCodec<std::vector<T>> {
         out = std::move(items);
         return ok;
     }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map) {
+        std::vector<T> items(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], items[i], map);
+        to = std::move(items);
+    }
 };
 
 template <class T>
@@ -233,6 +285,10 @@ struct FieldCodec<Handle<T>> {
             out = Handle<T>(static_cast<T*>(o));
         }
         return true;
+    }
+    static void Copy(const Handle<T>& from, Handle<T>& to, const CopyMap& map) {
+        Object* copy = map.CopyOf(from.Id());
+        to = copy ? Handle<T>(static_cast<T*>(copy)) : from;
     }
 };
 

@@ -40,6 +40,7 @@ const char* ArgKindName(ArgKind kind);
 struct FieldInfo {
     std::string name;
     FieldReader<Object> read;
+    FieldCopier<Object> copy;
 };
 
 struct OperationInfo {
@@ -153,9 +154,13 @@ public:
 
 private:
     friend class FieldTableBuilder<T, TypeBuilder<T>>;
-    void AddField(const std::string& name, FieldReader<T> read) {
-        info_.fields.push_back({name, [read = std::move(read)](Object& o, const Json& j, LoadContext& ctx) {
+    void AddField(const std::string& name, FieldReader<T> read, FieldCopier<T> copy) {
+        info_.fields.push_back({name,
+                                [read = std::move(read)](Object& o, const Json& j, LoadContext& ctx) {
                                     return read(static_cast<T&>(o), j, ctx);
+                                },
+                                [copy = std::move(copy)](Object& to, const Object& from, const CopyMap& map) {
+                                    copy(static_cast<T&>(to), static_cast<const T&>(from), map);
                                 }});
     }
 

@@ -351,6 +351,18 @@ SceneNode* World::Instantiate(const NodeTemplate& tmpl, const Vec3& position, co
 
 void World::BeginBuild() { ++buildDepth_; }
 
+std::unique_ptr<Scene> World::BuildDormant(const std::string& name, const std::function<void(Scene&)>& build) {
+    auto scene = std::make_unique<Scene>(name);
+    std::vector<NodeBehaviour*> waiting = std::move(pendingCreate_);
+    pendingCreate_.clear();
+    ++buildDepth_;
+    build(*scene);
+    --buildDepth_;
+    // What the build queued is the dormant scene's; what waited before goes on waiting.
+    pendingCreate_ = std::move(waiting);
+    return scene;
+}
+
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<NodeBehaviour*> list = std::move(pendingCreate_);

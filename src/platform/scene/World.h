@@ -1,6 +1,7 @@
 #pragma once
 // The loaded scenes and every node and behaviour in them: creation, activation, destruction at
 // the end of the frame, lookup, and the lifecycle steps the frame loop runs.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ public:
     void BeginBuild();
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+    // Builds nodes that stay out of the frame loop, in a scene of their own that no search or
+    // frame sees: their behaviours are never created or enabled. Copies of them (NodeCopy.h)
+    // are what building the same file again would make.
+    std::unique_ptr<Scene> BuildDormant(const std::string& name, const std::function<void(Scene&)>& build);
     // Grows whenever a node or behaviour is made, destroyed, switched on or off, or moved in the
     // tree: what is remembered from the world stays true while it stands still.
     long Version() const { return version_; }

@@ -136,14 +136,20 @@ bool ReadCallbackList(const Json& j, CallbackList<>& list, LoadContext& ctx) {
             ok = false;
             continue;
         }
-        ObjectId id = target->GetInstanceID();
         std::string key = "op:" + op + ":" + (c.contains("arg") ? c["arg"].dump() : "");
-        out.Add(Callback<>::Bound(target, key, [id, op, arg] {
-            if (Object* o = Object::FindLive(id)) TypeRegistry::Call(*o, op, arg);
-        }));
+        out.Add(Callback<>::OnTarget(*target, key, [op, arg](Object& o) { TypeRegistry::Call(o, op, arg); }));
     }
     list = std::move(out);
     return ok;
+}
+
+void CopyCallbackList(const CallbackList<>& from, CallbackList<>& to, const CopyMap& map) {
+    CallbackList<> out;
+    for (const auto& entry : from.Entries()) {
+        Object* copy = entry.Retargetable() ? map.CopyOf(entry.Target()) : nullptr;
+        out.Add(copy ? entry.RetargetedTo(*copy) : entry);
+    }
+    to = std::move(out);
 }
 
 }  // namespace dm
