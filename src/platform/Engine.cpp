@@ -61,11 +61,13 @@ void Engine::Tick() {
     if (backend_) backend_->Poll(pointer, keys);
     if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
+    laidOut_ = false;
     if (skipSettled_ && NothingToDo(!pointer.empty() || !keys.empty())) {
         ++skippedFrames_;
         return;
     }
 
+    if (SceneManager::Busy()) laidOut_ = false;
     SceneManager::ApplyRequestedSwitch();
     phaseDone();
     SceneManager::CompleteAsyncLoads();
@@ -73,10 +75,12 @@ void Engine::Tick() {
 
     // So first frames see widgets where they are drawn; with none due, the layout before the
     // widget events is the frame's only one.
-    if (world.FirstFramesDue()) WidgetLayout::Update();
+    const bool firstFrames = world.FirstFramesDue();
+    if (firstFrames && !laidOut_) WidgetLayout::Update();
     world.RunFirstFrames();
     phaseDone();
 
+    if (firstFrames || !laidOut_) WidgetLayout::Update();
     bool overWidget = WidgetEvents::PointerOverWidget();
     ColliderPointerEvents::Run(overWidget);
     phaseDone();
@@ -111,7 +115,9 @@ bool Engine::NothingToDo(bool input) {
         if (SceneManager::Busy()) return false;
         // The layout the frame's widget events would make first; the pointer's hit tests and
         // the behaviours then read its boxes.
-        if (WidgetLayout::Update()) return false;
+        const bool layoutChanged = WidgetLayout::Update();
+        laidOut_ = true;
+        if (layoutChanged) return false;
         if (ColliderPointerEvents::Engaged(WidgetEvents::WidgetAt(Input::PointerPosition()) != nullptr)) return false;
         if (!World::Get().BehavioursSettled()) return false;
     }

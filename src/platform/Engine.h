@@ -62,6 +62,8 @@ private:
     bool skipSettled_ = false;
     bool inputLastFrame_ = false;
     bool skippedLast_ = false;
+    // NothingToDo made this frame's widget layout, and nothing has run since.
+    bool laidOut_ = false;
     long skippedFrames_ = 0;
     InputObserver inputObserver_;
     std::vector<std::function<void()>> resetHooks_;

@@ -160,7 +160,6 @@ float WidgetEvents::DragThreshold() {
 SceneNode* WidgetEvents::WidgetAt(Vec2 screen) { return HitTest(screen); }
 
 bool WidgetEvents::PointerOverWidget() {
-    WidgetLayout::Update();
     g_state.hovered = Handle<SceneNode>(HitTest(Input::PointerPosition()));
     g_state.hoveredFrame = Time::FrameCount();
     return g_state.hovered.Get() != nullptr;

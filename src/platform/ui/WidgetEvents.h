@@ -38,8 +38,8 @@ public:
 private:
     // The frame phase and the reset hook, run by the engine alone.
     friend class Engine;
-    // Lays out the widgets and finds the one under the pointer; true when there is one, which
-    // keeps the pointer from the colliders beneath.
+    // Finds the widget under the pointer in this frame's layout (WidgetLayout::Update); true
+    // when there is one, which keeps the pointer from the colliders beneath.
     static bool PointerOverWidget();
     static void Run();
     static void Reset();
