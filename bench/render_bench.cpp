@@ -146,10 +146,11 @@ void BM_BusyFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) {
         SceneNode* n = w.CreateNode("Widget", canvas);
         auto* rt = n->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {static_cast<float>(i % 20) * 64.0f, static_cast<float>(i / 20) * 48.0f};
-        rt->sizeDelta = {60, 44};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetAnchoredPosition({static_cast<float>(i % 20) * 64.0f, static_cast<float>(i / 20) * 48.0f});
+        rt->SetSizeDelta({60, 44});
         if (i % 2 == 0) {
             auto* img = n->AddComponent<Image>();
             img->sprite = white;

@@ -34,11 +34,11 @@ protected:
                             Vec2 position, Vec2 size, bool image = true) {
         SceneNode* n = World::Get().CreateNode(name, parent);
         auto* rt = n->AddComponent<RectTransform>();
-        rt->anchorMin = anchorMin;
-        rt->anchorMax = anchorMax;
-        rt->pivot = pivot;
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
+        rt->SetAnchorMin(anchorMin);
+        rt->SetAnchorMax(anchorMax);
+        rt->SetPivot(pivot);
+        rt->SetAnchoredPosition(position);
+        rt->SetSizeDelta(size);
         if (image) n->AddComponent<Image>();
         return rt;
     }

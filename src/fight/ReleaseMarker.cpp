@@ -8,8 +8,8 @@ namespace {
 // label stays within [-edge, edge].
 void Place(RectTransform* label, float x, float edge, bool extendsLeft) {
     if (!label) return;
-    label->anchoredPosition.x = x;
-    float far = extendsLeft ? x - label->sizeDelta.x : x + label->sizeDelta.x;
+    label->SetAnchoredPosition({x, label->AnchoredPosition().y});
+    float far = extendsLeft ? x - label->SizeDelta().x : x + label->SizeDelta().x;
     label->Node()->SetActive(far >= -edge && far <= edge);
 }
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(WidgetAnchorTest, TheNodeFollowsEachThingItIsPlacedFrom) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](Scene3&) {}},
-        {"the widget moves", [](Scene3& s) { s.widget->anchoredPosition = {-300, 120}; }},
+        {"the widget moves", [](Scene3& s) { s.widget->SetAnchoredPosition({-300, 120}); }},
         {"the camera turns", [](Scene3& s) { s.cam->Node()->SetLocalEulerAngles({5, -15, 0}); }},
         {"the camera zooms", [](Scene3& s) { s.cam->fieldOfView = 40; }},
         {"its parent moves", [](Scene3& s) { s.holder->SetLocalPosition({3, -1, 2}); }},

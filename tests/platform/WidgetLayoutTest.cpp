@@ -85,7 +85,7 @@ TEST_F(WidgetLayoutTest, ChildrenLayOutInTheirParentsRectangle) {
     EXPECT_THAT(WorldRect(plain), NearRect(Rect2{{100, 100}, {300, 200}}, 1e-3f));
     // Scaling and moving the parent carries the children.
     panel->Node()->SetLocalScale({2, 2, 1});
-    panel->anchoredPosition = {0, 0};
+    panel->SetAnchoredPosition({0, 0});
     WidgetLayout::Update();
     EXPECT_THAT(WorldRect(badge->Node()), NearRect(Rect2{{360, 160}, {400, 200}}, 1e-3f));
 }
@@ -110,7 +110,7 @@ TEST_F(WidgetLayoutTest, WhatScriptsAddToAWidgetsPositionSurvivesTheLayout) {
     node->SetPosition({100, 200, 0});
     Tick();
     EXPECT_EQ(node->Position(), Vec3(100, 200, 0));
-    bar->anchoredPosition = {10, 100};
+    bar->SetAnchoredPosition({10, 100});
     Tick();
     EXPECT_EQ(node->Position(), Vec3(110, 200, 0));
 }
@@ -125,8 +125,8 @@ TEST_F(WidgetLayoutTest, AKeptLayoutFollowsEveryChangeItComesFrom) {
     };
     const std::vector<Case> cases = {
         {"a script moves it", [](RectTransform& w) { w.Node()->SetLocalPosition(w.Node()->LocalPosition() + Vec3(200, 0, 0)); }, {840, 360}},
-        {"its anchored position", [](RectTransform& w) { w.anchoredPosition = {200, 0}; }, {840, 360}},
-        {"its size and pivot", [](RectTransform& w) { w.sizeDelta = {600, 100}; w.pivot = {0, 0.5f}; w.anchoredPosition = {10, 0}; }, {1200, 360}},
+        {"its anchored position", [](RectTransform& w) { w.SetAnchoredPosition({200, 0}); }, {840, 360}},
+        {"its size and pivot", [](RectTransform& w) { w.SetSizeDelta({600, 100}); w.SetPivot({0, 0.5f}); w.SetAnchoredPosition({10, 0}); }, {1200, 360}},
         {"the window", [](RectTransform&) { Screen::SetSize(2560, 1440); }, {1370, 720}},
         {"switched off", [](RectTransform& w) { w.Node()->SetActive(false); }, {-1, -1}},
         {"moved out of the canvas", [](RectTransform& w) { w.Node()->SetParent(nullptr); }, {-1, -1}},

@@ -128,7 +128,8 @@ public:
     static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
 
     // Changes when this node or one below it gains or loses a child or a behaviour, is switched
-    // on or off, or its children are reordered; never the same for two nodes or two shapes, so
+    // on or off, has its children reordered, or says its shape changed (a RectTransform with a
+    // new rectangle calls ShapeChanged); never the same for two nodes or two shapes, so
     // what was built from a subtree (a canvas's layout) stays right while it reads the same.
     std::uint64_t ShapeStamp() const { return shapeStamp_; }
     void ShapeChanged();

@@ -5,12 +5,12 @@
 namespace dm {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
-    t.Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("pivot", &RectTransform::pivot)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("portrait", &RectTransform::portrait);
+    t.Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_)
+        .Field("portrait", &RectTransform::portrait_);
 }
 
 void RectTransform::Portrait::Describe(RecordBuilder<Portrait>& r) {
@@ -22,9 +22,16 @@ void RectTransform::Portrait::Describe(RecordBuilder<Portrait>& r) {
 }
 
 RectTransform::Placement RectTransform::For(bool portraitCanvas) const {
-    if (!portraitCanvas) return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
-    return {portrait.anchorMin.value_or(anchorMin), portrait.anchorMax.value_or(anchorMax), portrait.pivot.value_or(pivot),
-            portrait.anchoredPosition.value_or(anchoredPosition), portrait.sizeDelta.value_or(sizeDelta)};
+    if (!portraitCanvas) return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_};
+    return {portrait_.anchorMin.value_or(anchorMin_), portrait_.anchorMax.value_or(anchorMax_),
+            portrait_.pivot.value_or(pivot_), portrait_.anchoredPosition.value_or(anchoredPosition_),
+            portrait_.sizeDelta.value_or(sizeDelta_)};
+}
+
+void RectTransform::Set(Vec2& value, Vec2 v) {
+    if (value == v) return;
+    value = v;
+    if (Node()) Node()->ShapeChanged();
 }
 
 void RectTransform::ApplyLayout(Vec2 target, Vec2 rectMin, Vec2 rectSize) {

@@ -6,6 +6,10 @@
 //
 // One layout adapts to the window's shape: on a canvas taller than wide (a phone held upright)
 // the values given in `portrait` replace their landscape ones; the values it leaves out stay.
+//
+// The values change through their setters, which tell the layout: a canvas whose widgets
+// changed neither their rectangles nor their places keeps last frame's layout without reading
+// them all.
 #include <optional>
 
 #include "platform/base/Math.h"
@@ -21,17 +25,20 @@ public:
         static void Describe(RecordBuilder<Portrait>& r);
     };
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100};
-    Portrait portrait;
+    Vec2 AnchorMin() const { return anchorMin_; }
+    Vec2 AnchorMax() const { return anchorMax_; }
+    Vec2 Pivot() const { return pivot_; }
+    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+    void SetPivot(Vec2 v) { Set(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+    void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
     // The placement the layout uses on a canvas of this orientation.
     struct Placement {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        bool operator==(const Placement&) const = default;
     };
     Placement For(bool portraitCanvas) const;
 
@@ -46,6 +53,15 @@ public:
     void ApplyLayout(Vec2 target, Vec2 rectMin, Vec2 rectSize);
 
 private:
+    // A new value changes the node's shape stamp, which has its canvas laid out anew.
+    void Set(Vec2& value, Vec2 v);
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+    Portrait portrait_;
     Vec2 rectMin_{0, 0};
     Vec2 rectSize_{0, 0};
     // The node position the layout last gave; what a script adds on top of it is kept.

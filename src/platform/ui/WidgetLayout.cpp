@@ -42,8 +42,6 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         input.parent = nodeBox;
         if (auto* rt = child.GetComponent<RectTransform>()) {
             const RectTransform::Placement p = rt->For(portrait);
-            input.rect = rt;
-            input.placement = p;
             Vec2 anchorLow = min + size * p.anchorMin;
             Vec2 anchorHigh = min + size * p.anchorMax;
             childSize = anchorHigh - anchorLow + p.sizeDelta;
@@ -60,14 +58,6 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
         LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
     }
-}
-
-// Whether every box after the canvas's own has the rect it was laid out with (the nodes are
-// those of then: the canvas's subtree has kept its shape since).
-bool SameRects(const CanvasLayout& layout) {
-    for (const WidgetInput& in : layout.inputs)
-        if (in.rect && !(in.rect->For(layout.portrait) == in.placement)) return false;
-    return true;
 }
 
 bool Moved(const WidgetInput& in, const SceneNode& node) {
@@ -139,7 +129,7 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait && layout.unit == unit &&
-        layout.boxes.front().rectMin == min && layout.boxes.front().rectSize == size && SameRects(layout)) {
+        layout.boxes.front().rectMin == min && layout.boxes.front().rectSize == size) {
         // Transforms are read only when one below the canvas may have moved.
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
         layout.placeStamp = node.PlaceStamp();

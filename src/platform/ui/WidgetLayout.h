@@ -35,15 +35,13 @@ struct WidgetBox {
     mutable bool inverted_ = false;
 };
 
-// What a box was laid out from: a canvas whose boxes all read the same as last time, under a
-// root placed the same and with a subtree of the same shape (no node or behaviour come or gone,
-// switched or reordered below it), keeps its boxes.
+// What a box was laid out from: a canvas under a root placed the same and with a subtree of the
+// same shape (no node or behaviour come or gone, switched or reordered below it, no
+// RectTransform changed) keeps its boxes.
 struct WidgetInput {
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1, 1, 1};
-    const RectTransform* rect = nullptr;
-    RectTransform::Placement placement{};
     Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
     std::size_t parent = 0;  // the box of the node's parent ([0]: the canvas)
     bool moved = false;      // in the last move of the boxes, it or a node above it had moved

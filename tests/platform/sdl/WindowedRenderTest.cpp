@@ -255,12 +255,12 @@ TEST_F(WindowedRenderTest, WorldCanvasTextGuiPassAndMissingPicturesShow) {
     face->worldSize = {200, 300};
     SceneNode* picture = World::Get().CreateNode("picture", face->Node());
     auto* pictureRect = picture->AddComponent<RectTransform>();
-    pictureRect->anchoredPosition = {0, 60};
+    pictureRect->SetAnchoredPosition({0, 60});
     picture->AddComponent<Image>();
     SceneNode* caption = World::Get().CreateNode("caption", face->Node());
     auto* captionRect = caption->AddComponent<RectTransform>();
-    captionRect->anchoredPosition = {0, -90};
-    captionRect->sizeDelta = {200, 60};
+    captionRect->SetAnchoredPosition({0, -90});
+    captionRect->SetSizeDelta({200, 60});
     auto* text = caption->AddComponent<Text>();
     text->text = "Strike";
     text->fontSize = 44;
@@ -269,7 +269,9 @@ TEST_F(WindowedRenderTest, WorldCanvasTextGuiPassAndMissingPicturesShow) {
     Canvas* screen = World::Get().CreateNode("screen")->AddComponent<Canvas>();
     SceneNode* broken = World::Get().CreateNode("broken", screen->Node());
     auto* brokenRect = broken->AddComponent<RectTransform>();
-    brokenRect->anchorMin = brokenRect->anchorMax = brokenRect->pivot = {1, 0};
+    brokenRect->SetAnchorMin({1, 0});
+    brokenRect->SetAnchorMax({1, 0});
+    brokenRect->SetPivot({1, 0});
     auto placeholder = Texture::Placeholder();
     broken->AddComponent<Image>()->sprite = placeholder.get();
     // A GUI pass draw, in the GUI's top-left coordinates.
