@@ -9,6 +9,18 @@
 #include "platform/scene/World.h"
 
 namespace dm {
+namespace {
+// The texts on screen: a new one looks for room among them, often, so they are listed rather
+// than searched for in the world.
+std::vector<TextFeedback*>& Shown() {
+    static std::vector<TextFeedback*> shown;
+    return shown;
+}
+}  // namespace
+
+void TextFeedback::OnEnable() { Shown().push_back(this); }
+
+void TextFeedback::OnDisable() { std::erase(Shown(), this); }
 
 void TextFeedback::PlayFeedback(const std::string& contain, Card::CardType type, bool IsPlayerCard) {
     bool heal = type == Card::CardType::Heal;
@@ -24,8 +36,9 @@ void TextFeedback::PlayFeedback(const std::string& contain, Card::CardType type,
 void TextFeedback::MakeRoom() {
     const float step = fontSize * kLineHeightPerFontSize * 1.1f;
     std::vector<Vec3> taken;
-    for (TextFeedback* other : World::Get().FindObjectsOfType<TextFeedback>())
-        if (other != this && other->waiting_) taken.push_back(other->Node()->Position());
+    for (TextFeedback* other : Shown())
+        if (other != this && other->waiting_ && !other->IsPendingDestroy() && !other->Node()->IsPendingDestroy())
+            taken.push_back(other->Node()->Position());
     Vec3 at = Node()->Position();
     auto occupied = [&] {
         return std::any_of(taken.begin(), taken.end(), [&](const Vec3& p) { return glm::distance(p, at) < step * 0.5f; });

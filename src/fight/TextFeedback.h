@@ -20,6 +20,9 @@ public:
     // a card type (an Effect passes 3).
     void PlayFeedback(const std::string& contain, Card::CardType type, bool IsPlayerCard = false);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     TimedRoutine textAnimation(bool goToEnnemy, bool callShake);
     // Moves the text up, a line at a time, past the texts still waiting where it starts.

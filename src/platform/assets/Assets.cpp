@@ -30,6 +30,12 @@ struct Store {
     std::map<std::string, Loader> loaders;
     std::map<std::string, CachedJson> json;
     std::mutex jsonMutex;
+    // The files of each folder read by Resources::LoadAll, while the folder's time stamp holds.
+    struct Listing {
+        fs::file_time_type stamp;
+        std::vector<std::string> names;
+    };
+    std::map<std::string, Listing> folders;
     bool decodeOnLoad = true;
 };
 Store& S() {
@@ -243,6 +249,7 @@ void Assets::Clear() {
     SceneManager::ForgetBuiltScenes();
     s.byPath.clear();
     s.inlineAssets.clear();
+    s.folders.clear();
     std::lock_guard lock(s.jsonMutex);
     s.json.clear();
 }
@@ -256,12 +263,16 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     if (!dir) return out;
     std::error_code ec;
     // A missing folder gives nothing, like an empty one; what that means is the caller's to say.
-    if (!fs::is_directory(*dir, ec)) return out;
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(*dir, ec))
-        if (e.is_regular_file()) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (auto& n : names) {
+    const auto stamp = fs::last_write_time(*dir, ec);
+    if (ec || !fs::is_directory(*dir, ec)) return out;
+    auto& listing = S().folders[rel];
+    if (listing.names.empty() || listing.stamp != stamp) {
+        listing = {stamp, {}};
+        for (auto& e : fs::directory_iterator(*dir, ec))
+            if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());
+        std::sort(listing.names.begin(), listing.names.end());
+    }
+    for (auto& n : listing.names) {
         LoadContext fileCtx(rel + "/" + n, errors);
         if (auto* a = Assets::Load(rel + "/" + n, wanted, fileCtx)) out.push_back(a);
     }
