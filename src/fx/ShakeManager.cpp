@@ -37,18 +37,32 @@ void ShakeManager::OnUpdate() { UpdateShakes(); }
 void ShakeManager::UpdateShakes() {
     if (m_shakes.empty()) return;
     std::vector<ShakeEntry> finished;
+    Offsets now[kSpaces];
     for (const auto& entry : m_shakes) {
-        double now = Time::GameTime();
         const Shake* shake = entry.first.Get();
-        if (!shake || IsShakeFinish(entry)) finished.push_back(entry);
-        else UpdateShake(*shake, static_cast<float>(now - entry.second));
+        if (!shake || IsShakeFinish(entry)) {
+            finished.push_back(entry);
+            continue;
+        }
+        const float elapsed = static_cast<float>(Time::GameTime() - entry.second);
+        Offsets& o = now[static_cast<int>(shake->space)];
+        o.position += GetOscilation(*shake, elapsed);
+        o.rotation += GetOscilationRot(*shake, elapsed);
     }
     for (const auto& entry : finished) RemoveShake(entry);
     if (m_shakes.empty()) {
         Node()->SetLocalPosition(m_originalPos);
         Node()->SetLocalRotation(m_originalRot);
+        for (Offsets& o : m_applied) o = {};
+        return;
+    }
+    for (int space = 0; space < kSpaces; ++space) {
+        ApplyOscillation(Shake::spaceType(space), now[space].position - m_applied[space].position);
+        ApplyOscillationRot(Shake::spaceType(space), now[space].rotation - m_applied[space].rotation);
+        m_applied[space] = now[space];
     }
 }
+
 
 bool ShakeManager::IsShakeFinish(const ShakeEntry& entry) {
     const Shake* shake = entry.first.Get();
@@ -73,19 +87,6 @@ Vec3 ShakeManager::GetOscilation(const Shake& s, float t) {
 Vec3 ShakeManager::GetOscilationRot(const Shake& s, float t) {
     if (t <= 0) return {0, 0, 0};
     return GetBlendPourcentage(s, t) * Sines(s.OscilationRotX, s.OscilationRotY, s.OscilationRotZ, t);
-}
-
-void ShakeManager::UpdateShake(const Shake& shake, float elapsedTime) {
-    Vec3 pos = GetOscilation(shake, elapsedTime);
-    Vec3 rot = GetOscilationRot(shake, elapsedTime);
-    Vec3 prevPos{0, 0, 0}, prevRot{0, 0, 0};
-    float dt = Time::DeltaTime();
-    if (elapsedTime >= dt) {
-        prevPos = GetOscilation(shake, elapsedTime - dt);
-        prevRot = GetOscilationRot(shake, elapsedTime - dt);
-    }
-    ApplyOscillation(shake.space, pos - prevPos);
-    ApplyOscillationRot(shake.space, rot - prevRot);
 }
 
 bool ShakeManager::Turn(Shake::spaceType p_space, Vec3& v) const {

@@ -1,11 +1,14 @@
 #pragma once
-// Plays any number of shakes on its own node at once. Each running shake adds only the change of
-// its offset since the previous frame, so shakes add up; when the last one ends the node goes
-// back to the local pose it had when the first of the burst was added.
+// Plays any number of shakes on its own node at once. Each frame adds only the change of the
+// shakes' summed offset since the offset it last applied, so shakes add up, what else moves the
+// node meanwhile stays, and a frame after skipped ones takes their time in one step; when the
+// last shake ends the node goes back to the local pose it had when the first of the burst was
+// added.
 #include <utility>
 #include <vector>
 
 #include "fx/Shake.h"
+#include "platform/input/PointerReach.h"
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
@@ -25,12 +28,12 @@ public:
     static float GetBlendPourcentage(const Shake& p_shake, float p_elapsedTime);
 
     void OnUpdate() override;
-    bool Settled() override { return m_shakes.empty(); }
+    // A shake of what the pointer cannot meet only shows: its frames may be skipped.
+    bool Settled() override { return m_shakes.empty() || !PointerMayMeet(*Node()); }
 
 private:
     void RemoveShake(const ShakeEntry& entry);
     void UpdateShakes();
-    void UpdateShake(const Shake& shake, float elapsedTime);
     static Vec3 GetOscilation(const Shake& p_shake, float p_elapsedTime);
     static Vec3 GetOscilationRot(const Shake& p_shake, float p_elapsedTime);
     // `v` turned as the space says; false for a space that applies nothing.
@@ -39,9 +42,17 @@ private:
     void ApplyOscillationRot(Shake::spaceType p_space, const Vec3& p_oscillationRot);
     static bool IsShakeFinish(const ShakeEntry& entry);
 
+    // The summed offsets of the running shakes, by space, as last applied to the node.
+    struct Offsets {
+        Vec3 position{0, 0, 0};
+        Vec3 rotation{0, 0, 0};
+    };
+    static constexpr int kSpaces = 3;
+
     Vec3 m_originalPos{0, 0, 0};
     Quat m_originalRot{1, 0, 0, 0};
     std::vector<ShakeEntry> m_shakes;
+    Offsets m_applied[kSpaces];
 };
 
 }  // namespace dm

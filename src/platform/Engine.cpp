@@ -113,12 +113,14 @@ bool Engine::NothingToDo(bool input) {
     if (input || inputBefore || !RoutineScheduler::Get().NothingDue()) return false;
     if (!skippedBefore) {
         if (SceneManager::Busy()) return false;
-        // The layout the frame's widget events would make first; the pointer's hit tests and
-        // the behaviours then read its boxes.
+        // The layout the frame's widget events would make first. A box that moved matters to
+        // them only when another widget is now under the pointer; the behaviours that read
+        // boxes say themselves whether they are settled.
         const bool layoutChanged = WidgetLayout::Update();
         laidOut_ = true;
-        if (layoutChanged) return false;
-        if (ColliderPointerEvents::Engaged(WidgetEvents::WidgetAt(Input::PointerPosition()) != nullptr)) return false;
+        SceneNode* overWidget = WidgetEvents::WidgetAt(Input::PointerPosition());
+        if (layoutChanged && overWidget != WidgetEvents::Hovered()) return false;
+        if (ColliderPointerEvents::Engaged(overWidget != nullptr)) return false;
         if (!World::Get().BehavioursSettled()) return false;
     }
     skippedLast_ = true;

@@ -4,7 +4,11 @@
 #include "EngineFixture.h"
 #include "fx/Shake.h"
 #include "fx/ShakeManager.h"
+#include "platform/base/Time.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 
 namespace dm::test {
 namespace {
@@ -63,6 +67,38 @@ TEST_F(ShakeManagerTest, NodeFollowsTheBlendedSineAndGoesBackWhenItEnds) {
     Tick();
     EXPECT_TRUE(shaker->Shakes().empty());
     EXPECT_EQ(node->LocalPosition(), (Vec3{1, 2, 3}));
+}
+
+// A headless run may skip the frames of a shake that moves nothing the pointer meets; the next
+// step takes the time they missed in one go.
+TEST_F(ShakeManagerTest, AShakeOfWhatThePointerCannotMeetMaySkipFramesAndCatchesUp) {
+    EXPECT_TRUE(shaker->Settled()) << "no shake";
+    auto s = MakeShake(0.1f, 0.3f, 0.2f, {0.5f, kTwoPi});
+    shaker->AddShake(s.get());
+    const double start = Time::GameTime();
+    Tick();
+    EXPECT_TRUE(shaker->Settled());
+    for (int frame = 0; frame < 9; ++frame) Time::Advance(kDt);
+    shaker->OnUpdate();
+    EXPECT_NEAR(Dx(), OffsetX(*s, float(Time::GameTime() - start)), 1e-4f);
+
+    struct Case {
+        const char* what;
+        void (*add)(SceneNode& below);
+    } cases[] = {
+        {"a collider", [](SceneNode& n) { n.AddComponent<BoxCollider>(); }},
+        {"a widget that catches the pointer", [](SceneNode& n) { n.AddComponent<Image>(); }},
+        {"a camera", [](SceneNode& n) { n.AddComponent<Camera>(); }},
+    };
+    for (const Case& c : cases) {
+        SceneNode* below = World::Get().CreateNode("below", node);
+        c.add(*below);
+        EXPECT_FALSE(shaker->Settled()) << c.what;
+        below->SetActive(false);
+        EXPECT_TRUE(shaker->Settled()) << c.what << ", switched off";
+        World::Destroy(below);
+        Tick();
+    }
 }
 
 TEST_F(ShakeManagerTest, TwoShakesAddUpUntilTheShorterEnds) {

@@ -4,6 +4,8 @@
 #include "WidgetFixture.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/Routine.h"
 #include "platform/ui/WidgetEvents.h"
 
 namespace dm::test {
@@ -279,6 +281,46 @@ TEST_F(WidgetEventsTest, AWidgetOfItsOwnCatchesThePointerAndHearsHoverAndPress) 
     dial->SetEnabled(false);
     Tick();
     EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr) << "a disabled widget lets the pointer through";
+}
+
+// Slides its widget under the middle of the screen half a second after it starts, and notes the
+// frame on which the widget first hears the pointer over it.
+class SlideIn : public NodeBehaviour {
+public:
+    long heardAt = 0;
+    void OnStart() override { StartRoutine(Slide()); }
+    void OnWidgetPointerState(bool hovered, bool) override {
+        if (hovered && !heardAt) heardAt = Time::FrameCount();
+    }
+
+private:
+    TimedRoutine Slide() {
+        co_await Seconds{0.5f};
+        GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    }
+};
+
+// A headless run that skips settled frames still runs the frame after one that moved a widget
+// under the resting pointer, so the widget hears it on the frame it would with every frame run.
+TEST_F(WidgetEventsTest, AWidgetMovedUnderTheRestingPointerHearsItOnTheSameFrameWhenFramesAreSkipped) {
+    auto play = [this](bool skip) {
+        Engine::Get().Reset();
+        auto backend = std::make_unique<HeadlessBackend>(kDt);
+        backend_ = backend.get();
+        Engine::Get().SetBackend(std::move(backend));
+        Engine::Get().SetSkipSettledFrames(skip);
+        RectTransform* rt = MakeCentred(MakeCanvas()->Node(), "card", {400, 0}, {100, 100});
+        auto* slide = rt->Node()->AddComponent<SlideIn>();
+        Pointer(PointerEvent::Action::Move, {640, 360});
+        Tick(60);
+        return std::pair{slide->heardAt, Engine::Get().SkippedFrames()};
+    };
+    auto [everyFrame, none] = play(false);
+    auto [skipping, skipped] = play(true);
+    EXPECT_GT(everyFrame, 25);
+    EXPECT_EQ(skipping, everyFrame);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(skipped, 20);
 }
 
 }  // namespace

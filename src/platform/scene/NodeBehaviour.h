@@ -69,7 +69,8 @@ public:
     // leave the next frame that runs as it would have been: they would change nothing (what it
     // shows already follows what it shows it from), or they set only what the state and the time
     // of the frame they run in give (a glow that pulses with the time), or they catch up on the
-    // frames they missed (ParticleSystem). A headless run skips the frames in which every
+    // frames they missed and what they move only shows until then (a particle system; a shake or
+    // an anchor of nodes the pointer cannot meet, PointerReach.h). A headless run skips the frames in which every
     // behaviour is settled and nothing else is due (Engine::SetSkipSettledFrames). It is asked again only after a frame that ran,
     // so the answer follows the state, never the clocks. The safe answer, the default, is false.
     virtual bool Settled() { return false; }

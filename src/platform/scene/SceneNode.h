@@ -124,6 +124,7 @@ public:
     // colliders on it and below it, and a move of a node with any, or a change of the colliders
     // themselves, changes the version that tells the index to rebuild.
     void AddCollidersBelow(int count);
+    int CollidersBelow() const { return collidersBelow_; }
     static std::uint64_t ColliderLayoutVersion() { return colliderLayoutVersion_; }
     static void ColliderLayoutChanged() { ++colliderLayoutVersion_; }
 

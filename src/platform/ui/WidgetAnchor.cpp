@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/input/PointerReach.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Canvas.h"
@@ -35,7 +36,8 @@ bool WidgetAnchor::Read(Inputs& in) const {
 
 bool WidgetAnchor::Settled() {
     Inputs in;
-    return !Read(in) || (settled_ && in == last_);
+    // Its place is a function of the inputs: a later frame catches up what only shows.
+    return !Read(in) || (settled_ && in == last_) || !PointerMayMeet(*Node());
 }
 
 void WidgetAnchor::OnUpdate() {

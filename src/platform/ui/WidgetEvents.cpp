@@ -165,6 +165,8 @@ bool WidgetEvents::PointerOverWidget() {
     return g_state.hovered.Get() != nullptr;
 }
 
+SceneNode* WidgetEvents::Hovered() { return g_state.hovered.Get(); }
+
 void WidgetEvents::Run() {
     State& s = g_state;
     if (s.hoveredFrame != Time::FrameCount()) PointerOverWidget();

@@ -41,6 +41,8 @@ private:
     // Finds the widget under the pointer in this frame's layout (WidgetLayout::Update); true
     // when there is one, which keeps the pointer from the colliders beneath.
     static bool PointerOverWidget();
+    // The widget the pointer was over in the last frame that ran the widget events, if it stands.
+    static SceneNode* Hovered();
     static void Run();
     static void Reset();
 };
