@@ -32,6 +32,7 @@ struct Store {
     std::mutex jsonMutex;
     // The files of each folder read by Resources::LoadAll, while the folder's time stamp holds.
     struct Listing {
+        fs::path dir;
         fs::file_time_type stamp;
         std::vector<std::string> names;
     };
@@ -44,7 +45,10 @@ Store& S() {
 }
 }  // namespace
 
-void Assets::SetRoot(const fs::path& root) { S().root = root; }
+void Assets::SetRoot(const fs::path& root) {
+    S().root = root;
+    S().folders.clear();  // they are found from the root
+}
 const fs::path& Assets::Root() { return S().root; }
 
 std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext& ctx) {
@@ -259,7 +263,8 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     std::vector<DataAsset*> out;
     std::string rel = "resources/" + folder;
     LoadContext ctx(rel, errors);
-    auto dir = Assets::Resolve(rel, ctx);
+    auto known = S().folders.find(rel);
+    std::optional<fs::path> dir = known != S().folders.end() ? known->second.dir : Assets::Resolve(rel, ctx);
     if (!dir) return out;
     std::error_code ec;
     // A missing folder gives nothing, like an empty one; what that means is the caller's to say.
@@ -267,7 +272,7 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     if (ec || !fs::is_directory(*dir, ec)) return out;
     auto& listing = S().folders[rel];
     if (listing.names.empty() || listing.stamp != stamp) {
-        listing = {stamp, {}};
+        listing = {*dir, stamp, {}};
         for (auto& e : fs::directory_iterator(*dir, ec))
             if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());
         std::sort(listing.names.begin(), listing.names.end());

@@ -50,6 +50,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneNode;  // gives a behaviour it makes its known type
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
     void Unlist();
     ObjectId id_;

@@ -228,6 +228,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         return nullptr;
     }
     obj.release();
+    b->type_ = &type;
     b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
     return Attach(std::unique_ptr<NodeBehaviour>(b));
 }
