@@ -9,11 +9,20 @@ Rgba Rgba::Lerp(const Rgba& a, const Rgba& b, float t) {
 }
 
 Quat EulerDegrees(const Vec3& d) {
-    Vec3 r = glm::radians(d);
-    Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-    Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-    Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
-    return glm::normalize(qy * qx * qz);
+    // The product Y * X * Z of the three half-angle rotations, written out (a product of unit
+    // rotations is one): it is on the path of every rotation a script sets.
+    // Most turns are about one axis: the others cost nothing (sin ±0 is ±0).
+    auto sinCos = [](float a, float& sine, float& cosine) {
+        sine = a == 0 ? a : std::sin(a);
+        cosine = a == 0 ? 1.0f : std::cos(a);
+    };
+    const Vec3 h = glm::radians(d) * 0.5f;
+    float sx, cx, sy, cy, sz, cz;
+    sinCos(h.x, sx, cx);
+    sinCos(h.y, sy, cy);
+    sinCos(h.z, sz, cz);
+    return Quat(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
+                cx * cy * sz - sx * sy * cz);
 }
 
 Vec3 ToEulerDegrees(const Quat& q) {
