@@ -41,6 +41,7 @@ void SceneNode::ShapeChanged() {
 }
 
 void SceneNode::Moved() {
+    localMatrixKept_ = false;
     if (collidersBelow_ > 0) ColliderLayoutChanged();
     const std::uint64_t stamp = ++stampClock_;
     for (SceneNode* n = this; n; n = n->parent_) n->placeStamp_ = stamp;
@@ -57,16 +58,22 @@ void SceneNode::AddCollidersToAncestors(int count) {
 }
 
 Mat4 SceneNode::LocalMatrix() const {
-    // Translation * rotation * scale, written straight in rather than multiplied out.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    return Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f), Vec4(r[2] * localScale_.z, 0.0f),
-                Vec4(localPosition_, 1.0f));
+    if (!localMatrixKept_) {
+        // Translation * rotation * scale, written straight in rather than multiplied out.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        localMatrix_ = Mat4(Vec4(r[0] * localScale_.x, 0.0f), Vec4(r[1] * localScale_.y, 0.0f),
+                            Vec4(r[2] * localScale_.z, 0.0f), Vec4(localPosition_, 1.0f));
+        localMatrixKept_ = true;
+    }
+    return localMatrix_;
 }
 
 Mat4 SceneNode::LocalToWorld() const {
-    Mat4 m = LocalMatrix();
-    for (const SceneNode* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
+    if (worldMatrixClock_ != stampClock_) {
+        worldMatrix_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldMatrixClock_ = stampClock_;
+    }
+    return worldMatrix_;
 }
 
 Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }

@@ -166,6 +166,12 @@ private:
     int collidersBelow_ = 0;
     std::uint64_t shapeStamp_ = ++stampClock_;
     std::uint64_t placeStamp_ = ++stampClock_;
+    // Matrices are read far more often than transforms change: the local one is kept until this
+    // node moves, the world one while no node has moved or changed shape since (the stamp clock).
+    mutable Mat4 localMatrix_{1.0f};
+    mutable bool localMatrixKept_ = false;
+    mutable Mat4 worldMatrix_{1.0f};
+    mutable std::uint64_t worldMatrixClock_ = 0;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
