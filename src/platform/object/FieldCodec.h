@@ -5,6 +5,7 @@
 // what building the same entry again would make.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -12,7 +13,6 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/object/Callback.h"
@@ -55,14 +55,23 @@ using FieldReader = std::function<bool(T&, const Json&, LoadContext&)>;
 // reference to its copy, any other as it is.
 class CopyMap {
 public:
-    void Add(const Object& from, Object& to) { copies_[from.GetInstanceID()] = &to; }
+    // Every copy is added before the first look-up (the fields are copied once all objects are).
+    void Add(const Object& from, Object& to) {
+        copies_.emplace_back(from.GetInstanceID(), &to);
+        sorted_ = false;
+    }
     Object* CopyOf(ObjectId from) const {
-        auto it = copies_.find(from);
-        return it == copies_.end() ? nullptr : it->second;
+        if (!sorted_) {
+            std::sort(copies_.begin(), copies_.end());
+            sorted_ = true;
+        }
+        auto it = std::lower_bound(copies_.begin(), copies_.end(), std::pair<ObjectId, Object*>(from, nullptr));
+        return it != copies_.end() && it->first == from ? it->second : nullptr;
     }
 
 private:
-    std::unordered_map<ObjectId, Object*> copies_;
+    mutable std::vector<std::pair<ObjectId, Object*>> copies_;
+    mutable bool sorted_ = true;
 };
 
 // Copies one authored field from an object of type T to another.

@@ -13,21 +13,21 @@ struct Slot {
     ObjectId id;
     Object* object;
 };
-struct Registry {
+struct LiveObjects {
     std::vector<Slot> slots{{0, nullptr}};  // slot 0 is no object's
     std::vector<std::uint32_t> free;
     std::int64_t made = 0;
 };
 // Never destroyed: objects owned by other statics (the asset store) unregister at exit.
-Registry& Live() {
-    static auto* live = new Registry;
+LiveObjects& Live() {
+    static auto* live = new LiveObjects;
     return *live;
 }
 constexpr ObjectId kSlotBits = 32;
 constexpr ObjectId kSlotMask = (ObjectId{1} << kSlotBits) - 1;
 
 ObjectId Enlist(Object* object) {
-    Registry& r = Live();
+    LiveObjects& r = Live();
     if (r.free.empty()) {
         r.slots.push_back({static_cast<ObjectId>(r.slots.size()), object});
         return r.slots.back().id;
@@ -45,7 +45,7 @@ Object::Object() : id_(Enlist(this)), creationOrder_(++Live().made) {}
 Object::~Object() { Unlist(); }
 
 void Object::Unlist() {
-    Registry& r = Live();
+    LiveObjects& r = Live();
     Slot& slot = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];
     if (slot.id != id_ || !slot.object) return;  // already left
     slot.object = nullptr;

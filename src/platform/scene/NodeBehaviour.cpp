@@ -16,7 +16,10 @@ void NodeBehaviour::SetEnabled(bool enabled) {
 
 bool NodeBehaviour::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
 
-int NodeBehaviour::ExecutionOrder() const { return Type().ExecutionOrder(); }
+int NodeBehaviour::ExecutionOrder() const {
+    if (!executionOrder_) executionOrder_ = Type().ExecutionOrder();
+    return *executionOrder_;
+}
 
 RoutineHandle NodeBehaviour::StartRoutine(TimedRoutine routine) {
     if (!node_ || !node_->ActiveInHierarchy() || IsPendingDestroy()) {

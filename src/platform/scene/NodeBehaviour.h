@@ -11,6 +11,7 @@
 //   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd, OnWidgetPointerState  for the widget
 //              event system (WidgetEvents.h)
 // Behaviours run in their class's execution order (lower first), then in creation order.
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -119,6 +120,8 @@ private:
     long sequence_ = 0;
     // Set by AddComponent from the class; every step for a behaviour attached another way.
     unsigned calls_ = kAllCalls;
+    // The class's execution order, read from the registry once: sorts compare it often.
+    mutable std::optional<int> executionOrder_;
 };
 
 template <class T>
