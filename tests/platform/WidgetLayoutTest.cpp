@@ -221,6 +221,34 @@ TEST_F(WidgetLayoutTest, CameraCanvasFillsTheMainCameraViewOnItsPlane) {
     EXPECT_NEAR(c.y, 360, 1e-2f);
 }
 
+// A canvas whose subtree is unchanged is laid out again when what places it changes: its own
+// settings (a script's) or the camera it follows.
+TEST_F(WidgetLayoutTest, AKeptCanvasFollowsItsSettingsAndItsCamera) {
+    Canvas* screen = MakeCanvas("screen");
+    auto* edge = MakeRect(screen->Node(), "edge", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {100, 100});
+    WidgetLayout::Update();
+    ASSERT_EQ(WidgetEvents::WidgetAt({1200, 360}), edge->Node());
+    screen->referenceResolution = {2560, 1440};  // half the scale: 50 pixels wide
+    WidgetLayout::Update();
+    EXPECT_EQ(WidgetEvents::WidgetAt({1200, 360}), nullptr);
+    EXPECT_EQ(WidgetEvents::WidgetAt({1260, 360}), edge->Node());
+
+    SceneNode* camNode = World::Get().CreateNode("cam");
+    camNode->SetTag("MainCamera");
+    Camera* cam = camNode->AddComponent<Camera>();
+    Canvas* hud = MakeCanvas("HUD");
+    hud->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    auto* centre = MakeCentred(hud->Node(), "centre", {0, 0}, {10, 10});
+    WidgetLayout::Update();
+    for (Vec3 at : {Vec3(3, 0, 0), Vec3(3, 1, -5)}) {
+        camNode->SetPosition(at);
+        WidgetLayout::Update();
+        const Vec3 s = cam->WorldToScreenPoint(centre->Node()->Position());
+        EXPECT_NEAR(s.x, 640, 1e-2f);
+        EXPECT_NEAR(s.y, 360, 1e-2f);
+    }
+}
+
 TEST_F(WidgetLayoutTest, CanvasesDrawBackdropsThenWorldThenScreenInSortingOrderAndSkipInactiveWidgets) {
     Canvas* top = MakeCanvas("top");
     top->sortingOrder = 5;

@@ -4,6 +4,11 @@
 #include "platform/base/Time.h"
 
 namespace dm {
+namespace {
+bool g_simulated = true;
+}  // namespace
+
+void ParticleSystem::SetSimulated(bool simulated) { g_simulated = simulated; }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
     t.Field("duration", &ParticleSystem::duration)
@@ -42,6 +47,7 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (!g_simulated) return;
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
     Vec3 origin = Node()->Position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {

@@ -51,6 +51,9 @@ public:
     bool IsPlaying() const { return playing_; }
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     const std::vector<Particle>& Particles() const { return particles_; }
+    // Off in a run that draws nothing: systems keep their play state and emit no particles,
+    // as nothing reads them but the renderer.
+    static void SetSimulated(bool simulated);
 
 private:
     void Step(float dt);

@@ -12,6 +12,7 @@
 namespace dm {
 namespace {
 std::vector<CanvasLayout> g_canvases;
+std::vector<bool> g_laidOut;  // by slot of g_canvases, this update
 
 void SetWorldPlacement(SceneNode& node, const Vec3& position, const Quat& rotation, float scale) {
     Vec3 s(scale);
@@ -86,20 +87,45 @@ bool MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool c
     return anyMoved;
 }
 
+CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen, const Mat4& world) {
+    CanvasInputs in;
+    in.screen = screen;
+    in.renderMode = static_cast<int>(canvas.renderMode);
+    in.sortingOrder = canvas.sortingOrder;
+    in.referenceResolution = canvas.referenceResolution;
+    in.matchWidthOrHeight = canvas.matchWidthOrHeight;
+    in.portraitReferenceResolution = canvas.portraitReferenceResolution.value_or(Vec2(0, 0));
+    in.portraitMatchWidthOrHeight = canvas.portraitMatchWidthOrHeight;
+    in.worldSize = canvas.worldSize;
+    in.pixelsPerUnit = canvas.pixelsPerUnit;
+    in.planeDistance = canvas.planeDistance;
+    if (cam) {
+        in.camera = cam;
+        in.cameraWorld = cam->Node()->LocalToWorld();
+        in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->orthographic ? 1.0f : 0.0f, 0.0f};
+        in.cameraRect = cam->rect;
+    }
+    in.world = world;
+    return in;
+}
+
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
 // Whether the canvas's boxes were laid out anew (false: it kept last frame's).
 bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     SceneNode& node = *canvas.Node();
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
     const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
+    // Most frames: neither the canvas, its subtree, the window nor the camera changed.
+    CanvasInputs from = InputsOf(canvas, cam, screen, node.LocalToWorld());
+    if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from) return false;
     const CanvasLayout::Layer lastLayer = layout.layer;
     const bool lastPortrait = layout.portrait;
     layout.canvas = &canvas;
     layout.layer = CanvasLayout::Layer::Front;
     layout.scaleFactor = 1;
-    Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     Vec2 size;
     float unit = 1.0f;
-    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
     if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
         layout.layer = CanvasLayout::Layer::World;
         size = canvas.worldSize;
@@ -126,6 +152,8 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     }
     Vec2 min = -size * 0.5f;
     Mat4 world = node.LocalToWorld();
+    from.world = world;
+    layout.from = from;
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait && layout.unit == unit &&
@@ -148,9 +176,11 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     return true;
 }
 
+// Hierarchy order among equals: canvases are made in it.
 bool DrawnBefore(const CanvasLayout& a, const CanvasLayout& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.canvas->CreationOrder() < b.canvas->CreationOrder();
 }
 }  // namespace
 
@@ -176,26 +206,33 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
 }
 
 bool WidgetLayout::Update() {
-    // Last frame's layouts are filled again: a steady frame allocates nothing.
+    // Each canvas keeps its slot of last frame, in drawing order, so a steady frame neither
+    // allocates nor moves a layout.
     bool changed = false;
-    std::size_t used = 0;
+    g_laidOut.assign(g_canvases.size(), false);
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
         SceneNode* parent = c->Node()->Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
-        // The canvas's own slot from last frame, if it had one.
-        for (std::size_t i = used; i < g_canvases.size(); ++i)
-            if (g_canvases[i].canvas == c) {
-                std::swap(g_canvases[i], g_canvases[used]);
-                break;
-            }
-        if (used == g_canvases.size()) g_canvases.emplace_back();
-        changed = LayOutCanvas(*c, g_canvases[used++]) || changed;
+        std::size_t slot = 0;
+        while (slot < g_canvases.size() && g_canvases[slot].canvas != c) ++slot;
+        if (slot == g_canvases.size()) {
+            g_canvases.emplace_back();
+            g_laidOut.push_back(false);
+        }
+        g_laidOut[slot] = true;
+        changed = LayOutCanvas(*c, g_canvases[slot]) || changed;
     }
-    changed = changed || used != g_canvases.size();
-    g_canvases.resize(used);
-    // A few canvases: a stable insertion sort, which needs no buffer.
-    for (std::size_t i = 1; i < used; ++i)
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < g_canvases.size(); ++i)
+        if (g_laidOut[i]) {
+            if (kept != i) g_canvases[kept] = std::move(g_canvases[i]);
+            ++kept;
+        }
+    changed = changed || kept != g_canvases.size();
+    g_canvases.resize(kept);
+    // A few canvases, nearly always in order already: an insertion sort.
+    for (std::size_t i = 1; i < kept; ++i)
         for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
             std::swap(g_canvases[j], g_canvases[j - 1]);
     return changed;

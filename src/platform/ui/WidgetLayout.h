@@ -47,6 +47,27 @@ struct WidgetInput {
     bool moved = false;      // in the last move of the boxes, it or a node above it had moved
 };
 
+// Everything a canvas's own box and place are worked out from, besides its subtree's stamps:
+// while it and the stamps stay the same, the canvas is not laid out again.
+struct CanvasInputs {
+    Vec2 screen{0, 0};
+    int renderMode = -1;
+    int sortingOrder = 0;
+    Vec2 referenceResolution{0, 0};
+    float matchWidthOrHeight = 0;
+    Vec2 portraitReferenceResolution{0, 0};  // 0 when unset
+    float portraitMatchWidthOrHeight = 0;
+    Vec2 worldSize{0, 0};
+    float pixelsPerUnit = 0;
+    float planeDistance = 0;
+    const void* camera = nullptr;  // the main camera a camera canvas follows, and what it shows
+    Mat4 cameraWorld{1.0f};
+    Vec4 cameraView{0, 0, 0, 0};  // field of view, orthographic size, orthographic (0 / 1), unused
+    Vec4 cameraRect{0, 0, 0, 0};
+    Mat4 world{1.0f};  // the canvas node's place once laid out
+    bool operator==(const CanvasInputs&) const = default;
+};
+
 struct CanvasLayout {
     // Where a canvas is drawn: a screen canvas of negative sorting order is a backdrop behind
     // the 3D scenes; other screen canvases go over them; the rest are placed in the world.
@@ -63,6 +84,7 @@ struct CanvasLayout {
     std::vector<WidgetInput> inputs;
     std::uint64_t shapeStamp = 0;
     std::uint64_t placeStamp = 0;
+    CanvasInputs from;
     float unit = 1;  // scene units per canvas unit (world canvases)
 };
 
