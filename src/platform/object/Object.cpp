@@ -5,42 +5,39 @@
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
-namespace {
 // Indexed by the identifier's low half: liveness tests are the hottest lookup of the engine
 // (every weak handle read), and slots are dense, so an array is cheaper than hashing. A slot
 // keeps the identifier it was last given, so an older identifier of the same slot reads as gone.
-struct Slot {
-    ObjectId id;
-    Object* object;
-};
 struct LiveObjects {
-    std::vector<Slot> slots{{0, nullptr}};  // slot 0 is no object's
+    std::vector<Object::Slot> slots{{0, nullptr}};  // slot 0 is no object's
     std::vector<std::uint32_t> free;
     std::int64_t made = 0;
+
+    ObjectId Enlist(Object* object) {
+        if (free.empty()) {
+            slots.push_back({static_cast<ObjectId>(slots.size()), object});
+            Object::live_ = slots.data();
+            Object::liveCount_ = slots.size();
+            return slots.back().id;
+        }
+        Object::Slot& slot = slots[free.back()];
+        free.pop_back();
+        slot.id = ((slot.id >> kSlotBits) + 1) << kSlotBits | (slot.id & Object::kSlotMask);
+        slot.object = object;
+        return slot.id;
+    }
+    static constexpr ObjectId kSlotBits = 32;
 };
+
+namespace {
 // Never destroyed: objects owned by other statics (the asset store) unregister at exit.
 LiveObjects& Live() {
     static auto* live = new LiveObjects;
     return *live;
 }
-constexpr ObjectId kSlotBits = 32;
-constexpr ObjectId kSlotMask = (ObjectId{1} << kSlotBits) - 1;
-
-ObjectId Enlist(Object* object) {
-    LiveObjects& r = Live();
-    if (r.free.empty()) {
-        r.slots.push_back({static_cast<ObjectId>(r.slots.size()), object});
-        return r.slots.back().id;
-    }
-    Slot& slot = r.slots[r.free.back()];
-    r.free.pop_back();
-    slot.id = ((slot.id >> kSlotBits) + 1) << kSlotBits | (slot.id & kSlotMask);
-    slot.object = object;
-    return slot.id;
-}
 }  // namespace
 
-Object::Object() : id_(Enlist(this)), creationOrder_(++Live().made) {}
+Object::Object() : id_(Live().Enlist(this)), creationOrder_(++Live().made) {}
 
 Object::~Object() { Unlist(); }
 
@@ -53,12 +50,6 @@ void Object::Unlist() {
 }
 
 std::size_t Object::RegistrySlots() { return Live().slots.size() - 1; }
-
-Object* Object::FindLive(ObjectId id) {
-    const auto& slots = Live().slots;
-    const auto index = static_cast<std::size_t>(id & kSlotMask);
-    return id > 0 && index < slots.size() && slots[index].id == id ? slots[index].object : nullptr;
-}
 
 const TypeInfo& Object::Type() const {
     if (!type_) type_ = &TypeRegistry::ForRuntimeType(typeid(*this));

@@ -42,13 +42,28 @@ public:
     // True between a request to destroy this object and the end of the frame that carries it out.
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
-    // The live object with this identifier, or null once it has been destroyed.
-    static Object* FindLive(ObjectId id);
+    // The live object with this identifier, or null once it has been destroyed. Inline: every
+    // weak handle read asks it.
+    static Object* FindLive(ObjectId id) {
+        const auto index = static_cast<std::size_t>(id & kSlotMask);
+        return id > 0 && index < liveCount_ && live_[index].id == id ? live_[index].object : nullptr;
+    }
     static bool IsLive(ObjectId id) { return FindLive(id) != nullptr; }
     // The registry's size: the most objects that have lived at once (soak runs watch it).
     static std::size_t RegistrySlots();
 
 private:
+    // A registry slot: the identifier it was last given and its object while that lives. The
+    // registry itself is Object.cpp's; these are its array, as it is now.
+    struct Slot {
+        ObjectId id;
+        Object* object;
+    };
+    static constexpr ObjectId kSlotMask = (ObjectId{1} << 32) - 1;
+    static inline const Slot* live_ = nullptr;
+    static inline std::size_t liveCount_ = 0;
+    friend struct LiveObjects;
+
     friend class World;
     friend class SceneNode;  // gives a behaviour it makes its known type
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.

@@ -53,18 +53,16 @@ TimedRoutine::promise_type::Suspension TimedRoutine::promise_type::await_transfo
 float TimedRoutine::promise_type::AnimatedNow() const {
     // Frame by frame, as the loop it stands for would add them: frames skipped as settled all
     // had this frame's time, since only a frame that runs can change it.
-    float t = animated;
-    for (long f = animatedFrame; f < Time::FrameCount(); ++f) t += Time::DeltaTime();
-    return t;
+    for (; animatedFrame < Time::FrameCount(); ++animatedFrame) animated += Time::DeltaTime();
+    return animated;
 }
 
 void TimedRoutine::promise_type::ShowMeanwhile() {
     if (Time::FrameCount() <= suspendedFrame) return;
     if (wait == Wait::Until && meanwhile) (*meanwhile)();
     if (wait != Wait::Animate) return;
-    animated = AnimatedNow();
-    animatedFrame = Time::FrameCount();
-    if (animation.frame) (*animation.frame)(animated);
+    const float elapsed = AnimatedNow();
+    if (animation.frame) (*animation.frame)(elapsed);
 }
 
 bool TimedRoutine::promise_type::Ready() const {

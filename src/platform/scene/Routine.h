@@ -77,8 +77,10 @@ public:
         std::function<bool()> until;
         const Meanwhile* meanwhile = nullptr;
         Animate animation{0, nullptr};  // the frame it calls is the routine's
-        float animated = 0;       // the animation's time at animatedFrame
-        long animatedFrame = 0;
+        // The animation's time at animatedFrame: brought up to date whenever it is asked, so a
+        // long run of skipped frames is added up once, not again on every frame of it.
+        mutable float animated = 0;
+        mutable long animatedFrame = 0;
 
         TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -99,7 +101,7 @@ public:
         Suspension await_transform(Animate a);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;
-        // An animation's time at this frame.
+        // An animation's time at this frame (brings `animated` up to it).
         float AnimatedNow() const;
         // On a frame that the wait is not over: an animation's frame, or what shows meanwhile.
         void ShowMeanwhile();
