@@ -7,7 +7,7 @@
 
 namespace dm {
 
-class CardAffordance : public NodeBehaviour {
+class CardAffordance final : public NodeBehaviour {
 public:
     Handle<SceneNode> shade;
     Handle<Image> costBadge;

@@ -11,7 +11,7 @@
 
 namespace dm {
 
-class CardController : public NodeBehaviour {
+class CardController final : public NodeBehaviour {
 public:
     Vec3 CardStartingPosition() const { return _cardStartingPosition; }
     void SetCardStartingPosition(const Vec3& p) { _cardStartingPosition = p; }

@@ -8,7 +8,7 @@
 
 namespace dm {
 
-class EnnemyCharStatsManager : public CharStatsManager {
+class EnnemyCharStatsManager final : public CharStatsManager {
 public:
     AiPatternsModel* patternsModel = nullptr;
     int startingHp = 0;

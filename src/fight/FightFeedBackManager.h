@@ -7,7 +7,7 @@
 
 namespace dm {
 
-class FightFeedBackManager : public NodeBehaviour {
+class FightFeedBackManager final : public NodeBehaviour {
 public:
     Handle<SceneNode> endTurnButton;
     Handle<SceneNode> drawButton;

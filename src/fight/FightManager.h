@@ -16,7 +16,7 @@ namespace dm {
 
 class FightFeedBackManager;
 
-class FightManager : public Singleton<FightManager> {
+class FightManager final : public Singleton<FightManager> {
 public:
     Handle<SceneNode> firstCardTransform;
     Handle<FightFeedBackManager> fightFeedBackManager;

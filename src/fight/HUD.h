@@ -19,7 +19,7 @@
 
 namespace dm {
 
-class HUD : public Singleton<HUD> {
+class HUD final : public Singleton<HUD> {
 public:
     float _defaultPlayerLife = 0.5f;
     float _defaultEnnemyLife = 0.5f;

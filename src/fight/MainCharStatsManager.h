@@ -4,7 +4,7 @@
 
 namespace dm {
 
-class MainCharStatsManager : public CharStatsManager {
+class MainCharStatsManager final : public CharStatsManager {
 public:
     int baseMana = 3;
     int baseNbCardDraw = 0;

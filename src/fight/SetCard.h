@@ -8,7 +8,7 @@
 
 namespace dm {
 
-class SetCard : public NodeBehaviour {
+class SetCard final : public NodeBehaviour {
 public:
     Rgba UserColor{0, 1, 1, 1};
     Rgba AttackColor{1, 0, 0, 1};

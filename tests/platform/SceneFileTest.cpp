@@ -224,6 +224,8 @@ TEST_F(SceneFileTest, EveryBrokenFileIsReportedWithFilePlaceAndReason) {
          "/nodes/0/components/0/profile", "asset path \"../../etc/passwd\" leaves the assets folder"},
         {"unknown type", R"({"nodes": [{"components": [{"type": "Nope"}]}]})", "/nodes/0/components/0/type",
          "unknown type \"Nope\""},
+        {"asset as a behaviour", R"({"nodes": [{"components": [{"type": "Profile"}]}]})", "/nodes/0/components/0/type",
+         "type Profile cannot be put on a node"},
         {"bad call", R"({"nodes": [{"id": "x", "components": [{"type": "Holder", "onDone": [{"target": "#x", "call": "Fly"}]}]}]})",
          "/nodes/0/components/0/onDone/0/call", "nothing on node \"Node\" has an operation \"Fly\""},
     };

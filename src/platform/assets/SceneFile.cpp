@@ -173,7 +173,7 @@ void SceneBuilder::BuildComponents(const Json& list, SceneNode& node) {
             ctx_.Error("unknown type \"" + t->get<std::string>() + "\"");
             continue;
         }
-        if (!type->IsA("NodeBehaviour") || !type->factory) {
+        if (!type->behaviour || !type->factory) {
             auto s = ctx_.In("type");
             ctx_.Error("type " + type->name + " cannot be put on a node");
             continue;

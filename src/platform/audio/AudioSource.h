@@ -12,7 +12,7 @@ namespace dm {
 
 class AudioVoice;
 
-class AudioSource : public NodeBehaviour {
+class AudioSource final : public NodeBehaviour {
 public:
     AudioSource();
     ~AudioSource() override;

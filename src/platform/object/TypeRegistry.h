@@ -62,6 +62,7 @@ struct TypeInfo {
     // Behaviours: the frame steps the class overrides (NodeBehaviour::OverriddenCalls); all
     // when unknown.
     unsigned behaviourCalls = ~0u;
+    bool behaviour = false;  // a registered behaviour class: `factory` makes a NodeBehaviour
 
     const FieldInfo* FindField(const std::string& field) const;
     const OperationInfo* FindOperation(const std::string& op) const;
@@ -179,7 +180,10 @@ TypeInfo& TypeRegistry::Register(const std::string& name) {
         static_assert(std::is_base_of_v<Base, T>);
         info.base = &ForRuntimeType(typeid(Base));
     }
-    if constexpr (requires { T::template OverriddenCalls<T>(); }) info.behaviourCalls = T::template OverriddenCalls<T>();
+    if constexpr (requires { T::template OverriddenCalls<T>(); }) {
+        info.behaviourCalls = T::template OverriddenCalls<T>();
+        info.behaviour = true;
+    }
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
     if constexpr (SelfDescribing<T>) {

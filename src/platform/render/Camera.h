@@ -14,7 +14,7 @@ struct Ray {
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-class Camera : public NodeBehaviour {
+class Camera final : public NodeBehaviour {
 public:
     bool orthographic = false;
     float fieldOfView = 60.0f;  // vertical, degrees

@@ -228,13 +228,11 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         Log::Error("Type \"" + type.name + "\" cannot be created");
         return nullptr;
     }
-    std::unique_ptr<Object> obj = type.factory();
-    auto* b = dynamic_cast<NodeBehaviour*>(obj.get());
-    if (!b) {
+    if (!type.behaviour) {
         Log::Error("Type \"" + type.name + "\" is not a behaviour");
         return nullptr;
     }
-    obj.release();
+    auto* b = static_cast<NodeBehaviour*>(type.factory().release());
     b->type_ = &type;
     b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
     return Attach(std::unique_ptr<NodeBehaviour>(b));

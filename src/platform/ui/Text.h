@@ -9,7 +9,7 @@
 
 namespace dm {
 
-class Text : public NodeBehaviour {
+class Text final : public NodeBehaviour {
 public:
     std::string text;
     int fontSize = 28;  // pixels at the canvas's reference resolution
