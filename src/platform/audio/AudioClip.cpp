@@ -14,8 +14,7 @@ AudioClip::AudioClip(PcmData pcm) : pcm_(std::move(pcm)) {}
 
 AudioClip::AudioClip(std::filesystem::path file) : file_(std::move(file)) {}
 
-const PcmData& AudioClip::Pcm() const {
-    if (file_.empty()) return pcm_;
+void AudioClip::DecodeFile() const {
     std::string reason;
     if (auto clip = Decode(file_, reason)) pcm_ = std::move(clip->pcm_);
     else {
@@ -23,7 +22,6 @@ const PcmData& AudioClip::Pcm() const {
         pcm_ = {1, kMinSampleRate, std::vector<std::int16_t>(1)};
     }
     file_.clear();
-    return pcm_;
 }
 
 std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& reason) {

@@ -34,7 +34,12 @@ public:
     static void RegisterLoaders();
 
 private:
-    const PcmData& Pcm() const;
+    // Inline: the simulated device asks a playing clip's length every frame.
+    const PcmData& Pcm() const {
+        if (!file_.empty()) DecodeFile();
+        return pcm_;
+    }
+    void DecodeFile() const;
 
     mutable std::filesystem::path file_;  // what is still to decode; empty once decoded
     mutable PcmData pcm_;

@@ -9,6 +9,10 @@ namespace dm {
 // The fewest decimals that read back exactly, or nine significant digits (which always do) for
 // numbers too small or too large for that.
 std::string ShortestText(float value) {
+    // Whole numbers, the usual case (a life, a cost), read the same without a round trip
+    // through printf; -0 keeps its sign below.
+    if (value == std::trunc(value) && std::fabs(value) < 1e9f && !(value == 0 && std::signbit(value)))
+        return std::to_string(static_cast<long long>(value));
     char buf[64];
     for (int decimals = 0; decimals <= 9; ++decimals) {
         std::snprintf(buf, sizeof buf, "%.*f", decimals, double(value));

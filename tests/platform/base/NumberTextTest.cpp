@@ -15,6 +15,10 @@ TEST(NumberTextTest, ShortestPlainDecimalsThatReadBackExactly) {
     EXPECT_EQ(ShortestText(1.5f), "1.5");
     EXPECT_EQ(ShortestText(0.1f), "0.1");
     EXPECT_EQ(ShortestText(-2.25f), "-2.25");
+    EXPECT_EQ(ShortestText(-7.0f), "-7");
+    EXPECT_EQ(ShortestText(-0.0f), "-0");
+    EXPECT_EQ(ShortestText(123456789.0f), "123456792");  // the float nearest to it
+    EXPECT_EQ(ShortestText(3e9f), "3000000000");
     for (float v : {1e-12f, 3.4e30f, 0.3333333f})
         EXPECT_EQ(std::strtof(ShortestText(v).c_str(), nullptr), v) << ShortestText(v);
 }
