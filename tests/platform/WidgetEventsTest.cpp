@@ -281,6 +281,18 @@ TEST_F(WidgetEventsTest, AWidgetOfItsOwnCatchesThePointerAndHearsHoverAndPress) 
     dial->SetEnabled(false);
     Tick();
     EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr) << "a disabled widget lets the pointer through";
+
+    // Widgets added to a canvas laid out before hear it from their first frame; one on a node
+    // outside every canvas or switched off hears nothing.
+    auto* later = MakeCentred(canvas_->Node(), "later", {0, 0}, {100, 100}, false)->Node()->AddComponent<Dial>();
+    auto* loose = World::Get().CreateNode("loose")->AddComponent<Dial>();
+    auto* hidden = MakeCentred(canvas_->Node(), "hidden", {0, 0}, {100, 100}, false)->Node()->AddComponent<Dial>();
+    hidden->Node()->SetActive(false);
+    Pointer(PointerEvent::Action::Move, {640, 360});
+    Tick();
+    EXPECT_EQ(later->states, (std::vector<S>{{true, false}}));
+    EXPECT_TRUE(loose->states.empty());
+    EXPECT_TRUE(hidden->states.empty());
 }
 
 // Slides its widget under the middle of the screen half a second after it starts, and notes the

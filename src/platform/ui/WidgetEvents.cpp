@@ -134,13 +134,10 @@ SceneNode* Shared(SceneNode* a, SceneNode* b) {
 void ShowPointerState(SceneNode* hovered) {
     SceneNode* pressed = g_state.pressing ? g_state.pressTaker.Get() : nullptr;
     for (const CanvasLayout& canvas : WidgetLayout::Canvases())
-        for (const WidgetBox& box : canvas.boxes) {
-            SceneNode* node = box.node;
-            bool over = hovered && (hovered == node || hovered->IsChildOf(node));
-            for (std::size_t i = 0; i < node->Components().size(); ++i)
-                if (NodeBehaviour* b = node->Components()[i].get();
-                    b->Overrides(NodeBehaviour::kPointerState) && b->IsActiveAndEnabled() && !b->IsPendingDestroy())
-                    b->OnWidgetPointerState(over, pressed == node);
+        for (NodeBehaviour* b : canvas.pointerStateShown) {
+            if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
+            SceneNode* node = b->Node();
+            b->OnWidgetPointerState(hovered && (hovered == node || hovered->IsChildOf(node)), pressed == node);
         }
 }
 }  // namespace

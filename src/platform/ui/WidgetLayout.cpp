@@ -33,6 +33,11 @@ Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
     return glm::scale(canvasWorld * inCanvas, Vec3(unit, unit, unit));
 }
 
+void NotePointerStateShown(const SceneNode& node, CanvasLayout& out) {
+    for (const auto& b : node.Components())
+        if (b->Overrides(NodeBehaviour::kPointerState)) out.pointerStateShown.push_back(b.get());
+}
+
 void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorld, const Mat4& nodeInCanvas,
                     Vec2 min, Vec2 size, float unit, bool portrait, CanvasLayout& out) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
@@ -57,6 +62,7 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         out.inputs.push_back(input);
         const std::size_t childBox = out.boxes.size();
         out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
+        NotePointerStateShown(child, out);
         LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
     }
 }
@@ -168,7 +174,9 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     }
     layout.boxes.clear();
     layout.inputs.clear();
+    layout.pointerStateShown.clear();
     layout.boxes.push_back({&node, min, size, toWorld});
+    NotePointerStateShown(node, layout);
     LayOutChildren(node, 0, world, Mat4(1.0f), min, size, unit, layout.portrait, layout);
     layout.unit = unit;
     layout.shapeStamp = node.ShapeStamp();

@@ -20,6 +20,7 @@
 namespace dm {
 
 class Canvas;
+class NodeBehaviour;
 class SceneNode;
 
 struct WidgetBox {
@@ -78,6 +79,9 @@ struct CanvasLayout {
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
+    // The behaviours of the boxes' nodes that show the pointer's state (OnWidgetPointerState),
+    // in box order: the widget events tell only these each frame.
+    std::vector<NodeBehaviour*> pointerStateShown;
     // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
     // stamps of the canvas's subtree then. Where only transforms changed (a card in flight, a
     // shaking bar) the boxes keep their rects and are only moved.
