@@ -51,10 +51,12 @@ void Object::Unlist() {
 
 std::size_t Object::RegistrySlots() { return Live().slots.size() - 1; }
 
-const TypeInfo& Object::Type() const {
-    if (!type_) type_ = &TypeRegistry::ForRuntimeType(typeid(*this));
+const TypeInfo& Object::FindType() const {
+    type_ = &TypeRegistry::ForRuntimeType(typeid(*this));
     return *type_;
 }
+
+const TypeInfo& Object::TypeOf(const std::type_info& type) { return TypeRegistry::ForRuntimeType(type); }
 
 std::string Object::ToString() const { return name_ + " (" + Type().name + ")"; }
 

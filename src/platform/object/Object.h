@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "platform/base/Assert.h"
 
@@ -30,7 +31,14 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // The registered type of this object (never null: unregistered classes get an entry on demand).
-    const TypeInfo& Type() const;
+    const TypeInfo& Type() const { return type_ ? *type_ : FindType(); }
+    // Whether this object is of class T itself (not of a subclass): once both types are known, a
+    // comparison of two addresses, where comparing type_info may compare names.
+    template <class T>
+    bool IsExactly() const {
+        static const TypeInfo& type = TypeOf(typeid(T));
+        return &Type() == &type;
+    }
     // "Name (TypeName)", the text form used by debug log lines.
     std::string ToString() const;
 
@@ -68,6 +76,8 @@ private:
     friend class SceneNode;  // gives a behaviour it makes its known type
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
     void Unlist();
+    const TypeInfo& FindType() const;
+    static const TypeInfo& TypeOf(const std::type_info& type);
     ObjectId id_;
     std::int64_t creationOrder_;
     std::string name_;

@@ -198,8 +198,7 @@ T* SceneNode::GetComponent() const {
     for (auto& c : components_) {
         // A class without subclasses is found by its exact type, without a cast search.
         if constexpr (std::is_final_v<T>) {
-            const auto& behaviour = *c;  // typeid of a named object: clang warns at *c
-            if (typeid(behaviour) == typeid(T)) return static_cast<T*>(c.get());
+            if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
         } else if (auto* t = dynamic_cast<T*>(c.get())) {
             return t;
         }
