@@ -138,6 +138,9 @@ public:
     // Changes, the same way, when the local position, rotation or scale of this node or of one
     // below it changes.
     std::uint64_t PlaceStamp() const { return placeStamp_; }
+    // Changes whenever any node anywhere is made, moves or changes shape: while it reads the
+    // same, every placement and hierarchy reads as it did.
+    static std::uint64_t StampClock() { return stampClock_; }
 
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>

@@ -18,18 +18,26 @@ bool WidgetAnchor::Read(Inputs& in) const {
     SceneNode* target = widget.Get();
     Camera* cam = Camera::Main();
     if (!target || !cam) return false;
-    const Canvas* canvas = target->GetComponentInParent<Canvas>();
+    NodeReading& r = reading_;
+    if (r.clock != SceneNode::StampClock() || r.target != target || r.camera != cam) {
+        const SceneNode& eye = *cam->Node();
+        const SceneNode& self = *Node();
+        r.in.widgetAt = target->Position();
+        r.in.eyeAt = eye.Position();
+        r.in.eyeRotation = eye.Rotation();
+        r.in.parentWorld = self.Parent() ? self.Parent()->LocalToWorld() : Mat4(1.0f);
+        r.in.local = self.LocalPosition();
+        r.canvas = target->GetComponentInParent<Canvas>();
+        r.clock = SceneNode::StampClock();
+        r.target = target;
+        r.camera = cam;
+    }
+    const Canvas* canvas = r.canvas;
     if (!canvas || canvas->renderMode == Canvas::RenderMode::WorldSpace) return false;
-    const SceneNode& eye = *cam->Node();
-    const SceneNode& self = *Node();
-    in.widgetAt = target->Position();
-    in.eyeAt = eye.Position();
-    in.eyeRotation = eye.Rotation();
+    in = r.in;
     in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->nearClipPlane, cam->orthographic ? 1.0f : 0.0f};
     in.cameraRect = cam->rect;
     in.screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    if (self.Parent()) in.parentWorld = self.Parent()->LocalToWorld();
-    in.local = self.LocalPosition();
     in.overlay = canvas->IsScreenOverlay();
     return true;
 }

@@ -8,6 +8,9 @@
 
 namespace dm {
 
+class Camera;
+class Canvas;
+
 class WidgetAnchor : public NodeBehaviour {
 public:
     Handle<SceneNode> widget;  // a node under a screen or camera canvas
@@ -35,6 +38,16 @@ private:
     // This frame's inputs; false when there is nothing to place (no widget, camera or canvas).
     bool Read(Inputs& in) const;
 
+    // What the last Read took from the nodes; it stands while no node has moved or changed
+    // shape since (SceneNode::StampClock) and the widget and camera are the same.
+    struct NodeReading {
+        std::uint64_t clock = 0;
+        const SceneNode* target = nullptr;
+        const Camera* camera = nullptr;
+        const Canvas* canvas = nullptr;
+        Inputs in;
+    };
+    mutable NodeReading reading_;
     Inputs last_;
     bool settled_ = false;  // the last placement left the node where it was
 };
