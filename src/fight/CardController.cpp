@@ -109,38 +109,35 @@ void CardController::OnPointerUp() {
     moveCorroutine = StartRoutine(MoveCardToStartingPosition(posOnEndDrag, 0.5f));
 }
 
+// The card's moves are animations: a run that skips settled frames need not run their frames.
+// Each shows what a loop adding this frame's time before it moves the card would.
 TimedRoutine CardController::MoveCardToStartingPosition(Vec3 posOnEndDrag, float duration) {
-    float t = 0;
-    while (t < duration) {
-        t += Time::DeltaTime();
+    const Animation move = [this, posOnEndDrag, duration](float elapsed) {
+        const float t = elapsed + Time::DeltaTime();
         Vec3 target = firstFrameHover ? _cardStartingPosition : CardStartingHoverPosition();
         Node()->SetPosition(posOnEndDrag + (target - posOnEndDrag) * Clamp01(t / duration));
-        co_await NextFrame{};
-    }
+    };
+    co_await Animate{duration, &move};
     moveCorroutine = RoutineHandle{};
 }
 
 TimedRoutine CardController::PlayAnimRot() {
     const float angle = 360.0f / _playAnimRotDuration;
     const Quat saved = Node()->LocalRotation();
-    float i = 0;
-    while (i < _playAnimRotDuration) {
-        Node()->SetLocalRotation(Node()->LocalRotation() *
-                                 glm::angleAxis(glm::radians(angle * Time::DeltaTime()), Vec3{0, 1, 0}));
-        co_await NextFrame{};
-        i += Time::DeltaTime();
-    }
+    const Animation spin = [this, angle, saved](float elapsed) {
+        const float turned = angle * (elapsed + Time::DeltaTime());
+        Node()->SetLocalRotation(saved * glm::angleAxis(glm::radians(turned), Vec3{0, 1, 0}));
+    };
+    co_await Animate{_playAnimRotDuration, &spin};
     Node()->SetLocalRotation(saved);
 }
 
 TimedRoutine CardController::PlayAnimScale() {
     const Vec3 s0 = Node()->LocalScale();
-    float i = 0;
-    while (i < _playAnimScaleDuration) {
-        Node()->SetLocalScale(s0 * MathTools::Easing::EaseInQuart(1 - i / _playAnimScaleDuration));
-        co_await NextFrame{};
-        i += Time::DeltaTime();
-    }
+    const Animation shrink = [this, s0](float elapsed) {
+        Node()->SetLocalScale(s0 * MathTools::Easing::EaseInQuart(1 - elapsed / _playAnimScaleDuration));
+    };
+    co_await Animate{_playAnimScaleDuration, &shrink};
     Node()->SetActive(false);
 }
 

@@ -62,10 +62,12 @@ void Engine::Tick() {
     if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
     laidOut_ = false;
+    const bool afterSkipped = skippedLast_;
     if (skipSettled_ && NothingToDo(!pointer.empty() || !keys.empty())) {
         ++skippedFrames_;
         return;
     }
+    if (afterSkipped) RoutineScheduler::Get().ShowSkippedAnimations();
 
     if (SceneManager::Busy()) laidOut_ = false;
     SceneManager::ApplyRequestedSwitch();

@@ -239,7 +239,8 @@ class Quiet : public NodeBehaviour {};
 
 // An animation and a condition's meanwhile show on each frame that runs, with the time a loop
 // adding the frame time would have; the routine resumes on the same frame whether the settled
-// frames in between run or are skipped.
+// frames in between run or are skipped, and a frame that runs after skipped ones first sees the
+// animation as the frame before left it.
 TEST_F(RoutineTest, AnimationsShowOnTheFramesThatRunAndEndOnTheSameFrameWhenFramesAreSkipped) {
     struct Seen {
         std::vector<std::pair<long, float>> shown;
@@ -282,7 +283,11 @@ TEST_F(RoutineTest, AnimationsShowOnTheFramesThatRunAndEndOnTheSameFrameWhenFram
     EXPECT_EQ(every.skipped, 0);
 
     EXPECT_GT(skipping.skipped, 40);
-    EXPECT_EQ(skipping.shown.size(), 1u);  // at the start: every frame after it was skipped
+    // At the start, then as it stood on the frame before the one it ends on, which runs: every
+    // frame in between was skipped.
+    ASSERT_EQ(skipping.shown.size(), 2u);
+    EXPECT_EQ(skipping.shown[0], every.shown[0]);
+    EXPECT_EQ(skipping.shown[1], std::make_pair(every.animationEnd, every.shown.back().second));
     EXPECT_EQ(skipping.animationEnd, every.animationEnd);
     EXPECT_EQ(skipping.conditionEnd, every.conditionEnd);
     EXPECT_LT(skipping.meanwhileFrames, every.meanwhileFrames);

@@ -50,11 +50,16 @@ TimedRoutine::promise_type::Suspension TimedRoutine::promise_type::await_transfo
     return {false};
 }
 
-float TimedRoutine::promise_type::AnimatedNow() const {
+float TimedRoutine::promise_type::AnimatedBefore() const {
     // Frame by frame, as the loop it stands for would add them: frames skipped as settled all
     // had this frame's time, since only a frame that runs can change it.
-    for (; animatedFrame < Time::FrameCount(); ++animatedFrame) animated += Time::DeltaTime();
+    for (; animatedFrame < Time::FrameCount() - 1; ++animatedFrame) animated += Time::DeltaTime();
     return animated;
+}
+
+float TimedRoutine::promise_type::AnimatedNow() const {
+    const float before = AnimatedBefore();
+    return animatedFrame < Time::FrameCount() ? before + Time::DeltaTime() : before;
 }
 
 void TimedRoutine::promise_type::ShowMeanwhile() {
@@ -62,6 +67,12 @@ void TimedRoutine::promise_type::ShowMeanwhile() {
     if (wait == Wait::Until && meanwhile) (*meanwhile)();
     if (wait != Wait::Animate) return;
     const float elapsed = AnimatedNow();
+    if (animation.frame) (*animation.frame)(elapsed);
+}
+
+void TimedRoutine::promise_type::ShowFrameBefore() {
+    if (wait != Wait::Animate || Time::FrameCount() - 1 <= suspendedFrame) return;
+    const float elapsed = AnimatedBefore();
     if (animation.frame) (*animation.frame)(elapsed);
 }
 

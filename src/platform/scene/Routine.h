@@ -51,7 +51,9 @@ Until(Condition, const Meanwhile*) -> Until<Condition>;
 // Time::DeltaTime() each frame counts), until the time reaches `seconds`; the routine then
 // resumes, on that frame, without a call. Nothing when `seconds` is not above 0. A run that skips
 // settled frames (Engine::SetSkipSettledFrames) calls `frame` only on the frames it runs, with
-// the time it would have had, and still resumes the routine on the frame the time runs out.
+// the time it would have had, and still resumes the routine on the frame the time runs out; the
+// first frame that runs after skipped ones first calls it with the time of the frame before, so
+// that frame's input and steps meet what it moves where they would with every frame run.
 // `frame` is a named local of the routine, so it outlives the wait; the awaited value holds
 // only its address, as an awaited value must own nothing (see Until).
 using Animation = std::function<void(float elapsed)>;
@@ -77,10 +79,12 @@ public:
         std::function<bool()> until;
         const Meanwhile* meanwhile = nullptr;
         Animate animation{0, nullptr};  // the frame it calls is the routine's
-        // The animation's time at animatedFrame: brought up to date whenever it is asked, so a
-        // long run of skipped frames is added up once, not again on every frame of it.
+        // The animation's time at animatedFrame, at most the frame before this one: brought up
+        // to date whenever it is asked, so a long run of skipped frames is added up once, not
+        // again on every frame of it.
         mutable float animated = 0;
         mutable long animatedFrame = 0;
+        float AnimatedBefore() const;
 
         TimedRoutine get_return_object() { return TimedRoutine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -101,10 +105,13 @@ public:
         Suspension await_transform(Animate a);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;
-        // An animation's time at this frame (brings `animated` up to it).
+        // An animation's time at this frame.
         float AnimatedNow() const;
         // On a frame that the wait is not over: an animation's frame, or what shows meanwhile.
         void ShowMeanwhile();
+        // On the first frame that runs after skipped ones: an animation's frame as it was on
+        // the frame before this one.
+        void ShowFrameBefore();
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

@@ -210,6 +210,23 @@ void RoutineScheduler::RunDueRoutines() {
     candidates_.clear();
 }
 
+void RoutineScheduler::ShowSkippedAnimations() {
+    candidates_.assign(polled_.begin(), polled_.end());
+    std::sort(candidates_.begin(), candidates_.end());  // in the order they were started
+    using Wait = TimedRoutine::promise_type::Wait;
+    for (long id : candidates_) {
+        auto it = routines_.find(id);
+        if (it == routines_.end()) continue;
+        Running& r = it->second;
+        if (!LiveOwner(r.owner) || r.h.promise().wait != Wait::Animate) continue;
+        r.resuming = true;
+        r.h.promise().ShowFrameBefore();
+        r.resuming = false;
+        if (r.stopped) Finish(id);
+    }
+    candidates_.clear();
+}
+
 bool RoutineScheduler::NothingDue() const {
     if (delayedWaits_.AnyDue(Time::GameTime()) || gameTimeWaits_.AnyDue(Time::GameTime()) ||
         realTimeWaits_.AnyDue(Time::RealTime()))
