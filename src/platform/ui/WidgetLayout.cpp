@@ -100,6 +100,7 @@ CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen, cons
     in.sortingOrder = canvas.sortingOrder;
     in.referenceResolution = canvas.referenceResolution;
     in.matchWidthOrHeight = canvas.matchWidthOrHeight;
+    in.portraitReference = canvas.portraitReferenceResolution.has_value();
     in.portraitReferenceResolution = canvas.portraitReferenceResolution.value_or(Vec2(0, 0));
     in.portraitMatchWidthOrHeight = canvas.portraitMatchWidthOrHeight;
     in.worldSize = canvas.worldSize;

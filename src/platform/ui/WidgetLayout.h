@@ -56,7 +56,8 @@ struct CanvasInputs {
     int sortingOrder = 0;
     Vec2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0;
-    Vec2 portraitReferenceResolution{0, 0};  // 0 when unset
+    bool portraitReference = false;
+    Vec2 portraitReferenceResolution{0, 0};
     float portraitMatchWidthOrHeight = 0;
     Vec2 worldSize{0, 0};
     float pixelsPerUnit = 0;
