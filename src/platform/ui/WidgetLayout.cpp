@@ -93,7 +93,7 @@ bool MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool c
     return anyMoved;
 }
 
-CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen, const Mat4& world) {
+CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen) {
     CanvasInputs in;
     in.screen = screen;
     in.renderMode = static_cast<int>(canvas.renderMode);
@@ -108,24 +108,19 @@ CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen, cons
     in.planeDistance = canvas.planeDistance;
     if (cam) {
         in.camera = cam;
-        in.cameraWorld = cam->Node()->LocalToWorld();
         in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->orthographic ? 1.0f : 0.0f, 0.0f};
         in.cameraRect = cam->rect;
     }
-    in.world = world;
     return in;
 }
 
-// Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
-// Whether the canvas's boxes were laid out anew (false: it kept last frame's).
-bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
+Mat4 CameraWorld(const Camera* cam) { return cam ? cam->Node()->LocalToWorld() : Mat4(1.0f); }
+
+// Lays the canvas out again, or only moves its boxes where just transforms changed. Whether a
+// box changed.
+bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from, Camera* cam, bool sameShape) {
     SceneNode& node = *canvas.Node();
-    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
-    const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
-    // Most frames: neither the canvas, its subtree, the window nor the camera changed.
-    CanvasInputs from = InputsOf(canvas, cam, screen, node.LocalToWorld());
-    if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from) return false;
+    const Vec2 screen = from.screen;
     const CanvasLayout::Layer lastLayer = layout.layer;
     const bool lastPortrait = layout.portrait;
     layout.canvas = &canvas;
@@ -159,8 +154,9 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     }
     Vec2 min = -size * 0.5f;
     Mat4 world = node.LocalToWorld();
-    from.world = world;
     layout.from = from;
+    layout.world = world;
+    layout.cameraWorld = CameraWorld(cam);
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait && layout.unit == unit &&
@@ -183,6 +179,27 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     layout.shapeStamp = node.ShapeStamp();
     layout.placeStamp = node.PlaceStamp();
     return true;
+}
+
+// Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
+// Whether the canvas's boxes were laid out anew (false: it kept last frame's).
+bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
+    SceneNode& node = *canvas.Node();
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
+    const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
+    const CanvasInputs from = InputsOf(canvas, cam, screen);
+    // Most frames: neither the canvas, its subtree, the window nor the camera changed; while no
+    // node anywhere has moved, the canvas's node and the camera have not either.
+    if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from &&
+        (layout.clock == SceneNode::StampClock() ||
+         (layout.world == node.LocalToWorld() && layout.cameraWorld == CameraWorld(cam)))) {
+        layout.clock = SceneNode::StampClock();
+        return false;
+    }
+    const bool changed = LayOutAgain(canvas, layout, from, cam, sameShape);
+    layout.clock = SceneNode::StampClock();
+    return changed;
 }
 
 // Hierarchy order among equals: canvases are made in it.

@@ -48,8 +48,9 @@ struct WidgetInput {
     bool moved = false;      // in the last move of the boxes, it or a node above it had moved
 };
 
-// Everything a canvas's own box and place are worked out from, besides its subtree's stamps:
-// while it and the stamps stay the same, the canvas is not laid out again.
+// What a canvas's own box and place are worked out from, besides where its node and the main
+// camera are and its subtree's stamps: while all of it stays the same, the canvas is not laid
+// out again.
 struct CanvasInputs {
     Vec2 screen{0, 0};
     int renderMode = -1;
@@ -63,10 +64,8 @@ struct CanvasInputs {
     float pixelsPerUnit = 0;
     float planeDistance = 0;
     const void* camera = nullptr;  // the main camera a camera canvas follows, and what it shows
-    Mat4 cameraWorld{1.0f};
     Vec4 cameraView{0, 0, 0, 0};  // field of view, orthographic size, orthographic (0 / 1), unused
     Vec4 cameraRect{0, 0, 0, 0};
-    Mat4 world{1.0f};  // the canvas node's place once laid out
     bool operator==(const CanvasInputs&) const = default;
 };
 
@@ -90,6 +89,9 @@ struct CanvasLayout {
     std::uint64_t shapeStamp = 0;
     std::uint64_t placeStamp = 0;
     CanvasInputs from;
+    Mat4 world{1.0f};  // the canvas node's place once laid out
+    Mat4 cameraWorld{1.0f};
+    std::uint64_t clock = 0;  // SceneNode::StampClock() when it was last laid out or found the same
     float unit = 1;  // scene units per canvas unit (world canvases)
 };
 
