@@ -1,14 +1,12 @@
 #pragma once
 // What the headless benchmarks start from: the game's types, a reset engine, reproducible
-// clocks and loads, pictures read only for their size, sounds decoded when first played and
-// no particles (as the game's own runs that draw nothing), and a headless backend at 1/60 s a frame.
+// clocks and loads, nothing drawn (as the game's own headless runs), and a headless backend at
+// 1/60 s a frame.
 #include <memory>
 
 #include "app/RegisterTypes.h"
 #include "platform/Engine.h"
-#include "platform/assets/Assets.h"
 #include "platform/assets/SceneManager.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/base/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -17,8 +15,7 @@ namespace dm {
 inline HeadlessBackend* StartHeadless() {
     RegisterAllTypes();
     Engine::Get().Reset();
-    Assets::SetDecodeOnLoad(false);
-    ParticleSystem::SetSimulated(false);
+    Engine::SetDrawing(false);
     Time::SetVirtualWallClock(true);
     SceneManager::SetDeterministic(true);
     auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);

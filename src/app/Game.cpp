@@ -24,7 +24,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/gl/Screenshot.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace dm {
 namespace fs = std::filesystem;
@@ -191,14 +190,10 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
     return 0;
 }
 
-// Nothing is drawn: pictures are read only for their size, sounds decoded when first played, and
-// particle systems emit nothing.
 int WithoutDrawing(const std::function<int()>& run) {
-    Assets::SetDecodeOnLoad(false);
-    ParticleSystem::SetSimulated(false);
+    Engine::SetDrawing(false);
     const int code = run();
-    ParticleSystem::SetSimulated(true);
-    Assets::SetDecodeOnLoad(true);
+    Engine::SetDrawing(true);
     return code;
 }
 }  // namespace

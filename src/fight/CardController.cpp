@@ -110,7 +110,8 @@ void CardController::OnPointerUp() {
 }
 
 // The card's moves are animations: a run that skips settled frames need not run their frames.
-// Each shows what a loop adding this frame's time before it moves the card would.
+// Each shows what the loop it replaces showed: the return and the spin add this frame's time
+// before they move the card, the shrink after.
 TimedRoutine CardController::MoveCardToStartingPosition(Vec3 posOnEndDrag, float duration) {
     const Animation move = [this, posOnEndDrag, duration](float elapsed) {
         const float t = elapsed + Time::DeltaTime();

@@ -4,6 +4,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/detail/ColliderPointerEvents.h"
 #include "platform/input/Input.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Gui.h"
 #include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneManager.h"
@@ -40,6 +41,11 @@ Engine::Engine() {
         skippedLast_ = false;
         skippedFrames_ = 0;
     });
+}
+
+void Engine::SetDrawing(bool drawing) {
+    Assets::SetDecodeOnLoad(drawing);
+    ParticleSystem::SetSimulated(drawing);
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }

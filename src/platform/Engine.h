@@ -31,6 +31,10 @@ public:
     // that runs then starts as it would have had every frame run: the same log on the same
     // frames, the same end. Off by default.
     void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
+    // For runs that draw nothing: pictures are read only for their size, sounds decoded when
+    // first played, and particle systems emit nothing (Assets::SetDecodeOnLoad,
+    // ParticleSystem::SetSimulated). On by default; a reset leaves it as it is.
+    static void SetDrawing(bool drawing);
     // Frames skipped so, since the last reset.
     long SkippedFrames() const { return skippedFrames_; }
 

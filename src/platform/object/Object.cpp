@@ -22,11 +22,10 @@ struct LiveObjects {
         }
         Object::Slot& slot = slots[free.back()];
         free.pop_back();
-        slot.id = ((slot.id >> kSlotBits) + 1) << kSlotBits | (slot.id & Object::kSlotMask);
+        slot.id = ((slot.id >> Object::kSlotBits) + 1) << Object::kSlotBits | (slot.id & Object::kSlotMask);
         slot.object = object;
         return slot.id;
     }
-    static constexpr ObjectId kSlotBits = 32;
 };
 
 namespace {

@@ -67,7 +67,8 @@ private:
         ObjectId id;
         Object* object;
     };
-    static constexpr ObjectId kSlotMask = (ObjectId{1} << 32) - 1;
+    static constexpr ObjectId kSlotBits = 32;  // the identifier's low half; the high half counts generations
+    static constexpr ObjectId kSlotMask = (ObjectId{1} << kSlotBits) - 1;
     static inline const Slot* live_ = nullptr;
     static inline std::size_t liveCount_ = 0;
     friend struct LiveObjects;

@@ -94,10 +94,10 @@ void RoutineScheduler::Resume(Running& r) {
     if (r.h.done()) r.stopped = true;
 }
 
-void RoutineScheduler::ShowMeanwhile(Running& r) {
+void RoutineScheduler::Show(Running& r, void (TimedRoutine::promise_type::*step)()) {
     // What shows is the routine's own step: one that stops its routine ends it once it is over.
     r.resuming = true;
-    r.h.promise().ShowMeanwhile();
+    (r.h.promise().*step)();
     r.resuming = false;
 }
 
@@ -203,7 +203,7 @@ void RoutineScheduler::RunDueRoutines() {
             continue;
         }
         if (r.h.promise().Ready()) Resume(r);
-        else ShowMeanwhile(r);
+        else Show(r, &TimedRoutine::promise_type::ShowMeanwhile);
         if (r.stopped) Finish(id);
         else Place(id, r);
     }
@@ -219,9 +219,7 @@ void RoutineScheduler::ShowSkippedAnimations() {
         if (it == routines_.end()) continue;
         Running& r = it->second;
         if (!LiveOwner(r.owner) || r.h.promise().wait != Wait::Animate) continue;
-        r.resuming = true;
-        r.h.promise().ShowFrameBefore();
-        r.resuming = false;
+        Show(r, &TimedRoutine::promise_type::ShowFrameBefore);
         if (r.stopped) Finish(id);
     }
     candidates_.clear();

@@ -96,7 +96,8 @@ private:
     };
 
     void Resume(Running& r);
-    void ShowMeanwhile(Running& r);
+    // Runs one of the promise's what-shows steps (ShowMeanwhile, ShowFrameBefore).
+    void Show(Running& r, void (TimedRoutine::promise_type::*step)());
     // Files a suspended routine under what it waits for.
     void Place(long id, const Running& r);
     void Finish(long id);
