@@ -21,6 +21,7 @@ SceneNode* CopyTree(const SceneNode& source, SceneNode* parent, Scene* scene, Co
     node->SetLocalPosition(source.LocalPosition());
     node->SetLocalRotation(source.LocalRotation());
     node->SetLocalScale(source.LocalScale());
+    node->Reserve(source.ChildCount(), source.Components().size());
     for (const auto& c : source.Components()) {
         NodeBehaviour* b = node->AddComponent(c->Type());
         if (!b) continue;

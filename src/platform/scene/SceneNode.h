@@ -106,6 +106,11 @@ public:
     T* AddComponent();
     NodeBehaviour* AddComponent(const TypeInfo& type);
     const std::vector<std::unique_ptr<NodeBehaviour>>& Components() const { return components_; }
+    // Room for the children and behaviours a copy is about to add, so each list is made once.
+    void Reserve(std::size_t children, std::size_t behaviours) {
+        children_.reserve(children);
+        components_.reserve(behaviours);
+    }
 
     template <class T>
     T* GetComponent() const;

@@ -162,11 +162,13 @@ void World::MakeDormant(NodeBehaviour* b) {
 }
 
 void World::OnActivated(SceneNode& node) {
-    std::vector<NodeBehaviour*> list;
-    node.Visit([&](SceneNode& n) {
-        for (auto& c : n.components_) list.push_back(c.get());
-    }, false);
-    for (auto* b : list) {
+    const Gathered list(gathered_, [&](std::vector<NodeBehaviour*>& out) {
+        node.Visit([&](SceneNode& n) {
+            for (auto& c : n.components_) out.push_back(c.get());
+        }, false);
+    });
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        NodeBehaviour* b = list[i];
         // Behaviours of a build in progress wait for its end.
         if (Building() && std::find(pendingCreate_.begin(), pendingCreate_.end(), b) != pendingCreate_.end()) continue;
         if (Object::IsLive(b->GetInstanceID()) && b->node_->ActiveInHierarchy()) Awaken(b);
@@ -174,15 +176,16 @@ void World::OnActivated(SceneNode& node) {
 }
 
 void World::OnDeactivated(SceneNode& node) {
-    std::vector<NodeBehaviour*> list;
-    // The node itself is inactive now; its subtree was active through it.
-    list.reserve(8);
-    auto collect = [&](SceneNode& n) {
-        for (auto& c : n.components_) list.push_back(c.get());
-    };
-    collect(node);
-    for (auto& child : node.children_) child->Visit(collect, false);
-    for (auto* b : list) {
+    const Gathered list(gathered_, [&](std::vector<NodeBehaviour*>& out) {
+        // The node itself is inactive now; its subtree was active through it.
+        auto collect = [&](SceneNode& n) {
+            for (auto& c : n.components_) out.push_back(c.get());
+        };
+        collect(node);
+        for (auto& child : node.children_) child->Visit(collect, false);
+    });
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        NodeBehaviour* b = list[i];
         if (!Object::IsLive(b->GetInstanceID())) continue;
         RoutineScheduler::Get().StopAllOf(*b);
         MakeDormant(b);
@@ -234,12 +237,13 @@ void World::RunUpdates() { RunStep(updates_, &NodeBehaviour::OnUpdate); }
 void World::RunLateUpdates() { RunStep(lateUpdates_, &NodeBehaviour::OnLateUpdate); }
 void World::RunGui() { RunStep(guis_, &NodeBehaviour::OnGui); }
 
-void World::Retire(const std::vector<NodeBehaviour*>& list) {
+void World::Retire(const Gathered& list) {
     // Every behaviour is disabled before the first is destroyed, and destroyed before routines stop.
-    for (auto* b : list) MakeDormant(b);
-    for (auto* b : list)
-        if (b->created_) b->OnDestroy();
-    for (auto* b : list) {
+    for (std::size_t i = 0; i < list.Size(); ++i) MakeDormant(list[i]);
+    for (std::size_t i = 0; i < list.Size(); ++i)
+        if (list[i]->created_) list[i]->OnDestroy();
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        NodeBehaviour* b = list[i];
         RoutineScheduler::Get().StopAllOf(*b);
         RoutineScheduler::Get().CancelInvoke(*b, "");
         std::erase(pendingCreate_, b);
@@ -248,18 +252,18 @@ void World::Retire(const std::vector<NodeBehaviour*>& list) {
 }
 
 void World::Retire(SceneNode& node) {
-    std::vector<NodeBehaviour*> list;
-    node.Visit([&](SceneNode& n) {
-        n.pendingDestroy_ = true;
-        n.Unlist();
-        for (auto& c : n.components_) {
-            c->pendingDestroy_ = true;
-            if (Retired(c.get())) continue;
-            c->Unlist();
-            list.push_back(c.get());
-        }
-    });
-    Retire(list);
+    Retire(Gathered(gathered_, [&](std::vector<NodeBehaviour*>& out) {
+        node.Visit([&](SceneNode& n) {
+            n.pendingDestroy_ = true;
+            n.Unlist();
+            for (auto& c : n.components_) {
+                c->pendingDestroy_ = true;
+                if (Retired(c.get())) continue;
+                c->Unlist();
+                out.push_back(c.get());
+            }
+        });
+    }));
 }
 
 void World::RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots) {
@@ -282,7 +286,7 @@ void World::FlushDestroys() {
             retiredNodes_.push_back(node);
         } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
             b->Unlist();
-            Retire({b});
+            Retire(Gathered(gathered_, [b](std::vector<NodeBehaviour*>& out) { out.push_back(b); }));
             auto& comps = b->node_->components_;
             auto it = std::find_if(comps.begin(), comps.end(), [b](auto& p) { return p.get() == b; });
             if (it != comps.end()) {

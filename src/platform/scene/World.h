@@ -120,7 +120,27 @@ private:
     // but leaves them in place; the sweeps then drop them from the behaviour list and free
     // them, each list they sat in compacted once.
     void Retire(SceneNode& node);
-    void Retire(const std::vector<NodeBehaviour*>& list);
+    // Behaviours a step gathers before it runs theirs, in one buffer shared with the steps nested
+    // in it (an OnEnable that activates another node gathers past them and leaves before they
+    // are read on), so gathering allocates only while the buffer grows. Read by position: a
+    // nested step may move the buffer.
+    class Gathered {
+    public:
+        template <class Gather>
+        Gathered(std::vector<NodeBehaviour*>& buffer, Gather gather) : buffer_(buffer), from_(buffer.size()) {
+            gather(buffer_);
+            to_ = buffer_.size();
+        }
+        ~Gathered() { buffer_.resize(from_); }
+        Gathered(const Gathered&) = delete;
+        std::size_t Size() const { return to_ - from_; }
+        NodeBehaviour* operator[](std::size_t i) const { return buffer_[from_ + i]; }
+
+    private:
+        std::vector<NodeBehaviour*>& buffer_;
+        std::size_t from_, to_;
+    };
+    void Retire(const Gathered& list);
     // Retires every root of `roots`, the last first, and those the destruction steps add.
     void RetireRoots(std::vector<std::unique_ptr<SceneNode>>& roots);
     void SweepNodes();  // the nodes retired by FlushDestroys
@@ -139,6 +159,7 @@ private:
     std::unique_ptr<Scene> survivors_;
     CallList starting_, updates_, lateUpdates_, guis_;
     std::vector<NodeBehaviour*> pendingCreate_;
+    std::vector<NodeBehaviour*> gathered_;  // the buffer of Gathered
     std::vector<ObjectId> destroyQueue_;
     std::vector<SceneNode*> retiredNodes_;                      // to leave their parent's list
     std::vector<std::unique_ptr<NodeBehaviour>> retiredBehaviours_;  // taken off their node

@@ -13,6 +13,28 @@ namespace dm {
 namespace {
 std::vector<CanvasLayout> g_canvases;
 std::vector<bool> g_laidOut;  // by slot of g_canvases, this update
+// Layouts of canvases that went, with their lists' memory: a new canvas (each fight's) reuses one.
+std::vector<CanvasLayout> g_spares;
+constexpr std::size_t kMostSpares = 32;
+
+CanvasLayout Spare() {
+    if (g_spares.empty()) return {};
+    CanvasLayout spare = std::move(g_spares.back());
+    g_spares.pop_back();
+    return spare;
+}
+
+void KeepSpare(CanvasLayout&& gone) {
+    if (g_spares.size() >= kMostSpares) return;
+    CanvasLayout spare;
+    spare.boxes = std::move(gone.boxes);
+    spare.pointerStateShown = std::move(gone.pointerStateShown);
+    spare.inputs = std::move(gone.inputs);
+    spare.boxes.clear();
+    spare.pointerStateShown.clear();
+    spare.inputs.clear();
+    g_spares.push_back(std::move(spare));
+}
 
 void SetWorldPlacement(SceneNode& node, const Vec3& position, const Quat& rotation, float scale) {
     Vec3 s(scale);
@@ -243,7 +265,7 @@ bool WidgetLayout::Update() {
         std::size_t slot = 0;
         while (slot < g_canvases.size() && g_canvases[slot].canvas != c) ++slot;
         if (slot == g_canvases.size()) {
-            g_canvases.emplace_back();
+            g_canvases.push_back(Spare());
             g_laidOut.push_back(false);
         }
         g_laidOut[slot] = true;
@@ -251,7 +273,9 @@ bool WidgetLayout::Update() {
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < g_canvases.size(); ++i)
-        if (g_laidOut[i]) {
+        if (!g_laidOut[i]) {
+            KeepSpare(std::move(g_canvases[i]));
+        } else {
             if (kept != i) g_canvases[kept] = std::move(g_canvases[i]);
             ++kept;
         }
@@ -266,6 +290,9 @@ bool WidgetLayout::Update() {
 
 const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }
 
-void WidgetLayout::Reset() { g_canvases.clear(); }
+void WidgetLayout::Reset() {
+    for (CanvasLayout& layout : g_canvases) KeepSpare(std::move(layout));
+    g_canvases.clear();
+}
 
 }  // namespace dm
