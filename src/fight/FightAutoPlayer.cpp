@@ -4,6 +4,7 @@
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightManager.h"
+#include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 
@@ -41,7 +42,14 @@ bool FightAutoPlayer::PlayerWon() {
 }
 
 std::vector<ScriptedInput> FightAutoPlayer::Inputs(long frame) {
-    if (pending_.empty()) Act(frame);
+    if (pending_.empty()) {
+        const long skipped = Engine::Get().SkippedFrames();
+        if (frame != actedFrame_ + 1 || skipped != skippedWhenActed_ + 1) Act(frame);
+        if (pending_.empty()) {  // it found nothing to do
+            actedFrame_ = frame;
+            skippedWhenActed_ = skipped;
+        }
+    }
     std::vector<ScriptedInput> out;
     while (!pending_.empty() && pending_.front().frame <= frame) {
         out.push_back(pending_.front());

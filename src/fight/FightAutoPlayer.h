@@ -30,6 +30,10 @@ private:
     bool Drag(SceneNode& card, long frame);  // false when there is nowhere to drag to
 
     std::deque<ScriptedInput> pending_;
+    // The last frame Act found nothing to do, and Engine::SkippedFrames() then: a frame skipped
+    // as settled changes nothing Act reads, so on the frame after it Act would find nothing again.
+    long actedFrame_ = -1;
+    long skippedWhenActed_ = -1;
 };
 
 }  // namespace dm

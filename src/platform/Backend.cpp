@@ -25,6 +25,10 @@ std::vector<ScriptedInput> InputSchedule::Take() {
 }
 
 void InputSchedule::Take(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
+    if (byFrame_.empty() || byFrame_.begin()->first != next_) {  // most frames: none due
+        ++next_;
+        return;
+    }
     for (auto& s : Take()) {
         if (s.isKey) keys.push_back(s.key);
         else pointer.push_back(s.pointer);

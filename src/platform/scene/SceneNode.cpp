@@ -44,6 +44,7 @@ void SceneNode::Moved() {
     localMatrixKept_ = false;
     if (collidersBelow_ > 0) ColliderLayoutChanged();
     const std::uint64_t stamp = ++stampClock_;
+    moveStamp_ = stamp;
     for (SceneNode* n = this; n; n = n->parent_) n->placeStamp_ = stamp;
 }
 
@@ -70,13 +71,27 @@ Mat4 SceneNode::LocalMatrix() const {
 
 Mat4 SceneNode::LocalToWorld() const {
     if (worldMatrixClock_ != stampClock_) {
-        worldMatrix_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        // Move stamps only grow, so the latest in the chain is new only if one of it moved.
+        std::uint64_t moved = moveStamp_;
+        for (const SceneNode* p = parent_; p; p = p->parent_) moved = std::max(moved, p->moveStamp_);
+        if (moved != worldMatrixMoveStamp_) {
+            worldMatrix_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+            worldMatrixMoveStamp_ = moved;
+            worldInverseKept_ = false;
+        }
         worldMatrixClock_ = stampClock_;
     }
     return worldMatrix_;
 }
 
-Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 SceneNode::WorldToLocal() const {
+    const Mat4 world = LocalToWorld();
+    if (!worldInverseKept_) {
+        worldInverse_ = glm::inverse(world);
+        worldInverseKept_ = true;
+    }
+    return worldInverse_;
+}
 
 Vec3 SceneNode::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 

@@ -175,12 +175,17 @@ private:
     int collidersBelow_ = 0;
     std::uint64_t shapeStamp_ = ++stampClock_;
     std::uint64_t placeStamp_ = ++stampClock_;
+    std::uint64_t moveStamp_ = placeStamp_;  // of the last change of this node's own transform or parent
     // Matrices are read far more often than transforms change: the local one is kept until this
-    // node moves, the world one while no node has moved or changed shape since (the stamp clock).
+    // node moves, the world one while no node has moved or changed shape since (the stamp clock),
+    // or else while neither it nor an ancestor has moved (the latest of their move stamps).
     mutable Mat4 localMatrix_{1.0f};
     mutable bool localMatrixKept_ = false;
     mutable Mat4 worldMatrix_{1.0f};
     mutable std::uint64_t worldMatrixClock_ = 0;
+    mutable std::uint64_t worldMatrixMoveStamp_ = 0;
+    mutable Mat4 worldInverse_{1.0f};  // of worldMatrix_, once asked for
+    mutable bool worldInverseKept_ = false;
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
