@@ -37,6 +37,7 @@ struct Store {
         std::vector<std::string> names;
     };
     std::map<std::string, Listing> folders;
+    std::optional<fs::path> canonicalRoot;
     bool decodeOnLoad = true;
 };
 Store& S() {
@@ -47,9 +48,22 @@ Store& S() {
 
 void Assets::SetRoot(const fs::path& root) {
     S().root = root;
+    S().canonicalRoot.reset();
     S().folders.clear();  // they are found from the root
 }
 const fs::path& Assets::Root() { return S().root; }
+
+namespace {
+// The root with its links resolved, once: every path is checked against it.
+const fs::path& CanonicalRoot() {
+    auto& s = S();
+    if (!s.canonicalRoot) {
+        std::error_code ec;
+        s.canonicalRoot = fs::weakly_canonical(s.root, ec);
+    }
+    return *s.canonicalRoot;
+}
+}  // namespace
 
 std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext& ctx) {
     fs::path rel(relative);
@@ -61,7 +75,7 @@ std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext
     bool escapes = rel.is_absolute() || norm.empty() || *norm.begin() == "..";
     if (!escapes) {
         std::error_code ec;
-        fs::path root = fs::weakly_canonical(Root(), ec);
+        const fs::path& root = CanonicalRoot();
         fs::path full = fs::weakly_canonical(Root() / norm, ec);
         auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
         escapes = r != root.end();
