@@ -21,13 +21,20 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 
 Camera* Camera::Main() {
     static Handle<Camera> cached;
+    static long checkedAt = -1;  // the world's version when the cached camera was last found live
     Camera* c = cached.Get();
-    if (c && c->IsActiveAndEnabled() && !c->IsPendingDestroy() && c->Node()->CompareTag("MainCamera")) return c;
+    const long version = World::Get().Version();
+    if (c && c->Node()->CompareTag("MainCamera") &&
+        (checkedAt == version || (c->IsActiveAndEnabled() && !c->IsPendingDestroy()))) {
+        checkedAt = version;
+        return c;
+    }
     cached.Reset();
     // The list of cameras is remembered by the world; tags are read as they are now.
     for (Camera* cam : World::Get().FindObjectsOfType<Camera>())
         if (cam->Node()->CompareTag("MainCamera")) {
             cached = Handle<Camera>(cam);
+            checkedAt = version;
             return cam;
         }
     return nullptr;

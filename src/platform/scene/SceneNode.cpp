@@ -1,7 +1,5 @@
 #include "platform/scene/SceneNode.h"
 
-#include <algorithm>
-
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
@@ -37,6 +35,7 @@ void SceneNode::SetActive(bool active) {
 
 void SceneNode::ShapeChanged() {
     const std::uint64_t stamp = ++stampClock_;
+    shapeClock_ = stamp;
     for (SceneNode* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
 }
 
@@ -71,9 +70,7 @@ Mat4 SceneNode::LocalMatrix() const {
 
 Mat4 SceneNode::LocalToWorld() const {
     if (worldMatrixClock_ != stampClock_) {
-        // Move stamps only grow, so the latest in the chain is new only if one of it moved.
-        std::uint64_t moved = moveStamp_;
-        for (const SceneNode* p = parent_; p; p = p->parent_) moved = std::max(moved, p->moveStamp_);
+        const std::uint64_t moved = WorldStamp();
         if (moved != worldMatrixMoveStamp_) {
             worldMatrix_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
             worldMatrixMoveStamp_ = moved;

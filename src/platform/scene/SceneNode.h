@@ -143,9 +143,19 @@ public:
     // Changes, the same way, when the local position, rotation or scale of this node or of one
     // below it changes.
     std::uint64_t PlaceStamp() const { return placeStamp_; }
+    // Changes whenever this node's world placement may have: when its own or an ancestor's local
+    // position, rotation or scale, or parent, changes.
+    std::uint64_t WorldStamp() const {
+        std::uint64_t moved = moveStamp_;  // move stamps only grow: the latest is new if one is
+        for (const SceneNode* p = parent_; p; p = p->parent_) moved = moved > p->moveStamp_ ? moved : p->moveStamp_;
+        return moved;
+    }
     // Changes whenever any node anywhere is made, moves or changes shape: while it reads the
     // same, every placement and hierarchy reads as it did.
     static std::uint64_t StampClock() { return stampClock_; }
+    // The stamp of the last change of shape anywhere (ShapeStamp): while it reads the same, every
+    // hierarchy and every node's behaviours are as they were.
+    static std::uint64_t ShapeClock() { return shapeClock_; }
 
     // Calls f on this node and every descendant, depth first, a node before its children.
     template <class F>
@@ -165,6 +175,7 @@ private:
 
     static inline std::uint64_t colliderLayoutVersion_ = 0;
     static inline std::uint64_t stampClock_ = 0;  // of shape and place stamps
+    static inline std::uint64_t shapeClock_ = 0;
 
     std::string tag_ = "Untagged";
     int layer_ = 0;

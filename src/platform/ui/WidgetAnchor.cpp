@@ -22,12 +22,24 @@ bool WidgetAnchor::Read(Inputs& in) const {
     if (r.clock != SceneNode::StampClock() || r.target != target || r.camera != cam) {
         const SceneNode& eye = *cam->Node();
         const SceneNode& self = *Node();
-        r.in.widgetAt = target->Position();
-        r.in.eyeAt = eye.Position();
-        r.in.eyeRotation = eye.Rotation();
-        r.in.parentWorld = self.Parent() ? self.Parent()->LocalToWorld() : Mat4(1.0f);
-        r.in.local = self.LocalPosition();
-        r.canvas = target->GetComponentInParent<Canvas>();
+        const bool same = r.target == target && r.camera == cam;
+        const std::uint64_t targetStamp = target->WorldStamp(), eyeStamp = eye.WorldStamp();
+        const std::uint64_t parentStamp = self.Parent() ? self.Parent()->WorldStamp() : 0;
+        if (!same || targetStamp != r.targetStamp || eyeStamp != r.eyeStamp || parentStamp != r.parentStamp ||
+            self.LocalPosition() != r.in.local) {
+            r.in.widgetAt = target->Position();
+            r.in.eyeAt = eye.Position();
+            r.in.eyeRotation = eye.Rotation();
+            r.in.parentWorld = self.Parent() ? self.Parent()->LocalToWorld() : Mat4(1.0f);
+            r.in.local = self.LocalPosition();
+            r.targetStamp = targetStamp;
+            r.eyeStamp = eyeStamp;
+            r.parentStamp = parentStamp;
+        }
+        if (!same || r.shapeClock != SceneNode::ShapeClock()) {
+            r.canvas = target->GetComponentInParent<Canvas>();
+            r.shapeClock = SceneNode::ShapeClock();
+        }
         r.clock = SceneNode::StampClock();
         r.target = target;
         r.camera = cam;

@@ -38,10 +38,14 @@ private:
     // This frame's inputs; false when there is nothing to place (no widget, camera or canvas).
     bool Read(Inputs& in) const;
 
-    // What the last Read took from the nodes; it stands while no node has moved or changed
-    // shape since (SceneNode::StampClock) and the widget and camera are the same.
+    // What the last Read took from the nodes, for the same widget and camera: the placements
+    // stand while no node has moved or changed shape since (SceneNode::StampClock), or else while
+    // the widget, the camera and this node's parent have not moved (their world stamps) and this
+    // node is where it was; the canvas while no node has changed shape.
     struct NodeReading {
         std::uint64_t clock = 0;
+        std::uint64_t shapeClock = 0;
+        std::uint64_t targetStamp = 0, eyeStamp = 0, parentStamp = 0;
         const SceneNode* target = nullptr;
         const Camera* camera = nullptr;
         const Canvas* canvas = nullptr;
