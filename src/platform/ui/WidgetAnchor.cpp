@@ -14,7 +14,7 @@ void WidgetAnchor::Describe(TypeBuilder<WidgetAnchor>& t) { t.Field("widget", &W
 
 void WidgetAnchor::OnStart() { OnUpdate(); }
 
-bool WidgetAnchor::Read(Inputs& in) const {
+bool WidgetAnchor::Read(ViewInputs& view) const {
     SceneNode* target = widget.Get();
     Camera* cam = Camera::Main();
     if (!target || !cam) return false;
@@ -27,11 +27,12 @@ bool WidgetAnchor::Read(Inputs& in) const {
         const std::uint64_t parentStamp = self.Parent() ? self.Parent()->WorldStamp() : 0;
         if (!same || targetStamp != r.targetStamp || eyeStamp != r.eyeStamp || parentStamp != r.parentStamp ||
             self.LocalPosition() != r.in.local) {
-            r.in.widgetAt = target->Position();
-            r.in.eyeAt = eye.Position();
-            r.in.eyeRotation = eye.Rotation();
-            r.in.parentWorld = self.Parent() ? self.Parent()->LocalToWorld() : Mat4(1.0f);
-            r.in.local = self.LocalPosition();
+            const NodeInputs in{target->Position(), eye.Position(), eye.Rotation(),
+                                self.Parent() ? self.Parent()->LocalToWorld() : Mat4(1.0f), self.LocalPosition()};
+            if (!same || !(in == r.in)) {
+                r.in = in;
+                ++r.generation;
+            }
             r.targetStamp = targetStamp;
             r.eyeStamp = eyeStamp;
             r.parentStamp = parentStamp;
@@ -46,31 +47,31 @@ bool WidgetAnchor::Read(Inputs& in) const {
     }
     const Canvas* canvas = r.canvas;
     if (!canvas || canvas->renderMode == Canvas::RenderMode::WorldSpace) return false;
-    in = r.in;
-    in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->nearClipPlane, cam->orthographic ? 1.0f : 0.0f};
-    in.cameraRect = cam->rect;
-    in.screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    in.overlay = canvas->IsScreenOverlay();
+    view.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->nearClipPlane, cam->orthographic ? 1.0f : 0.0f};
+    view.cameraRect = cam->rect;
+    view.screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    view.overlay = canvas->IsScreenOverlay();
     return true;
 }
 
 bool WidgetAnchor::Settled() {
-    Inputs in;
+    ViewInputs view;
     // Its place is a function of the inputs: a later frame catches up what only shows.
-    return !Read(in) || (settled_ && in == last_) || !PointerMayMeet(*Node());
+    return !Read(view) || (settled_ && SameAsPlaced(view)) || !PointerMayMeet(*Node());
 }
 
 void WidgetAnchor::OnUpdate() {
-    Inputs in;
-    if (!Read(in) || (settled_ && in == last_)) return;
+    ViewInputs view;
+    if (!Read(view) || (settled_ && SameAsPlaced(view))) return;
+    const NodeInputs& in = reading_.in;
     Camera* cam = Camera::Main();
     const SceneNode& eye = *cam->Node();
     SceneNode& self = *Node();
-    Vec2 screen = in.overlay ? Vec2(in.widgetAt) : Vec2(cam->WorldToScreenPoint(in.widgetAt));
+    Vec2 screen = view.overlay ? Vec2(in.widgetAt) : Vec2(cam->WorldToScreenPoint(in.widgetAt));
     float depth = glm::dot(self.Position() - in.eyeAt, eye.Forward());
     self.SetPosition(cam->ScreenToWorldPoint({screen.x, screen.y, depth}));
     settled_ = self.LocalPosition() == in.local;
-    last_ = in;
+    placed_ = {reading_.generation, view};
 }
 
 }  // namespace dm
