@@ -85,6 +85,9 @@ void BM_WholeFight(benchmark::State& state) {
     state.counters["skipped/fight"] = double(Engine::Get().SkippedFrames()) / double(state.iterations());
 }
 BENCHMARK(BM_WholeFight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The same hundred fights (seeds 1 to 100) each run: for counting instructions (callgrind),
+// which the timed runs' varying number of fights would blur.
+BENCHMARK(BM_WholeFight)->Name("BM_HundredFights")->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFightScene(benchmark::State& state) {
     StartHeadless();
