@@ -170,12 +170,87 @@ TEST_F(WidgetLayoutTest, MovedBoxesMatchAFullLayoutBitForBit) {
         canvas->Node()->SetLocalEulerAngles({5, 33, 0});
         WidgetLayout::Update();
         const std::vector<Mat4> moved = boxes();
-        // A change of the canvas's shape lays everything out again.
-        spare->SetActive(false);
+        // A canvas switched off and on again is laid out anew.
+        canvas->Node()->SetActive(false);
         WidgetLayout::Update();
-        spare->SetActive(true);
+        canvas->Node()->SetActive(true);
         WidgetLayout::Update();
         EXPECT_EQ(boxes(), moved);
+    }
+}
+
+// Where part of a canvas changed shape, only that part is laid out again: the boxes, their
+// rectangles and places, and the behaviours told of the pointer end as a fresh layout makes them,
+// also where what was kept moved meanwhile.
+TEST_F(WidgetLayoutTest, ALayoutRedoneInPartMatchesAFreshOne) {
+    Canvas* canvas = MakeCanvas("Board");
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->worldSize = {400, 300};
+    canvas->pixelsPerUnit = 100;
+    auto* panel = MakeRect(canvas->Node(), "panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+    auto* a = MakeRect(panel->Node(), "a", {0, 0}, {0.5f, 1}, {0, 0}, {5, 5}, {-10, -10});
+    auto* b = MakeRect(panel->Node(), "b", {0.5f, 0}, {1, 1}, {1, 0}, {-5, 5}, {-10, -10});
+    auto* c = MakeCentred(b->Node(), "c", {0, 10}, {40, 30});
+    c->Node()->AddComponent<Button>();
+    auto* other = MakeCentred(canvas->Node(), "other", {100, -80}, {60, 20});
+    other->Node()->AddComponent<Button>();
+    struct Snapshot {
+        std::vector<const SceneNode*> nodes;
+        std::vector<Vec2> rects;
+        std::vector<Mat4> places;
+        std::vector<const NodeBehaviour*> shown;
+        bool operator==(const Snapshot&) const = default;
+    };
+    auto snapshot = [] {
+        Snapshot s;
+        const CanvasLayout& l = WidgetLayout::Canvases().front();
+        for (const WidgetBox& box : l.boxes) {
+            s.nodes.push_back(box.node);
+            s.rects.push_back(box.rectMin);
+            s.rects.push_back(box.rectSize);
+            s.places.push_back(box.toWorld);
+        }
+        s.shown.assign(l.pointerStateShown.begin(), l.pointerStateShown.end());
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a child switched off", [&] { a->Node()->SetActive(false); }},
+        {"and on again", [&] { a->Node()->SetActive(true); }},
+        {"a rectangle deep inside", [&] { c->SetSizeDelta({80, 10}); }},
+        {"a kept subtree moved as its sibling changed", [&] {
+             b->Node()->SetLocalPosition({3, -2, 0});
+             a->SetAnchoredPosition({15, 0});
+         }},
+        {"the parent of kept subtrees moved as another changed", [&] {
+             panel->Node()->SetLocalEulerAngles({0, 0, 10});
+             other->SetSizeDelta({70, 25});
+         }},
+        {"a parent moved as one child changed and another was kept", [&] {
+             panel->Node()->SetLocalEulerAngles({0, 0, 20});
+             a->SetSizeDelta({-30, -10});
+         }},
+        {"a child added", [&] { MakeCentred(b->Node(), "d", {-20, 0}, {10, 10})->Node()->AddComponent<Button>(); }},
+        {"children reordered", [&] { a->Node()->SetAsLastSibling(); }},
+        {"the canvas moved as a child changed", [&] {
+             canvas->Node()->SetPosition({1, 2, 3});
+             other->SetPivot({0, 0});
+         }},
+    };
+    WidgetLayout::Update();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        WidgetLayout::Update();
+        const Snapshot redone = snapshot();
+        canvas->Node()->SetActive(false);
+        WidgetLayout::Update();
+        canvas->Node()->SetActive(true);
+        WidgetLayout::Update();
+        EXPECT_TRUE(snapshot() == redone);
     }
 }
 

@@ -16,6 +16,8 @@ std::vector<bool> g_laidOut;  // by slot of g_canvases, this update
 // Layouts of canvases that went, with their lists' memory: a new canvas (each fight's) reuses one.
 std::vector<CanvasLayout> g_spares;
 constexpr std::size_t kMostSpares = 32;
+// The boxes a canvas had before it is laid out again, with their memory for the next one.
+CanvasLayout g_previous;
 
 CanvasLayout Spare() {
     if (g_spares.empty()) return {};
@@ -60,11 +62,53 @@ void NotePointerStateShown(const SceneNode& node, CanvasLayout& out) {
         if (b->Overrides(NodeBehaviour::kPointerState)) out.pointerStateShown.push_back(b.get());
 }
 
+constexpr std::size_t kNoBox = static_cast<std::size_t>(-1);
+
+// The box of `child` among the children of box `parentBox` of a layout, or kNoBox.
+std::size_t ChildBox(const CanvasLayout& layout, std::size_t parentBox, const SceneNode& child) {
+    if (parentBox == kNoBox) return kNoBox;
+    for (std::size_t k = parentBox + 1; k < layout.boxes.size() && layout.inputs[k - 1].parent == parentBox;
+         k = layout.inputs[k - 1].end)
+        if (layout.boxes[k].node == &child) return k;
+    return kNoBox;
+}
+
+// Copies the boxes of the subtree at box `from` of `old` under box `parent` of `out`.
+void CopySubtree(const CanvasLayout& old, std::size_t from, std::size_t parent, CanvasLayout& out) {
+    const std::size_t end = old.inputs[from - 1].end;
+    const std::size_t at = out.boxes.size();
+    const std::size_t statesFrom = old.inputs[from - 1].pointerStateFrom;
+    const std::size_t statesEnd = end < old.boxes.size() ? old.inputs[end - 1].pointerStateFrom : old.pointerStateShown.size();
+    const std::size_t statesAt = out.pointerStateShown.size();
+    for (std::size_t k = from; k < end; ++k) {
+        WidgetInput in = old.inputs[k - 1];
+        in.parent = k == from ? parent : in.parent - from + at;
+        in.end = in.end - from + at;
+        in.pointerStateFrom = in.pointerStateFrom - statesFrom + statesAt;
+        out.inputs.push_back(in);
+        out.boxes.push_back(old.boxes[k]);
+    }
+    out.pointerStateShown.insert(out.pointerStateShown.end(), old.pointerStateShown.begin() + statesFrom,
+                                 old.pointerStateShown.begin() + statesEnd);
+}
+
+// Lays out the children of `node` (box `nodeBox`). With the canvas's last layout `old`, where
+// the node had box `oldBox`, a child whose subtree kept its shape, under a box of the same rect
+// and place, keeps its boxes (their transforms are brought up to date after).
 void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorld, const Mat4& nodeInCanvas,
-                    Vec2 min, Vec2 size, float unit, bool portrait, CanvasLayout& out) {
+                    Vec2 min, Vec2 size, float unit, bool portrait, CanvasLayout& out, const CanvasLayout* old,
+                    std::size_t oldBox) {
+    const bool parentSame = old && oldBox != kNoBox && old->boxes[oldBox].rectMin == min &&
+                            old->boxes[oldBox].rectSize == size &&
+                            (oldBox == 0 || old->inputs[oldBox - 1].inCanvas == nodeInCanvas);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         SceneNode& child = *node.Child(i);
         if (!child.ActiveSelf()) continue;
+        const std::size_t oldChild = old ? ChildBox(*old, oldBox, child) : kNoBox;
+        if (parentSame && oldChild != kNoBox && old->inputs[oldChild - 1].shapeStamp == child.ShapeStamp()) {
+            CopySubtree(*old, oldChild, nodeBox, out);
+            continue;
+        }
         Vec2 childMin = min, childSize = size;
         WidgetInput input;
         input.parent = nodeBox;
@@ -81,11 +125,15 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         input.rotation = child.LocalRotation();
         input.scale = child.LocalScale();
         input.inCanvas = nodeInCanvas * child.LocalMatrix();
+        input.shapeStamp = child.ShapeStamp();
+        input.pointerStateFrom = out.pointerStateShown.size();
         out.inputs.push_back(input);
         const std::size_t childBox = out.boxes.size();
         out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
         NotePointerStateShown(child, out);
-        LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out);
+        LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out, old,
+                       oldChild);
+        out.inputs[childBox - 1].end = out.boxes.size();
     }
 }
 
@@ -142,6 +190,7 @@ Mat4 CameraWorld(const Camera* cam) { return cam ? cam->Node()->LocalToWorld() :
 // box changed.
 bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from, Camera* cam, bool sameShape) {
     SceneNode& node = *canvas.Node();
+    const bool sameCanvas = layout.canvas == &canvas && !layout.boxes.empty();
     const Vec2 screen = from.screen;
     const CanvasLayout::Layer lastLayer = layout.layer;
     const bool lastPortrait = layout.portrait;
@@ -181,22 +230,31 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
     layout.cameraWorld = CameraWorld(cam);
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
-    if (sameShape && layout.layer == lastLayer && layout.portrait == lastPortrait && layout.unit == unit &&
-        layout.boxes.front().rectMin == min && layout.boxes.front().rectSize == size) {
+    const bool sameFrame = sameCanvas && layout.layer == lastLayer && layout.portrait == lastPortrait &&
+                           layout.unit == unit && layout.boxes.front().rectMin == min &&
+                           layout.boxes.front().rectSize == size;
+    const bool canvasMoved = sameCanvas && layout.boxes.front().toWorld != toWorld;
+    if (sameShape && sameFrame) {
         // Transforms are read only when one below the canvas may have moved.
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
         layout.placeStamp = node.PlaceStamp();
-        const bool canvasMoved = layout.boxes.front().toWorld != toWorld;
         if (!mayHaveMoved && !canvasMoved) return false;
         if (canvasMoved) layout.boxes.front() = {&node, min, size, toWorld};
         return MoveBoxes(layout, world, unit, canvasMoved, mayHaveMoved) || canvasMoved;
     }
+    // What changed shape is laid out again; in the same frame, the rest keeps its boxes.
+    CanvasLayout& old = g_previous;
+    old.boxes.swap(layout.boxes);
+    old.inputs.swap(layout.inputs);
+    old.pointerStateShown.swap(layout.pointerStateShown);
     layout.boxes.clear();
     layout.inputs.clear();
     layout.pointerStateShown.clear();
     layout.boxes.push_back({&node, min, size, toWorld});
     NotePointerStateShown(node, layout);
-    LayOutChildren(node, 0, world, Mat4(1.0f), min, size, unit, layout.portrait, layout);
+    LayOutChildren(node, 0, world, Mat4(1.0f), min, size, unit, layout.portrait, layout, sameFrame ? &old : nullptr,
+                   0);
+    if (sameFrame) MoveBoxes(layout, world, unit, canvasMoved, true);
     layout.unit = unit;
     layout.shapeStamp = node.ShapeStamp();
     layout.placeStamp = node.PlaceStamp();

@@ -46,6 +46,11 @@ struct WidgetInput {
     Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
     std::size_t parent = 0;  // the box of the node's parent ([0]: the canvas)
     bool moved = false;      // in the last move of the boxes, it or a node above it had moved
+    // For laying out again only the subtrees that changed shape: the node's shape stamp then,
+    // the box after its subtree's, and where its behaviours start in pointerStateShown.
+    std::uint64_t shapeStamp = 0;
+    std::size_t end = 0;
+    std::size_t pointerStateFrom = 0;
 };
 
 // What a canvas's own box and place are worked out from, besides where its node and the main
