@@ -5,7 +5,11 @@
 // slots) once every scene has been played, its range at the start of each later round, and at the end; exits 1 at the first
 // broken rule.
 //   build/soak [FRAMES] [SEED]
+#ifdef DECKMARCH_TCMALLOC
+#include <gperftools/malloc_extension_c.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +45,13 @@ Memory Measure() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) m.residentKb = std::atol(line.c_str() + 6);
+#ifdef DECKMARCH_TCMALLOC
+    std::size_t bytes = 0;
+    MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes);
+    m.heapKb = long(bytes / 1024);
+#else
     m.heapKb = long(mallinfo2().uordblks / 1024);
+#endif
     m.objectSlots = long(dm::Object::RegistrySlots());
     return m;
 }

@@ -6,6 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libopenal-dev libstb-dev libvorbis-dev libogg-dev
   nlohmann-json3-dev libspdlog-dev libcli11-dev
+  libgoogle-perftools-dev  # tcmalloc, the allocator of the desktop builds
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
