@@ -48,6 +48,14 @@ public:
 
     bool IsScreenOverlay() const { return renderMode == RenderMode::ScreenSpace; }
     bool CatchesPointer() const { return renderMode != RenderMode::WorldSpace || worldPointerEvents; }
+
+private:
+    friend class WidgetLayout;
+    // The layout's own notes: where this canvas's layout was last, and whether it lies inside
+    // another canvas, which stands while no node anywhere changes shape (SceneNode::ShapeClock).
+    std::size_t layoutSlot_ = 0;
+    std::uint64_t nestingClock_ = 0;
+    bool nested_ = false;
 };
 
 }  // namespace dm

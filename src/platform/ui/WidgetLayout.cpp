@@ -318,10 +318,17 @@ bool WidgetLayout::Update() {
     g_laidOut.assign(g_canvases.size(), false);
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
-        SceneNode* parent = c->Node()->Parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;  // part of an outer canvas
-        std::size_t slot = 0;
-        while (slot < g_canvases.size() && g_canvases[slot].canvas != c) ++slot;
+        if (c->nestingClock_ != SceneNode::ShapeClock() || c->nestingClock_ == 0) {
+            SceneNode* parent = c->Node()->Parent();
+            c->nested_ = parent && parent->GetComponentInParent<Canvas>();
+            c->nestingClock_ = SceneNode::ShapeClock();
+        }
+        if (c->nested_) continue;  // part of an outer canvas
+        std::size_t slot = c->layoutSlot_;
+        if (slot >= g_canvases.size() || g_canvases[slot].canvas != c) {
+            slot = 0;
+            while (slot < g_canvases.size() && g_canvases[slot].canvas != c) ++slot;
+        }
         if (slot == g_canvases.size()) {
             g_canvases.push_back(Spare());
             g_laidOut.push_back(false);
@@ -343,6 +350,7 @@ bool WidgetLayout::Update() {
     for (std::size_t i = 1; i < kept; ++i)
         for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
             std::swap(g_canvases[j], g_canvases[j - 1]);
+    for (std::size_t i = 0; i < kept; ++i) g_canvases[i].canvas->layoutSlot_ = i;
     return changed;
 }
 
