@@ -13,7 +13,8 @@
 namespace dm {
 
 AudioSource* EventSource::Source() {
-    if (!m_source) m_source = Handle<AudioSource>(GetComponent<AudioSource>());
+    if (AudioSource* source = m_source.Get()) return source;
+    m_source = Handle<AudioSource>(GetComponent<AudioSource>());
     return m_source.Get();
 }
 

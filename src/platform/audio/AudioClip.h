@@ -23,8 +23,12 @@ public:
     int Channels() const { return Pcm().channels; }
     int SampleRate() const { return Pcm().sampleRate; }
     std::size_t Frames() const { return Pcm().samples.size() / std::size_t(Pcm().channels); }
-    // Length in seconds; never 0 (files without samples are refused).
-    float Length() const { return float(double(Frames()) / double(SampleRate())); }
+    // Length in seconds; never 0 (files without samples are refused). Worked out once: the
+    // simulated device and the sound events ask a playing clip's every frame.
+    float Length() const {
+        if (length_ == 0) length_ = float(double(Frames()) / double(SampleRate()));
+        return length_;
+    }
     const std::vector<std::int16_t>& Samples() const { return Pcm().samples; }
 
     // Decodes a WAV or Ogg Vorbis file (told apart by their first bytes); null, with the reason,
@@ -34,7 +38,6 @@ public:
     static void RegisterLoaders();
 
 private:
-    // Inline: the simulated device asks a playing clip's length every frame.
     const PcmData& Pcm() const {
         if (!file_.empty()) DecodeFile();
         return pcm_;
@@ -43,6 +46,7 @@ private:
 
     mutable std::filesystem::path file_;  // what is still to decode; empty once decoded
     mutable PcmData pcm_;
+    mutable float length_ = 0;
 };
 
 }  // namespace dm
