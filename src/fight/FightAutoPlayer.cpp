@@ -17,6 +17,13 @@ FightFeedBackManager* Feedback() {
     return cached.Get();
 }
 
+// The line a card is dragged above to play it, found the same way.
+SceneNode* PlayLine() {
+    static Handle<SceneNode> cached;
+    if (!cached) cached = Handle<SceneNode>(World::Get().FindWithTag("HSpliter"));
+    return cached.Get();
+}
+
 bool Shown(const Handle<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
 
 // How much a card is worth playing now; 0 for a card to keep.
@@ -91,7 +98,7 @@ void FightAutoPlayer::Act(long frame) {
 
 bool FightAutoPlayer::Drag(SceneNode& card, long frame) {
     Camera* cam = Camera::Main();
-    SceneNode* line = World::Get().FindWithTag("HSpliter");
+    SceneNode* line = PlayLine();
     if (!cam || !line) return false;
     Vec3 at = card.GetComponent<CardController>()->CardStartingPosition();
     Vec3 from = cam->WorldToScreenPoint(at);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/base/Assert.h"
@@ -85,6 +86,14 @@ private:
     bool pendingDestroy_ = false;
     mutable const TypeInfo* type_ = nullptr;
 };
+
+// `object` as a T, or null: a class without subclasses is told by its exact type, without the
+// search through the class tree that a cast makes.
+template <class T, class From>
+T* ObjectCast(From* object) {
+    if constexpr (std::is_final_v<T>) return object && object->template IsExactly<T>() ? static_cast<T*>(object) : nullptr;
+    else return dynamic_cast<T*>(object);
+}
 
 // A weak reference: reads as null once its target has been destroyed. Identifiers are never
 // reused, so a live identifier always means the stored pointer is still valid.

@@ -219,14 +219,8 @@ T* SceneNode::AddComponent() {
 
 template <class T>
 T* SceneNode::GetComponent() const {
-    for (auto& c : components_) {
-        // A class without subclasses is found by its exact type, without a cast search.
-        if constexpr (std::is_final_v<T>) {
-            if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
-        } else if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
-        }
-    }
+    for (auto& c : components_)
+        if (auto* t = ObjectCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -234,7 +228,7 @@ template <class T>
 std::vector<T*> SceneNode::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ObjectCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

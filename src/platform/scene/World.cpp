@@ -371,7 +371,8 @@ void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     std::vector<NodeBehaviour*> list = std::move(pendingCreate_);
     pendingCreate_.clear();
-    std::stable_sort(list.begin(), list.end(), RunsBefore);
+    // Added in sequence, so the list is in order unless some type runs earlier or later.
+    if (!std::is_sorted(list.begin(), list.end(), RunsBefore)) std::stable_sort(list.begin(), list.end(), RunsBefore);
     std::vector<ObjectId> ids;
     for (auto* b : list) ids.push_back(b->GetInstanceID());
     for (std::size_t i = 0; i < list.size(); ++i)

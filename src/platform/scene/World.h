@@ -194,7 +194,7 @@ const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
             if (n.IsPendingDestroy()) return;
             for (auto& c : n.Components())
                 // A behaviour destroyed on its own is gone from searches at once, as its node would be.
-                if (!c->IsPendingDestroy() && dynamic_cast<T*>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
+                if (!c->IsPendingDestroy() && ObjectCast<T>(c.get()) && (includeInactive || c->IsActiveAndEnabled()))
                     search.found.push_back(c.get());
         },
         includeInactive);
@@ -204,13 +204,13 @@ const std::vector<NodeBehaviour*>& World::Search(bool includeInactive) const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     const auto& found = Search<T>(includeInactive);
-    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (NodeBehaviour* b : Search<T>(includeInactive)) out.push_back(dynamic_cast<T*>(b));
+    for (NodeBehaviour* b : Search<T>(includeInactive)) out.push_back(static_cast<T*>(b));
     return out;
 }
 
