@@ -16,11 +16,6 @@
 
 namespace dm {
 
-Engine& Engine::Get() {
-    static Engine e;
-    return e;
-}
-
 Engine::Engine() {
     // The world goes first: its behaviours' last steps may still read the other globals.
     AddResetHook([] { World::Get().Reset(); });

@@ -13,7 +13,10 @@ namespace dm {
 
 class Engine {
 public:
-    static Engine& Get();
+    static Engine& Get() {
+        static Engine e;
+        return e;
+    }
 
     void SetBackend(std::unique_ptr<Backend> backend);
     Backend* GetBackend() const { return backend_.get(); }

@@ -15,11 +15,6 @@ namespace {
 bool Retired(const Object* o) { return !Object::IsLive(o->GetInstanceID()); }
 }  // namespace
 
-World& World::Get() {
-    static World w;
-    return w;
-}
-
 World::World() : survivors_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 Scene& World::ActiveScene() {

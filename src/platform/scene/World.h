@@ -19,7 +19,11 @@ class NodeTemplate;
 
 class World {
 public:
-    static World& Get();
+    // Inline: asked on every step of every frame.
+    static World& Get() {
+        static World w;
+        return w;
+    }
 
     // The scene that new root nodes join.
     Scene& ActiveScene();

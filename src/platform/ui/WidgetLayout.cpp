@@ -12,7 +12,7 @@
 namespace dm {
 namespace {
 std::vector<CanvasLayout> g_canvases;
-std::vector<bool> g_laidOut;  // by slot of g_canvases, this update
+std::vector<char> g_laidOut;  // by slot of g_canvases, this update (not bits: read and set often)
 // Layouts of canvases that went, with their lists' memory: a new canvas (each fight's) reuses one.
 std::vector<CanvasLayout> g_spares;
 constexpr std::size_t kMostSpares = 32;
@@ -185,6 +185,17 @@ CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen) {
 }
 
 Mat4 CameraWorld(const Camera* cam) { return cam ? cam->Node()->LocalToWorld() : Mat4(1.0f); }
+std::uint64_t CameraStamp(const Camera* cam) { return cam ? cam->Node()->WorldStamp() : 0; }
+
+// Whether the canvas node and the camera are where the layout last found them.
+bool SamePlaces(CanvasLayout& layout, const SceneNode& node, const Camera* cam) {
+    const std::uint64_t worldStamp = node.WorldStamp(), cameraStamp = CameraStamp(cam);
+    if (worldStamp == layout.worldStamp && cameraStamp == layout.cameraStamp) return true;
+    if (layout.world != node.LocalToWorld() || layout.cameraWorld != CameraWorld(cam)) return false;
+    layout.worldStamp = worldStamp;
+    layout.cameraStamp = cameraStamp;
+    return true;
+}
 
 // Lays the canvas out again, or only moves its boxes where just transforms changed. Whether a
 // box changed.
@@ -228,6 +239,8 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
     layout.from = from;
     layout.world = world;
     layout.cameraWorld = CameraWorld(cam);
+    layout.worldStamp = node.WorldStamp();
+    layout.cameraStamp = CameraStamp(cam);
     Mat4 toWorld = BoxToWorld(world, Mat4(1.0f), unit);
     layout.portrait = canvas.renderMode != Canvas::RenderMode::WorldSpace && size.y > size.x;
     const bool sameFrame = sameCanvas && layout.layer == lastLayer && layout.portrait == lastPortrait &&
@@ -272,8 +285,7 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
     // Most frames: neither the canvas, its subtree, the window nor the camera changed; while no
     // node anywhere has moved, the canvas's node and the camera have not either.
     if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from &&
-        (layout.clock == SceneNode::StampClock() ||
-         (layout.world == node.LocalToWorld() && layout.cameraWorld == CameraWorld(cam)))) {
+        (layout.clock == SceneNode::StampClock() || SamePlaces(layout, node, cam))) {
         layout.clock = SceneNode::StampClock();
         return false;
     }

@@ -67,11 +67,6 @@ void RoutineScheduler::WakeQueue::Prune(std::size_t liveCount, const Live& live)
     std::make_heap(heap_.begin(), heap_.end(), Later);
 }
 
-RoutineScheduler& RoutineScheduler::Get() {
-    static RoutineScheduler s;
-    return s;
-}
-
 RoutineHandle RoutineScheduler::Start(NodeBehaviour& owner, TimedRoutine routine) {
     TimedRoutine::Handle h = routine.Release();
     if (!h) return {};

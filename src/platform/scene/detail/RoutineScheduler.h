@@ -18,7 +18,10 @@ class NodeBehaviour;
 
 class RoutineScheduler {
 public:
-    static RoutineScheduler& Get();
+    static RoutineScheduler& Get() {
+        static RoutineScheduler s;
+        return s;
+    }
 
     RoutineHandle Start(NodeBehaviour& owner, TimedRoutine routine);
     bool IsRunning(long id) const;
