@@ -54,6 +54,22 @@ TEST_F(CameraPhysicsTest, ConversionsRoundTrip) {
     EXPECT_EQ(Camera::Main(), cam);
 }
 
+TEST_F(CameraPhysicsTest, TheMainCameraFollowsItsTagItsStateAndItsDestruction) {
+    SceneNode* other = World::Get().CreateNode("Other Camera");
+    Camera* second = other->AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(), cam);
+    cam->Node()->SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), nullptr);
+    other->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), second);
+    cam->Node()->SetTag("MainCamera");
+    other->SetActive(false);
+    EXPECT_EQ(Camera::Main(), cam);
+    other->SetActive(true);
+    World::Destroy(cam->Node());
+    EXPECT_EQ(Camera::Main(), second);
+}
+
 TEST_F(CameraPhysicsTest, RaycastHitsTheNearestBoxAndSkipsTheIgnoredLayer) {
     Box("far", {0, 0, 5});
     Box("near", {0, 0, 0});

@@ -24,8 +24,9 @@ Camera* Camera::Main() {
     static long checkedAt = -1;  // the world's version when the cached camera was last found live
     Camera* c = cached.Get();
     const long version = World::Get().Version();
-    if (c && c->Node()->CompareTag("MainCamera") &&
-        (checkedAt == version || (c->IsActiveAndEnabled() && !c->IsPendingDestroy()))) {
+    // Its tag, state and destruction all move the world's version.
+    if (c && checkedAt == version) return c;
+    if (c && c->Node()->CompareTag("MainCamera") && c->IsActiveAndEnabled() && !c->IsPendingDestroy()) {
         checkedAt = version;
         return c;
     }

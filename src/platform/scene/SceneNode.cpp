@@ -22,6 +22,12 @@ bool SceneNode::ActiveInHierarchy() const {
     return true;
 }
 
+void SceneNode::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    World::Get().Touch();
+}
+
 void SceneNode::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();

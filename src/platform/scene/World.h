@@ -65,8 +65,9 @@ public:
     // frame sees: their behaviours are never created or enabled. Copies of them (NodeCopy.h)
     // are what building the same file again would make.
     std::unique_ptr<Scene> BuildDormant(const std::string& name, const std::function<void(Scene&)>& build);
-    // Grows whenever a node or behaviour is made, destroyed, switched on or off, or moved in the
-    // tree: what is remembered from the world stays true while it stands still.
+    // Grows whenever a node or behaviour is made, destroyed, switched on or off, moved in the
+    // tree, or a node is tagged anew: what is remembered from the world stays true while it
+    // stands still.
     long Version() const { return version_; }
     // Removes everything (Engine::Reset).
     void Reset();
@@ -108,7 +109,8 @@ private:
     void OnDeactivated(SceneNode& node);
     void OnBehaviourEnabled(NodeBehaviour* b, bool enabled);
     // Marks every remembered type search stale: called whenever a behaviour is attached,
-    // destroyed, enabled or disabled, or a node is activated, deactivated, moved or reordered.
+    // destroyed, enabled or disabled, or a node is activated, deactivated, moved, reordered or
+    // tagged.
     void Touch() { ++version_; }
     // Execution order of the class first, then creation order.
     static bool RunsBefore(const NodeBehaviour* a, const NodeBehaviour* b);

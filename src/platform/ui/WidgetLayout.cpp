@@ -276,10 +276,9 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
 
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
 // Whether the canvas's boxes were laid out anew (false: it kept last frame's).
-bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout) {
+bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout, Vec2 screen, Camera* mainCamera) {
     SceneNode& node = *canvas.Node();
-    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr;
+    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? mainCamera : nullptr;
     const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
     const CanvasInputs from = InputsOf(canvas, cam, screen);
     // Most frames: neither the canvas, its subtree, the window nor the camera changed; while no
@@ -328,6 +327,8 @@ bool WidgetLayout::Update() {
     // allocates nor moves a layout.
     bool changed = false;
     g_laidOut.assign(g_canvases.size(), false);
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    Camera* mainCamera = Camera::Main();
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
         if (c->nestingClock_ != SceneNode::ShapeClock() || c->nestingClock_ == 0) {
@@ -346,7 +347,7 @@ bool WidgetLayout::Update() {
             g_laidOut.push_back(false);
         }
         g_laidOut[slot] = true;
-        changed = LayOutCanvas(*c, g_canvases[slot]) || changed;
+        changed = LayOutCanvas(*c, g_canvases[slot], screen, mainCamera) || changed;
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < g_canvases.size(); ++i)
