@@ -61,12 +61,19 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     return {0.5f + 0.5f * local.x / halfW, 0.5f + 0.5f * local.y / halfH, local.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
-    float halfH = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * v.z;
-    float halfW = halfH * Aspect();
-    Vec3 local((v.x - 0.5f) * 2.0f * halfW, (v.y - 0.5f) * 2.0f * halfH, v.z);
-    return Node()->Position() + Node()->Rotation() * local;
+Camera::View Camera::CurrentView() const {
+    return {Node()->Position(), Node()->Rotation(),
+            orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f), Aspect()};
 }
+
+Vec3 Camera::ViewportToWorldPoint(const View& view, const Vec3& v) const {
+    float halfH = orthographic ? view.halfHeight : view.halfHeight * v.z;
+    float halfW = halfH * view.aspect;
+    Vec3 local((v.x - 0.5f) * 2.0f * halfW, (v.y - 0.5f) * 2.0f * halfH, v.z);
+    return view.position + view.rotation * local;
+}
+
+Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const { return ViewportToWorldPoint(CurrentView(), v); }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& s) const {
     Vec4 r = PixelRect();
@@ -83,9 +90,10 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScre
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Ray Camera::ViewportPointToRay(const Vec2& v) const {
-    Vec3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    const View view = CurrentView();
+    Vec3 nearPoint = ViewportToWorldPoint(view, {v.x, v.y, nearClipPlane});
     if (orthographic) return {nearPoint, Forward()};
-    Vec3 farPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1.0f});
+    Vec3 farPoint = ViewportToWorldPoint(view, {v.x, v.y, nearClipPlane + 1.0f});
     return {nearPoint, glm::normalize(farPoint - nearPoint)};
 }
 

@@ -48,6 +48,17 @@ public:
     // For renderers (right-handed GL conventions).
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
+
+private:
+    // What a viewport point's place in the world comes from, read once for both points of a ray.
+    struct View {
+        Vec3 position;
+        Quat rotation;
+        float halfHeight;  // orthographic; else the tangent of half the field of view
+        float aspect;
+    };
+    View CurrentView() const;
+    Vec3 ViewportToWorldPoint(const View& view, const Vec3& viewport) const;
 };
 
 }  // namespace dm
