@@ -13,8 +13,6 @@ struct PointerState {
     std::vector<std::string> keys;
 };
 PointerState g_pointer;
-constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
-int g_width = kDefaultWidth, g_height = kDefaultHeight;
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
@@ -44,11 +42,9 @@ void Input::BeginFrame(const std::vector<PointerEvent>& events, const std::vecto
 
 void Input::Reset() { g_pointer = PointerState{}; }
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
 void Screen::SetSize(int w, int h) {
-    g_width = w > 0 ? w : 1;
-    g_height = h > 0 ? h : 1;
+    width_ = w > 0 ? w : 1;
+    height_ = h > 0 ? h : 1;
 }
 void Screen::Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
 

@@ -34,14 +34,17 @@ private:
 // The configured window size in pixels.
 class Screen {
 public:
-    static int Width();
-    static int Height();
+    // Inline: layouts and cameras ask them many times a frame.
+    static int Width() { return width_; }
+    static int Height() { return height_; }
     static void SetSize(int width, int height);
 
 private:
     friend class Engine;
     // Back to the default 1280 x 720 (the reset hook); a window sets its own size when it opens.
     static void Reset();
+    static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+    static inline int width_ = kDefaultWidth, height_ = kDefaultHeight;
 };
 
 }  // namespace dm
