@@ -24,21 +24,34 @@ public:
     void OnUpdate() override { Node()->SetLocalEulerAngles({0, speed * static_cast<float>(Time::GameTime()), 0}); }
 };
 
+// Does next to nothing, so a tick of many of them is the engine's own cost.
+class Counter : public NodeBehaviour {
+public:
+    long updates = 0;
+    static void Describe(TypeBuilder<Counter>&) {}
+    void OnUpdate() override { ++updates; }
+};
+
 void Setup() {
     RegisterAllTypes();
     TypeRegistry::Register<Spinner, NodeBehaviour>("Spinner");
+    TypeRegistry::Register<Counter, NodeBehaviour>("Counter");
     Engine::Get().Reset();
     Engine::Get().SetBackend(std::make_unique<HeadlessBackend>(1.0 / 60.0));
 }
 
+// Spinner: each turns its node (a sine and a cosine, and the node marked moved); Counter: the
+// engine's part alone.
+template <class Behaviour>
 void BM_HeadlessTick1000Behaviours(benchmark::State& state) {
     Setup();
-    for (int i = 0; i < 1000; ++i) World::Get().CreateNode("n" + std::to_string(i))->AddComponent<Spinner>();
+    for (int i = 0; i < 1000; ++i) World::Get().CreateNode("n" + std::to_string(i))->AddComponent<Behaviour>();
     Engine::Get().Tick();
     for (auto _ : state) Engine::Get().Tick();
     Engine::Get().Reset();
 }
-BENCHMARK(BM_HeadlessTick1000Behaviours);
+BENCHMARK(BM_HeadlessTick1000Behaviours<Spinner>);
+BENCHMARK(BM_HeadlessTick1000Behaviours<Counter>);
 
 void BM_Raycast1000Boxes(benchmark::State& state) {
     Setup();
