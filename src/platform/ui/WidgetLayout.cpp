@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -276,9 +277,13 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
 
 // Fills `layout` anew, reusing its lists' memory, unless nothing it came from has changed.
 // Whether the canvas's boxes were laid out anew (false: it kept last frame's).
-bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout, Vec2 screen, Camera* mainCamera) {
+bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout, Vec2 screen, std::optional<Camera*>& mainCamera) {
     SceneNode& node = *canvas.Node();
-    Camera* cam = canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera ? mainCamera : nullptr;
+    Camera* cam = nullptr;
+    if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
+        if (!mainCamera) mainCamera = Camera::Main();
+        cam = *mainCamera;
+    }
     const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
     const CanvasInputs from = InputsOf(canvas, cam, screen);
     // Most frames: neither the canvas, its subtree, the window nor the camera changed; while no
@@ -328,7 +333,7 @@ bool WidgetLayout::Update() {
     bool changed = false;
     g_laidOut.assign(g_canvases.size(), false);
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    Camera* mainCamera = Camera::Main();
+    std::optional<Camera*> mainCamera;  // looked up for the first canvas that follows it
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
         if (c->nestingClock_ != SceneNode::ShapeClock() || c->nestingClock_ == 0) {
