@@ -17,13 +17,6 @@ FightFeedBackManager* Feedback() {
     return cached.Get();
 }
 
-// The line a card is dragged above to play it, found the same way.
-SceneNode* PlayLine() {
-    static Handle<SceneNode> cached;
-    if (!cached) cached = Handle<SceneNode>(World::Get().FindWithTag("HSpliter"));
-    return cached.Get();
-}
-
 bool Shown(const Handle<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
 
 // How much a card is worth playing now; 0 for a card to keep.
@@ -98,9 +91,10 @@ void FightAutoPlayer::Act(long frame) {
 
 bool FightAutoPlayer::Drag(SceneNode& card, long frame) {
     Camera* cam = Camera::Main();
-    SceneNode* line = PlayLine();
+    CardController* controller = card.GetComponent<CardController>();
+    SceneNode* line = controller->HorizontalSplitScreen();  // the line the card itself plays against
     if (!cam || !line) return false;
-    Vec3 at = card.GetComponent<CardController>()->CardStartingPosition();
+    Vec3 at = controller->CardStartingPosition();
     Vec3 from = cam->WorldToScreenPoint(at);
     Vec3 to = cam->WorldToScreenPoint({at.x, line->Position().y + 1.0f, at.z});
     auto pointer = [&](long f, PointerEvent::Action action, const Vec3& p) {
