@@ -286,16 +286,10 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout, Vec2 screen, std::option
     }
     const bool sameShape = layout.canvas == &canvas && layout.shapeStamp == node.ShapeStamp() && !layout.boxes.empty();
     const CanvasInputs from = InputsOf(canvas, cam, screen);
-    // Most frames: neither the canvas, its subtree, the window nor the camera changed; while no
-    // node anywhere has moved, the canvas's node and the camera have not either.
-    if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from &&
-        (layout.clock == SceneNode::StampClock() || SamePlaces(layout, node, cam))) {
-        layout.clock = SceneNode::StampClock();
+    // Most frames: neither the canvas, its subtree, the window nor the camera changed.
+    if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from && SamePlaces(layout, node, cam))
         return false;
-    }
-    const bool changed = LayOutAgain(canvas, layout, from, cam, sameShape);
-    layout.clock = SceneNode::StampClock();
-    return changed;
+    return LayOutAgain(canvas, layout, from, cam, sameShape);
 }
 
 // Hierarchy order among equals: canvases are made in it.

@@ -99,7 +99,6 @@ struct CanvasLayout {
     // The world stamps of the canvas node and the camera when `world` and `cameraWorld` were
     // last found right: while they read the same, the matrices need no comparing.
     std::uint64_t worldStamp = 0, cameraStamp = 0;
-    std::uint64_t clock = 0;  // SceneNode::StampClock() when it was last laid out or found the same
     float unit = 1;  // scene units per canvas unit (world canvases)
 };
 
