@@ -8,23 +8,6 @@ Rgba Rgba::Lerp(const Rgba& a, const Rgba& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Quat EulerDegrees(const Vec3& d) {
-    // The product Y * X * Z of the three half-angle rotations, written out (a product of unit
-    // rotations is one): it is on the path of every rotation a script sets.
-    // Most turns are about one axis: the others cost nothing (sin ±0 is ±0).
-    auto sinCos = [](float a, float& sine, float& cosine) {
-        sine = a == 0 ? a : std::sin(a);
-        cosine = a == 0 ? 1.0f : std::cos(a);
-    };
-    const Vec3 h = glm::radians(d) * 0.5f;
-    float sx, cx, sy, cy, sz, cz;
-    sinCos(h.x, sx, cx);
-    sinCos(h.y, sy, cy);
-    sinCos(h.z, sz, cz);
-    return Quat(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
-                cx * cy * sz - sx * sy * cz);
-}
-
 Vec3 ToEulerDegrees(const Quat& q) {
     // Inverse of EulerDegrees (Y * X * Z order).
     Mat4 m = glm::mat4_cast(glm::normalize(q));

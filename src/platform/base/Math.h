@@ -1,5 +1,7 @@
 #pragma once
 // Value types shared by the whole game: vectors, rotations and colours.
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -24,7 +26,24 @@ struct Rgba {
 
 // Rotation from Euler angles in degrees (applied Z, then X, then Y, as scene authors expect:
 // yaw around Y last).
-Quat EulerDegrees(const Vec3& degrees);
+inline Quat EulerDegrees(const Vec3& d) {
+    // Inline: it is on the path of every rotation a script sets, and a call returns a rotation in
+    // two halves that the caller must stitch back together.
+    // The product Y * X * Z of the three half-angle rotations, written out (a product of unit
+    // rotations is one).
+    // Most turns are about one axis: the others cost nothing (sin ±0 is ±0).
+    auto sinCos = [](float a, float& sine, float& cosine) {
+        sine = a == 0 ? a : std::sin(a);
+        cosine = a == 0 ? 1.0f : std::cos(a);
+    };
+    const Vec3 h = glm::radians(d) * 0.5f;
+    float sx, cx, sy, cy, sz, cz;
+    sinCos(h.x, sx, cx);
+    sinCos(h.y, sy, cy);
+    sinCos(h.z, sz, cz);
+    return Quat(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
+                cx * cy * sz - sx * sy * cz);
+}
 Vec3 ToEulerDegrees(const Quat& q);
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
