@@ -3,8 +3,8 @@
 // children, and the behaviours attached to it. Nodes are made through World (or by loading a
 // scene or template) and destroyed through World::Destroy, which takes effect at the end of
 // the frame.
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -166,10 +166,14 @@ private:
     friend class Scene;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
     void Moved();
-    // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing.
+    // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
+    // lane by lane: a byte compare made the compiler spill the new value to memory first.
     template <class V>
     static bool SameBits(const V& a, const V& b) {
-        return std::memcmp(&a, &b, sizeof(V)) == 0;
+        bool same = true;
+        for (int i = 0; i < V::length(); ++i)
+            same &= std::bit_cast<std::uint32_t>(a[i]) == std::bit_cast<std::uint32_t>(b[i]);
+        return same;
     }
     void AddCollidersToAncestors(int count);
 
