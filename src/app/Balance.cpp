@@ -1,6 +1,7 @@
 #include "app/Balance.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/BalanceReport.h"
 #include "fight/AiPatternsModel.h"
@@ -23,6 +23,15 @@ namespace dm {
 namespace fs = std::filesystem;
 
 namespace {
+// The cores this process may run on (a `taskset` or a container can give it fewer than the
+// machine has): one worker each.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
 struct Enemy {
     std::string name;
     std::string file;
@@ -199,8 +208,7 @@ int RunBalance(const Options& o) {
     if (!FindEnemies(o.enemy, enemies)) return 2;
     Log::SetConsole(false);  // thousands of fights: their log lines would drown the table
     const std::uint32_t firstSeed = o.seed.value_or(1);
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int workers = static_cast<int>(std::min<long>(cores, o.fights));
+    const int workers = static_cast<int>(std::min<long>(UsableCores(), o.fights));
     // One fight here first: the workers start with what it loaded (copied on write by fork).
     FightOutcome warmUp;
     if (!HeadlessFight::Play(firstSeed, enemies.front().model, warmUp)) {
