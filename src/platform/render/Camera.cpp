@@ -19,23 +19,19 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field("rect", &Camera::rect);
 }
 
-Camera* Camera::Main() {
-    static Handle<Camera> cached;
-    static long checkedAt = -1;  // the world's version when the cached camera was last found live
-    Camera* c = cached.Get();
+Camera* Camera::FindMain() {
     const long version = World::Get().Version();
-    // Its tag, state and destruction all move the world's version.
-    if (c && checkedAt == version) return c;
+    Camera* c = main_.Get();
     if (c && c->Node()->CompareTag("MainCamera") && c->IsActiveAndEnabled() && !c->IsPendingDestroy()) {
-        checkedAt = version;
+        mainCheckedAt_ = version;
         return c;
     }
-    cached.Reset();
+    main_.Reset();
     // The list of cameras is remembered by the world; tags are read as they are now.
     for (Camera* cam : World::Get().FindObjectsOfType<Camera>())
         if (cam->Node()->CompareTag("MainCamera")) {
-            cached = Handle<Camera>(cam);
-            checkedAt = version;
+            main_ = Handle<Camera>(cam);
+            mainCheckedAt_ = version;
             return cam;
         }
     return nullptr;

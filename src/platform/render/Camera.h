@@ -4,6 +4,7 @@
 // viewport in 0..1 of the camera's rectangle, world in scene units.
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
+#include "platform/scene/World.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
@@ -28,8 +29,13 @@ public:
 
     static void Describe(TypeBuilder<Camera>& t);
 
-    // The enabled camera on an active node tagged "MainCamera", or null.
-    static Camera* Main();
+    // The enabled camera on an active node tagged "MainCamera", or null. Asked many times a
+    // frame: the one found last stands while the world has not changed (its tag, state and
+    // destruction all move the world's version).
+    static Camera* Main() {
+        Camera* c = main_.Get();
+        return c && mainCheckedAt_ == World::Get().Version() ? c : FindMain();
+    }
 
     Vec3 Forward() const;
     float Aspect() const;
@@ -50,6 +56,10 @@ public:
     Mat4 ProjectionMatrix() const;
 
 private:
+    static Camera* FindMain();
+    static inline Handle<Camera> main_;
+    static inline long mainCheckedAt_ = -1;  // the world's version when main_ was last found live
+
     // What a viewport point's place in the world comes from, read once for both points of a ray.
     struct View {
         Vec3 position;
