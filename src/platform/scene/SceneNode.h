@@ -3,8 +3,8 @@
 // children, and the behaviours attached to it. Nodes are made through World (or by loading a
 // scene or template) and destroyed through World::Destroy, which takes effect at the end of
 // the frame.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,8 +171,12 @@ private:
     template <class V>
     static bool SameBits(const V& a, const V& b) {
         bool same = true;
-        for (int i = 0; i < V::length(); ++i)
-            same &= std::bit_cast<std::uint32_t>(a[i]) == std::bit_cast<std::uint32_t>(b[i]);
+        for (int i = 0; i < V::length(); ++i) {
+            std::uint32_t x, y;
+            std::memcpy(&x, &a[i], sizeof x);
+            std::memcpy(&y, &b[i], sizeof y);
+            same &= x == y;
+        }
         return same;
     }
     void AddCollidersToAncestors(int count);
