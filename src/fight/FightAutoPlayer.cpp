@@ -92,7 +92,8 @@ void FightAutoPlayer::Act(long frame) {
 bool FightAutoPlayer::Drag(SceneNode& card, long frame) {
     Camera* cam = Camera::Main();
     CardController* controller = card.GetComponent<CardController>();
-    SceneNode* line = controller->HorizontalSplitScreen();  // the line the card itself plays against
+    // The line the card itself plays against.
+    SceneNode* line = controller ? controller->HorizontalSplitScreen() : nullptr;
     if (!cam || !line) return false;
     Vec3 at = controller->CardStartingPosition();
     Vec3 from = cam->WorldToScreenPoint(at);
