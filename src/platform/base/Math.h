@@ -24,23 +24,56 @@ struct Rgba {
     Rgba operator*(const Rgba& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
+// Sine and cosine of `radians` at once, rounded to the nearest float but in the rarest cases
+// (the C library's are a bit off in one case in forty), the same on every platform, and inline:
+// every rotation a script sets waits for them. Angles of 65,536 radians and beyond, infinities
+// and NaN go to the C library.
+inline void SinCos(float radians, float& sine, float& cosine) {
+    if (radians == 0) {  // keeps the sign: sin -0 is -0
+        sine = radians;
+        cosine = 1;
+        return;
+    }
+    if (!(std::fabs(radians) < 65536.0f)) {
+        sine = std::sin(radians);
+        cosine = std::cos(radians);
+        return;
+    }
+    // The nearest quarter turn (rounded by adding and taking away 1.5 * 2^52), then the rest
+    // from it, in double: pi/2 is split in two, the first part short enough that its products
+    // with the quarter turns are exact.
+    const double x = radians;
+    const double quarter = (x * 0.63661977236758134308 + 0x1.8p52) - 0x1.8p52;
+    constexpr double halfPiHigh = 1.57079632673412561417;  // pi/2 to 33 bits
+    constexpr double halfPiLow = 6.07710050650619224932e-11;
+    const double r = (x - quarter * halfPiHigh) - quarter * halfPiLow;
+    // Taylor series to r^13 and r^14 (|r| <= pi/4: far closer than a float's last bit), summed
+    // in pairs so fewer of the terms wait on each other.
+    const double z = r * r, z2 = z * z, z4 = z2 * z2;
+    const double s = r + r * z * ((-1.0 / 6 + z * (1.0 / 120)) + z2 * (-1.0 / 5040 + z * (1.0 / 362880)) +
+                                  z4 * (-1.0 / 39916800 + z * (1.0 / 6227020800)));
+    const double c = (1.0 - z * 0.5) + z2 * (1.0 / 24 - z * (1.0 / 720)) +
+                     z4 * ((1.0 / 40320 - z * (1.0 / 3628800)) + z2 * (1.0 / 479001600 - z * (1.0 / 87178291200)));
+    switch (static_cast<int>(quarter) & 3) {
+        case 0: sine = static_cast<float>(s), cosine = static_cast<float>(c); break;
+        case 1: sine = static_cast<float>(c), cosine = static_cast<float>(-s); break;
+        case 2: sine = static_cast<float>(-s), cosine = static_cast<float>(-c); break;
+        default: sine = static_cast<float>(-c), cosine = static_cast<float>(s); break;
+    }
+}
+
 // Rotation from Euler angles in degrees (applied Z, then X, then Y, as scene authors expect:
 // yaw around Y last).
 inline Quat EulerDegrees(const Vec3& d) {
     // Inline: it is on the path of every rotation a script sets, and a call returns a rotation in
     // two halves that the caller must stitch back together.
     // The product Y * X * Z of the three half-angle rotations, written out (a product of unit
-    // rotations is one).
-    // Most turns are about one axis: the others cost nothing (sin ±0 is ±0).
-    auto sinCos = [](float a, float& sine, float& cosine) {
-        sine = a == 0 ? a : std::sin(a);
-        cosine = a == 0 ? 1.0f : std::cos(a);
-    };
+    // rotations is one). Most turns are about one axis: the others cost nothing.
     const Vec3 h = glm::radians(d) * 0.5f;
     float sx, cx, sy, cy, sz, cz;
-    sinCos(h.x, sx, cx);
-    sinCos(h.y, sy, cy);
-    sinCos(h.z, sz, cz);
+    SinCos(h.x, sx, cx);
+    SinCos(h.y, sy, cy);
+    SinCos(h.z, sz, cz);
     return Quat(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
                 cx * cy * sz - sx * sy * cz);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/Math.h"
@@ -19,6 +22,36 @@ TEST(MathTest, EulerAnglesTurnYThenXThenZAndReadBack) {
         EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
         // Read back within [0, 360): the same turn.
         EXPECT_NEAR(std::fabs(glm::dot(EulerDegrees(ToEulerDegrees(q)), q)), 1.0f, 1e-6f) << d.x << " " << d.y << " " << d.z;
+    }
+}
+
+// The nearest float to the true sine and cosine (a long double's, rounded), across the scales
+// of angles a game turns by and at the floats around quarter turns, where the rest after taking
+// the quarter turns away is smallest.
+TEST(MathTest, SinCosIsTheNearestFloat) {
+    auto expectNearest = [](float a) {
+        float s, c;
+        SinCos(a, s, c);
+        EXPECT_EQ(s, static_cast<float>(std::sin(static_cast<long double>(a)))) << a;
+        EXPECT_EQ(c, static_cast<float>(std::cos(static_cast<long double>(a)))) << a;
+    };
+    for (float scale : {1e-20f, 1e-3f, 0.785f, 1.0f, 3.3f, 100.0f, 4000.0f, 65535.0f})
+        for (int i = -1000; i <= 1000; ++i) expectNearest(scale * static_cast<float>(i) / 1000.0f * 0.987654f);
+    for (int quarter = -41000; quarter <= 41000; quarter += 97) {
+        float a = static_cast<float>(quarter * 1.5707963267948966);
+        for (int step = 0; step < 3; ++step, a = std::nextafter(a, 1e9f)) expectNearest(a);
+    }
+}
+
+TEST(MathTest, SinCosKeepsTheSignOfZeroAndLeavesTheRestToTheCLibrary) {
+    float s, c;
+    SinCos(-0.0f, s, c);
+    EXPECT_TRUE(s == 0 && std::signbit(s));
+    EXPECT_EQ(c, 1.0f);
+    for (float a : {1e6f, -3e7f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SinCos(a, s, c);
+        EXPECT_TRUE(s == std::sin(a) || (std::isnan(s) && std::isnan(std::sin(a)))) << a;
+        EXPECT_TRUE(c == std::cos(a) || (std::isnan(c) && std::isnan(std::cos(a)))) << a;
     }
 }
 
