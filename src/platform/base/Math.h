@@ -25,9 +25,9 @@ struct Rgba {
 };
 
 // Sine and cosine of `radians` at once, rounded to the nearest float but in the rarest cases
-// (the C library's are a bit off in one case in forty), the same on every platform, and inline:
-// every rotation a script sets waits for them. Angles of 65,536 radians and beyond, infinities
-// and NaN go to the C library.
+// (the C library's are a bit off in one or two cases in a hundred), the same on every platform,
+// and inline: every rotation a script sets waits for them. Angles of 65,536 radians and beyond,
+// infinities and NaN go to the C library.
 inline void SinCos(float radians, float& sine, float& cosine) {
     if (radians == 0) {  // keeps the sign: sin -0 is -0
         sine = radians;
