@@ -62,6 +62,11 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::OnEnable() { steppedFrame_ = Time::FrameCount(); }
 
 void ParticleSystem::OnUpdate() {
+    // A stopped system with no particles left has nothing to step (most of them, most frames).
+    if (!IsAlive()) {
+        steppedFrame_ = Time::FrameCount();
+        return;
+    }
     // The frames in between were skipped as settled; they all had this frame's time.
     for (long f = steppedFrame_ + 1; f < Time::FrameCount(); ++f) Step(Time::DeltaTime());
     Step(Time::DeltaTime());
