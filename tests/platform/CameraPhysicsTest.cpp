@@ -52,6 +52,14 @@ TEST_F(CameraPhysicsTest, ConversionsRoundTrip) {
     EXPECT_NEAR(centre.y, 360, 1e-3);
     EXPECT_NEAR(centre.z, 10, 1e-4);  // depth in front of the camera
     EXPECT_EQ(Camera::Main(), cam);
+    // The top of the view follows the field of view as it changes, both ways.
+    for (float fov : {60.0f, 90.0f, 30.0f}) {
+        SCOPED_TRACE(fov);
+        cam->fieldOfView = fov;
+        const Vec3 top(0, 10 * std::tan(glm::radians(fov) / 2), 0);
+        EXPECT_NEAR(cam->WorldToScreenPoint(top).y, 720, 1e-2);
+        EXPECT_NEAR(glm::distance(cam->ScreenToWorldPoint({640, 720, 10}), top), 0, 1e-3);
+    }
 }
 
 TEST_F(CameraPhysicsTest, TheMainCameraFollowsItsTagItsStateAndItsDestruction) {

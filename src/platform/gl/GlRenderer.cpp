@@ -155,8 +155,7 @@ GlRenderer::View::View(const Camera& cam, float viewportHeight) : camera(cam) {
     up = node.Up();
     viewProjection = cam.ProjectionMatrix() * cam.ViewMatrix();
     pixelsPerUnit = [this, viewportHeight](const Vec3& p) {
-        const float halfView =
-            camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const float halfView = camera.orthographic ? camera.orthographicSize : camera.HalfFieldTangent();
         float d = camera.orthographic ? 1.0f : std::max(Depth(p), camera.nearClipPlane);
         return viewportHeight / (2.0f * halfView * d);
     };

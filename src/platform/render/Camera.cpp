@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -51,15 +52,25 @@ float Camera::Aspect() const {
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     Vec3 local = glm::inverse(Node()->Rotation()) * (world - Node()->Position());
-    float halfH = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f) * local.z;
+    float halfH = orthographic ? orthographicSize : HalfFieldTangent() * local.z;
     float halfW = halfH * Aspect();
     if (std::fabs(halfH) < 1e-12f) return {0.5f, 0.5f, local.z};
     return {0.5f + 0.5f * local.x / halfW, 0.5f + 0.5f * local.y / halfH, local.z};
 }
 
 Camera::View Camera::CurrentView() const {
-    return {Node()->Position(), Node()->Rotation(),
-            orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f), Aspect()};
+    return {Node()->Position(), Node()->Rotation(), orthographic ? orthographicSize : HalfFieldTangent(), Aspect()};
+}
+
+float Camera::HalfFieldTangent() const {
+    std::uint32_t bits;
+    std::memcpy(&bits, &fieldOfView, sizeof bits);  // bit for bit: a NaN field is looked at too
+    if (!tangentKept_ || bits != tangentOfBits_) {
+        tangent_ = std::tan(glm::radians(fieldOfView) * 0.5f);
+        tangentOfBits_ = bits;
+        tangentKept_ = true;
+    }
+    return tangent_;
 }
 
 Vec3 Camera::ViewportToWorldPoint(const View& view, const Vec3& v) const {

@@ -2,6 +2,8 @@
 // A camera looking along its node's forward (+Z) axis, perspective or orthographic.
 // Points: screen in pixels (origin bottom left, z = distance in front of the camera),
 // viewport in 0..1 of the camera's rectangle, world in scene units.
+#include <cstdint>
+
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/scene/World.h"
@@ -51,6 +53,10 @@ public:
     Ray ScreenPointToRay(const Vec2& screen) const;
     Ray ViewportPointToRay(const Vec2& viewport) const;
 
+    // The tangent of half the field of view: half the view's height one unit in front. Worked
+    // out again only when the field changes (every ray of a hit test asks for it).
+    float HalfFieldTangent() const;
+
     // For renderers (right-handed GL conventions).
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
@@ -69,6 +75,9 @@ private:
     };
     View CurrentView() const;
     Vec3 ViewportToWorldPoint(const View& view, const Vec3& viewport) const;
+    mutable std::uint32_t tangentOfBits_ = 0;  // the field of view's bits when tangent_ was made
+    mutable bool tangentKept_ = false;
+    mutable float tangent_ = 0;
 };
 
 }  // namespace dm

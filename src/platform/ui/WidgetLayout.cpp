@@ -221,8 +221,7 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
         layout.layer = CanvasLayout::Layer::World;
         Vec4 r = cam->PixelRect();
         float d = canvas.planeDistance;
-        float worldHeight = cam->orthographic ? 2.0f * cam->orthographicSize
-                                              : 2.0f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        float worldHeight = cam->orthographic ? 2.0f * cam->orthographicSize : 2.0f * d * cam->HalfFieldTangent();
         float perPixel = r.w > 0 ? worldHeight / r.w : 1.0f;
         layout.scaleFactor = WidgetLayout::ScaleFactor(canvas, {r.z, r.w});
         size = Vec2(r.z, r.w) / layout.scaleFactor;
