@@ -9,13 +9,14 @@ jobs=$(nproc)
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DDECKMARCH_BENCH=OFF "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+  cmake -S . -B "$dir" "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
 mkdir -p build build-sanitize
-run_suite build -DCMAKE_BUILD_TYPE=Release
+# The normal build runs each benchmark once too (as timings they mean nothing here).
+run_suite build -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_BENCH=ON
 ./build/deckmarch --validate
 echo "test.sh: normal build and tests took ${SECONDS} s"
 # -O1 keeps the debug checks and the sanitizers' reports while running the whole fights several
@@ -23,7 +24,7 @@ echo "test.sh: normal build and tests took ${SECONDS} s"
 # fraction of full debug information's build time; short allocation stacks keep the address
 # checker's bookkeeping cheap.
 ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DDECKMARCH_SANITIZE=ON
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DDECKMARCH_SANITIZE=ON -DDECKMARCH_BENCH=OFF
 echo "test.sh: sanitizer build and tests done at ${SECONDS} s"
 
 # The browser tests say why they are skipped when there is no chromium or no browser build.

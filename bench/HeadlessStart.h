@@ -24,4 +24,8 @@ inline HeadlessBackend* StartHeadless() {
     return raw;
 }
 
+// As for --autoplay: a fight or a campaign the automatic player has not ended within an hour of
+// frames is stuck.
+constexpr long kPlayFrameLimit = 60L * 60 * 60;
+
 }  // namespace dm

@@ -6,14 +6,12 @@
 #include <sstream>
 
 #include "HeadlessStart.h"
+#include "LoadScene.h"
 #include "app/AutoPlayer.h"
 #include "platform/base/Random.h"
 
 namespace dm {
 namespace {
-
-// As for --autoplay: a campaign not won within an hour of frames is stuck.
-constexpr long kFrameLimit = 60L * 60 * 60;
 
 void BM_WholeCampaign(benchmark::State& state) {
     std::uint32_t seed = 1;
@@ -21,11 +19,11 @@ void BM_WholeCampaign(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessBackend& backend = *StartHeadless();
         Random::Seed(seed++);
-        SceneManager::LoadNow("MenuScene");
+        if (!LoadScene(state, "MenuScene")) break;
         std::ostringstream steps;
         AutoPlayer player(steps);
         long played = 0;
-        while (!player.Done() && played < kFrameLimit) {
+        while (!player.Done() && played < kPlayFrameLimit) {
             for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
             Engine::Get().Tick();
             ++played;

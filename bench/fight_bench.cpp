@@ -8,6 +8,7 @@
 
 #include "CountedAllocations.h"
 #include "HeadlessStart.h"
+#include "LoadScene.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/base/Random.h"
@@ -28,7 +29,7 @@ void BM_FightFrame(benchmark::State& state) {
     HeadlessBackend* backend = StartHeadless();
     std::uint32_t seed = 1;
     Random::Seed(seed);
-    SceneManager::LoadNow("FightScene");
+    if (!LoadScene(state, "FightScene")) return;
     auto player = std::make_unique<FightAutoPlayer>();
     long allocations = 0;
     for (auto _ : state) {
@@ -54,10 +55,16 @@ BENCHMARK(BM_FightFrame);
 void BM_WaitingFightFrame(benchmark::State& state) {
     HeadlessBackend* backend = StartHeadless();
     Random::Seed(1);
-    SceneManager::LoadNow("FightScene");
+    if (!LoadScene(state, "FightScene")) return;
     FightAutoPlayer player;
     // Until the player would act: its first input is the first drag of the first turn.
-    while (player.Inputs(backend->NextFrame()).empty()) Engine::Get().Tick();
+    for (long i = 0; player.Inputs(backend->NextFrame()).empty(); ++i) {
+        if (i == kPlayFrameLimit) {
+            state.SkipWithError("the automatic player found nothing to play within an hour of frames");
+            return;
+        }
+        Engine::Get().Tick();
+    }
     for (int i = 0; i < 600; ++i) Engine::Get().Tick();
     const long before = bench::Allocations();
     for (auto _ : state) Engine::Get().Tick();
@@ -73,9 +80,13 @@ void BM_WholeFight(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         Random::Seed(seed++);
-        SceneManager::LoadNow("FightScene");
+        if (!LoadScene(state, "FightScene")) return;
         FightAutoPlayer player;
-        while (!FightAutoPlayer::FightOver()) {
+        for (long played = 0; !FightAutoPlayer::FightOver(); ++played) {
+            if (played == kPlayFrameLimit) {
+                state.SkipWithError("a fight did not end within an hour of frames");
+                return;
+            }
             Step(*backend, player);
             ++frames;
         }
@@ -91,7 +102,7 @@ BENCHMARK(BM_WholeFight)->Name("BM_HundredFights")->Arg(1)->Iterations(100)->Uni
 
 void BM_LoadFightScene(benchmark::State& state) {
     StartHeadless();
-    SceneManager::LoadNow("FightScene");  // assets and parsed file are cached after the first load
+    if (!LoadScene(state, "FightScene")) return;  // assets and parsed file are cached after the first load
     for (auto _ : state) SceneManager::LoadNow("FightScene");
 }
 BENCHMARK(BM_LoadFightScene)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "HeadlessStart.h"
+#include "LoadScene.h"
 
 #include "core/Loader.h"
 #include "map/CameraController.h"
@@ -41,7 +42,7 @@ void PointerAt(HeadlessBackend& backend, Vec2 at) {
 // Argument 0: the opening view; 1: the first island selected, its points' lights and effects on.
 void BM_MapSceneTick(benchmark::State& state) {
     HeadlessBackend* backend = Setup();
-    SceneManager::LoadNow("MapScene");
+    if (!LoadScene(state, "MapScene")) return;
     Engine::Get().Tick();
     GameManager::Instance()->SetIsClickable(true);
     if (state.range(0)) World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
@@ -57,6 +58,7 @@ BENCHMARK(BM_MapSceneTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
     Setup();
+    if (!LoadScene(state, "MapScene")) return;
     for (auto _ : state) SceneManager::LoadNow("MapScene");
     Engine::Get().Reset();
 }

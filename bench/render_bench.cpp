@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include "LoadScene.h"
 #include "app/RegisterTypes.h"
 #include "map/TerritoryStateMachine.h"
 #include "platform/render/Camera.h"
@@ -69,8 +70,7 @@ void Frames(benchmark::State& state) {
 }
 
 void BM_ShowcaseFrame(benchmark::State& state) {
-    if (!Open(state)) return;
-    SceneManager::LoadNow("ShowcaseScene");
+    if (!Open(state) || !LoadScene(state, "ShowcaseScene")) return;
     Frames(state);
 }
 BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -79,8 +79,7 @@ BENCHMARK(BM_ShowcaseFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 // behind them, the welcome panel over it; 1: the first island selected and flown to, its points'
 // lights, pillars and enemies shown.
 void BM_MapFrame(benchmark::State& state) {
-    if (!Open(state)) return;
-    SceneManager::LoadNow("MapScene");
+    if (!Open(state) || !LoadScene(state, "MapScene")) return;
     if (state.range(1)) {
         Engine::Get().Tick();
         World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
