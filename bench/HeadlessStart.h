@@ -2,6 +2,8 @@
 // What the headless benchmarks start from: the game's types, a reset engine, reproducible
 // clocks and loads, nothing drawn (as the game's own headless runs), and a headless backend at
 // 1/60 s a frame.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 #include "app/RegisterTypes.h"
@@ -24,8 +26,18 @@ inline HeadlessBackend* StartHeadless() {
     return raw;
 }
 
-// As for --autoplay: a fight or a campaign the automatic player has not ended within an hour of
-// frames is stuck.
-constexpr long kPlayFrameLimit = 60L * 60 * 60;
+// Runs `frame` until `done` holds and returns the frames it ran. As for --autoplay, a fight or a
+// campaign not ended within an hour of frames is stuck: then it stops the benchmark, saying
+// `stuck`, and returns -1.
+template <class Done, class Frame>
+long PlayUntil(benchmark::State& state, Done&& done, Frame&& frame, const char* stuck) {
+    constexpr long kFrameLimit = 60L * 60 * 60;
+    for (long played = 0; played < kFrameLimit; ++played) {
+        if (done()) return played;
+        frame();
+    }
+    state.SkipWithError(stuck);
+    return -1;
+}
 
 }  // namespace dm

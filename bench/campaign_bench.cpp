@@ -22,17 +22,15 @@ void BM_WholeCampaign(benchmark::State& state) {
         if (!LoadScene(state, "MenuScene")) break;
         std::ostringstream steps;
         AutoPlayer player(steps);
-        long played = 0;
-        while (!player.Done() && played < kPlayFrameLimit) {
-            for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
-            Engine::Get().Tick();
-            ++played;
-        }
+        const long played = PlayUntil(
+            state, [&] { return player.Done(); },
+            [&] {
+                for (auto& input : player.Inputs(backend.NextFrame())) backend.Queue(input);
+                Engine::Get().Tick();
+            },
+            "a campaign did not reach the victory screen within an hour of frames");
+        if (played < 0) break;
         frames += played;
-        if (!player.Done()) {
-            state.SkipWithError("a campaign did not reach the victory screen within an hour of frames");
-            break;
-        }
     }
     state.counters["campaigns/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames/campaign"] = double(frames) / double(state.iterations());

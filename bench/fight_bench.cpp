@@ -58,13 +58,10 @@ void BM_WaitingFightFrame(benchmark::State& state) {
     if (!LoadScene(state, "FightScene")) return;
     FightAutoPlayer player;
     // Until the player would act: its first input is the first drag of the first turn.
-    for (long i = 0; player.Inputs(backend->NextFrame()).empty(); ++i) {
-        if (i == kPlayFrameLimit) {
-            state.SkipWithError("the automatic player found nothing to play within an hour of frames");
-            return;
-        }
-        Engine::Get().Tick();
-    }
+    if (PlayUntil(
+            state, [&] { return !player.Inputs(backend->NextFrame()).empty(); }, [] { Engine::Get().Tick(); },
+            "the automatic player found nothing to play within an hour of frames") < 0)
+        return;
     for (int i = 0; i < 600; ++i) Engine::Get().Tick();
     const long before = bench::Allocations();
     for (auto _ : state) Engine::Get().Tick();
@@ -82,14 +79,11 @@ void BM_WholeFight(benchmark::State& state) {
         Random::Seed(seed++);
         if (!LoadScene(state, "FightScene")) return;
         FightAutoPlayer player;
-        for (long played = 0; !FightAutoPlayer::FightOver(); ++played) {
-            if (played == kPlayFrameLimit) {
-                state.SkipWithError("a fight did not end within an hour of frames");
-                return;
-            }
-            Step(*backend, player);
-            ++frames;
-        }
+        const long played = PlayUntil(
+            state, [] { return FightAutoPlayer::FightOver(); }, [&] { Step(*backend, player); },
+            "a fight did not end within an hour of frames");
+        if (played < 0) return;
+        frames += played;
     }
     state.counters["fights/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames/fight"] = double(frames) / double(state.iterations());

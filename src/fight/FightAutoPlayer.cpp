@@ -65,7 +65,7 @@ void FightAutoPlayer::Act(long frame) {
     if (static_cast<int>(Deck::CurrentCardsDrawn.size()) < player->BaseNbCardDraw() && !Deck::CurrentDeck.empty())
         return;  // the hand is still being drawn
 
-    SceneNode* best = nullptr;
+    CardController* best = nullptr;
     int bestWorth = 0;
     for (auto& h : Deck::CurrentCardsDrawn) {
         SceneNode* card = h.Get();
@@ -76,7 +76,7 @@ void FightAutoPlayer::Act(long frame) {
             continue;
         int worth = Worth(*view->card, *player);
         if (worth > bestWorth) {
-            best = card;
+            best = controller;
             bestWorth = worth;
         }
     }
@@ -89,13 +89,11 @@ void FightAutoPlayer::Act(long frame) {
     pending_.push_back(key);  // ends the turn: END TURN hides until the enemy is done
 }
 
-bool FightAutoPlayer::Drag(SceneNode& card, long frame) {
+bool FightAutoPlayer::Drag(CardController& card, long frame) {
     Camera* cam = Camera::Main();
-    CardController* controller = card.GetComponent<CardController>();
-    // The line the card itself plays against.
-    SceneNode* line = controller ? controller->HorizontalSplitScreen() : nullptr;
+    SceneNode* line = card.HorizontalSplitScreen();  // the line the card itself plays against
     if (!cam || !line) return false;
-    Vec3 at = controller->CardStartingPosition();
+    Vec3 at = card.CardStartingPosition();
     Vec3 from = cam->WorldToScreenPoint(at);
     Vec3 to = cam->WorldToScreenPoint({at.x, line->Position().y + 1.0f, at.z});
     auto pointer = [&](long f, PointerEvent::Action action, const Vec3& p) {

@@ -12,7 +12,7 @@
 
 namespace dm {
 
-class SceneNode;
+class CardController;
 
 class FightAutoPlayer {
 public:
@@ -27,7 +27,7 @@ public:
 private:
     // Chooses the next action when the game waits for the player, from `frame` on.
     void Act(long frame);
-    bool Drag(SceneNode& card, long frame);  // false when there is nowhere to drag to
+    bool Drag(CardController& card, long frame);  // false when there is nowhere to drag to
 
     std::deque<ScriptedInput> pending_;
     // The last frame Act found nothing to do, and Engine::SkippedFrames() then: a frame skipped

@@ -65,10 +65,9 @@ Camera::View Camera::CurrentView() const {
 float Camera::HalfFieldTangent() const {
     std::uint32_t bits;
     std::memcpy(&bits, &fieldOfView, sizeof bits);  // bit for bit: a NaN field is looked at too
-    if (!tangentKept_ || bits != tangentOfBits_) {
+    if (bits != tangentOfBits_) {
         tangent_ = std::tan(glm::radians(fieldOfView) * 0.5f);
         tangentOfBits_ = bits;
-        tangentKept_ = true;
     }
     return tangent_;
 }

@@ -75,8 +75,8 @@ private:
     };
     View CurrentView() const;
     Vec3 ViewportToWorldPoint(const View& view, const Vec3& viewport) const;
-    mutable std::uint32_t tangentOfBits_ = 0;  // the field of view's bits when tangent_ was made
-    mutable bool tangentKept_ = false;
+    // The field of view's bits when tangent_ was made; it starts right for a field of 0.
+    mutable std::uint32_t tangentOfBits_ = 0;
     mutable float tangent_ = 0;
 };
 
