@@ -38,6 +38,8 @@ struct Store {
     };
     std::map<std::string, Listing> folders;
     std::optional<fs::path> canonicalRoot;
+    // Paths to files and folders that were there when resolved: resolving walks every link.
+    std::map<std::string, fs::path> resolved;
     bool decodeOnLoad = true;
 };
 Store& S() {
@@ -50,6 +52,7 @@ void Assets::SetRoot(const fs::path& root) {
     S().root = root;
     S().canonicalRoot.reset();
     S().folders.clear();  // they are found from the root
+    S().resolved.clear();
 }
 const fs::path& Assets::Root() { return S().root; }
 
@@ -74,12 +77,21 @@ std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext
     fs::path norm = rel.lexically_normal();
     bool escapes = rel.is_absolute() || norm.empty() || *norm.begin() == "..";
     if (!escapes) {
+        auto& resolved = S().resolved;
+        if (auto known = resolved.find(relative); known != resolved.end()) return known->second;
         std::error_code ec;
         const fs::path& root = CanonicalRoot();
-        fs::path full = fs::weakly_canonical(Root() / norm, ec);
+        // A path to nothing yet is resolved as far as it goes, and again next time: what is made
+        // there later may be a link.
+        fs::path full = fs::canonical(Root() / norm, ec);
+        const bool exists = !ec;
+        if (!exists) full = fs::weakly_canonical(Root() / norm, ec);
         auto [r, f] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
         escapes = r != root.end();
-        if (!escapes) return full;
+        if (!escapes) {
+            if (exists) resolved.emplace(relative, full);
+            return full;
+        }
     }
     ctx.Error("asset path \"" + relative + "\" leaves the assets folder");
     return std::nullopt;
@@ -268,6 +280,7 @@ void Assets::Clear() {
     s.byPath.clear();
     s.inlineAssets.clear();
     s.folders.clear();
+    s.resolved.clear();
     std::lock_guard lock(s.jsonMutex);
     s.json.clear();
 }
@@ -283,9 +296,11 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     std::error_code ec;
     // A missing folder gives nothing, like an empty one; what that means is the caller's to say.
     const auto stamp = fs::last_write_time(*dir, ec);
-    if (ec || !fs::is_directory(*dir, ec)) return out;
+    if (ec) return out;
+    const bool listed = known != S().folders.end() && !known->second.names.empty() && known->second.stamp == stamp;
+    if (!listed && !fs::is_directory(*dir, ec)) return out;
     auto& listing = S().folders[rel];
-    if (listing.names.empty() || listing.stamp != stamp) {
+    if (!listed) {
         listing = {*dir, stamp, {}};
         for (auto& e : fs::directory_iterator(*dir, ec))
             if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());

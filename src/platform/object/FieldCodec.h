@@ -62,7 +62,8 @@ public:
     }
     Object* CopyOf(ObjectId from) const {
         if (!sorted_) {
-            std::sort(copies_.begin(), copies_.end());
+            // A tree is mostly copied in the order its objects were made.
+            if (!std::is_sorted(copies_.begin(), copies_.end())) std::sort(copies_.begin(), copies_.end());
             sorted_ = true;
         }
         auto it = std::lower_bound(copies_.begin(), copies_.end(), std::pair<ObjectId, Object*>(from, nullptr));
