@@ -121,10 +121,10 @@ bool Engine::NothingToDo(bool input) {
         // boxes say themselves whether they are settled.
         const bool layoutChanged = WidgetLayout::Update();
         laidOut_ = true;
+        if (!World::Get().BehavioursSettled()) return false;
         SceneNode* overWidget = WidgetEvents::WidgetAt(Input::PointerPosition());
         if (layoutChanged && overWidget != WidgetEvents::Hovered()) return false;
         if (ColliderPointerEvents::Engaged(overWidget != nullptr)) return false;
-        if (!World::Get().BehavioursSettled()) return false;
     }
     skippedLast_ = true;
     return true;
