@@ -32,7 +32,6 @@ struct Store {
     std::mutex jsonMutex;
     // The files of each folder read by Resources::LoadAll, while the folder's time stamp holds.
     struct Listing {
-        fs::path dir;
         fs::file_time_type stamp;
         std::vector<std::string> names;
     };
@@ -69,6 +68,8 @@ const fs::path& CanonicalRoot() {
 }  // namespace
 
 std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext& ctx) {
+    auto& resolved = S().resolved;
+    if (auto known = resolved.find(relative); known != resolved.end()) return known->second;
     fs::path rel(relative);
     if (relative.empty()) {
         ctx.Error("empty asset path");
@@ -77,8 +78,6 @@ std::optional<fs::path> Assets::Resolve(const std::string& relative, LoadContext
     fs::path norm = rel.lexically_normal();
     bool escapes = rel.is_absolute() || norm.empty() || *norm.begin() == "..";
     if (!escapes) {
-        auto& resolved = S().resolved;
-        if (auto known = resolved.find(relative); known != resolved.end()) return known->second;
         std::error_code ec;
         const fs::path& root = CanonicalRoot();
         // A path to nothing yet is resolved as far as it goes, and again next time: what is made
@@ -290,18 +289,18 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
     std::vector<DataAsset*> out;
     std::string rel = "resources/" + folder;
     LoadContext ctx(rel, errors);
-    auto known = S().folders.find(rel);
-    std::optional<fs::path> dir = known != S().folders.end() ? known->second.dir : Assets::Resolve(rel, ctx);
+    std::optional<fs::path> dir = Assets::Resolve(rel, ctx);
     if (!dir) return out;
     std::error_code ec;
     // A missing folder gives nothing, like an empty one; what that means is the caller's to say.
     const auto stamp = fs::last_write_time(*dir, ec);
     if (ec) return out;
+    auto known = S().folders.find(rel);
     const bool listed = known != S().folders.end() && !known->second.names.empty() && known->second.stamp == stamp;
     if (!listed && !fs::is_directory(*dir, ec)) return out;
     auto& listing = S().folders[rel];
     if (!listed) {
-        listing = {*dir, stamp, {}};
+        listing = {stamp, {}};
         for (auto& e : fs::directory_iterator(*dir, ec))
             if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());
         std::sort(listing.names.begin(), listing.names.end());
