@@ -71,6 +71,11 @@ inline Quat EulerDegrees(const Vec3& d) {
     // rotations is one). Most turns are about one axis: the others cost nothing.
     const Vec3 h = glm::radians(d) * 0.5f;
     float sx, cx, sy, cy, sz, cz;
+    if (h.x == 0 && h.z == 0) {
+        // About Y alone: the product below with cx = cz = 1 and sx, sz the zeros, to the bit.
+        SinCos(h.y, sy, cy);
+        return Quat(cy, h.x * cy + sy * h.z, sy, cy * h.z - h.x * sy);
+    }
     SinCos(h.x, sx, cx);
     SinCos(h.y, sy, cy);
     SinCos(h.z, sz, cz);

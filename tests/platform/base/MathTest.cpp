@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,6 +26,29 @@ TEST(MathTest, EulerAnglesTurnYThenXThenZAndReadBack) {
         // Read back within [0, 360): the same turn.
         EXPECT_NEAR(std::fabs(glm::dot(EulerDegrees(ToEulerDegrees(q)), q)), 1.0f, 1e-6f) << d.x << " " << d.y << " " << d.z;
     }
+}
+
+// A turn about Y alone takes a shorter way than the product of the three half-angle turns, and
+// must give that product's bits, the signs of its zeros included: a rotation that differs only
+// there reads as a node moved.
+TEST(MathTest, ATurnAboutYAloneIsTheFullProductToTheBit) {
+    auto bits = [](const Quat& q) {
+        std::uint32_t b[4];
+        std::memcpy(b, &q, sizeof b);
+        return std::vector<std::uint32_t>(b, b + 4);
+    };
+    for (float x : {0.0f, -0.0f})
+        for (float z : {0.0f, -0.0f})
+            for (float y : {-721.5f, -180.0f, -90.0f, -30.0f, -1e-30f, 1e-30f, 0.5f, 45.0f, 90.0f, 135.0f, 180.0f,
+                            270.0f, 359.0f, 12345.6f}) {
+                const Vec3 h = glm::radians(Vec3(x, y, z)) * 0.5f;
+                float sy, cy;
+                SinCos(h.y, sy, cy);
+                const float sx = h.x, cx = 1, sz = h.z, cz = 1;  // SinCos of a zero
+                const Quat product(cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz,
+                                   cx * sy * cz - sx * cy * sz, cx * cy * sz - sx * sy * cz);
+                EXPECT_EQ(bits(EulerDegrees({x, y, z})), bits(product)) << x << " " << y << " " << z;
+            }
 }
 
 // The nearest float to the true sine and cosine (a long double's, rounded), across the scales
