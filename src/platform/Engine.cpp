@@ -15,6 +15,11 @@
 #include "platform/scene/World.h"
 
 namespace dm {
+namespace {
+void PhaseDone() {
+    if (World& world = World::Get(); world.Validating()) world.Validate();
+}
+}  // namespace
 
 Engine::Engine() {
     // The world goes first: its behaviours' last steps may still read the other globals.
@@ -51,60 +56,65 @@ bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->Quit
 
 void Engine::Tick() {
     World& world = World::Get();
-    auto phaseDone = [&world] {
-        if (world.Validating()) world.Validate();
-    };
     Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
     AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
 
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;
     if (backend_) backend_->Poll(pointer, keys);
-    if (inputObserver_ && (!pointer.empty() || !keys.empty())) inputObserver_(Time::FrameCount() - 1, pointer, keys);
+    const bool input = !pointer.empty() || !keys.empty();
+    if (inputObserver_ && input) inputObserver_(Time::FrameCount() - 1, pointer, keys);
     Input::BeginFrame(pointer, keys);
     laidOut_ = false;
     const bool afterSkipped = skippedLast_;
-    if (skipSettled_ && NothingToDo(!pointer.empty() || !keys.empty())) {
+    if (skipSettled_ && NothingToDo(input)) {
         ++skippedFrames_;
         return;
     }
-    if (afterSkipped) RoutineScheduler::Get().ShowSkippedAnimations();
+    // With no input and no animation to catch up, a frame after skipped ones finds what they
+    // found: only its due calls and routines have work, so the steps before them are left out.
+    const bool onlyDue = afterSkipped && !RoutineScheduler::Get().ShowSkippedAnimations() && !input;
 
     if (SceneManager::Busy()) laidOut_ = false;
     SceneManager::ApplyRequestedSwitch();
-    phaseDone();
+    PhaseDone();
     SceneManager::CompleteAsyncLoads();
-    phaseDone();
+    PhaseDone();
 
-    // So first frames see widgets where they are drawn; with none due, the layout before the
-    // widget events is the frame's only one.
-    const bool firstFrames = world.FirstFramesDue();
-    if (firstFrames && !laidOut_) WidgetLayout::Update();
-    world.RunFirstFrames();
-    phaseDone();
-
-    if (firstFrames || !laidOut_) WidgetLayout::Update();
-    bool overWidget = WidgetEvents::PointerOverWidget();
-    ColliderPointerEvents::Run(overWidget);
-    phaseDone();
-    WidgetEvents::Run();
-    phaseDone();
-
-    world.RunUpdates();
-    phaseDone();
+    if (!onlyDue || SceneManager::Busy() || world.FirstFramesDue()) RunInputAndSteps();
     RoutineScheduler::Get().RunDue();
-    phaseDone();
+    PhaseDone();
     world.RunLateUpdates();
-    phaseDone();
+    PhaseDone();
 
     if (backend_) backend_->Render();
     Gui::BeginPass();
     world.RunGui();
     if (backend_) backend_->Present();
-    phaseDone();
+    PhaseDone();
 
     world.FlushDestroys();
-    phaseDone();
+    PhaseDone();
+}
+
+void Engine::RunInputAndSteps() {
+    World& world = World::Get();
+    // So first frames see widgets where they are drawn; with none due, the layout before the
+    // widget events is the frame's only one.
+    const bool firstFrames = world.FirstFramesDue();
+    if (firstFrames && !laidOut_) WidgetLayout::Update();
+    world.RunFirstFrames();
+    PhaseDone();
+
+    if (firstFrames || !laidOut_) WidgetLayout::Update();
+    bool overWidget = WidgetEvents::PointerOverWidget();
+    ColliderPointerEvents::Run(overWidget);
+    PhaseDone();
+    WidgetEvents::Run();
+    PhaseDone();
+
+    world.RunUpdates();
+    PhaseDone();
 }
 
 bool Engine::NothingToDo(bool input) {

@@ -205,7 +205,8 @@ void RoutineScheduler::RunDueRoutines() {
     candidates_.clear();
 }
 
-void RoutineScheduler::ShowSkippedAnimations() {
+bool RoutineScheduler::ShowSkippedAnimations() {
+    bool shown = false;
     candidates_.assign(polled_.begin(), polled_.end());
     std::sort(candidates_.begin(), candidates_.end());  // in the order they were started
     using Wait = TimedRoutine::promise_type::Wait;
@@ -214,10 +215,12 @@ void RoutineScheduler::ShowSkippedAnimations() {
         if (it == routines_.end()) continue;
         Running& r = it->second;
         if (!LiveOwner(r.owner) || r.h.promise().wait != Wait::Animate) continue;
+        shown = true;
         Show(r, &TimedRoutine::promise_type::ShowFrameBefore);
         if (r.stopped) Finish(id);
     }
     candidates_.clear();
+    return shown;
 }
 
 bool RoutineScheduler::NothingDue() const {

@@ -37,8 +37,8 @@ public:
     void RunDue();
     // First on a frame that runs after skipped ones: each animation shows as it stood on the
     // frame before, as it would had that frame run, so what reads what it moves (a hit test, a
-    // behaviour's step) reads the same either way.
-    void ShowSkippedAnimations();
+    // behaviour's step) reads the same either way. Whether there was one to show.
+    bool ShowSkippedAnimations();
     // Whether RunDue would run nothing at this frame's time but animations: no call or timed
     // routine is due, no routine waits for the next frame, every condition waited for is false
     // and no animation's time runs out.
