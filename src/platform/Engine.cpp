@@ -122,10 +122,10 @@ bool Engine::NothingToDo(bool input) {
     const bool skippedBefore = skippedLast_;
     inputLastFrame_ = input;
     skippedLast_ = false;
-    // Only the clocks moved since a skipped frame: what was settled then still is.
-    if (input || inputBefore || !RoutineScheduler::Get().NothingDue()) return false;
+    // Only the clocks moved since a skipped frame: what was settled then still is. A scene
+    // switch may yet be asked for from outside the frame.
+    if (input || inputBefore || SceneManager::Busy() || !RoutineScheduler::Get().NothingDue()) return false;
     if (!skippedBefore) {
-        if (SceneManager::Busy()) return false;
         // The layout the frame's widget events would make first. A box that moved matters to
         // them only when another widget is now under the pointer; the behaviours that read
         // boxes say themselves whether they are settled.

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "EngineFixture.h"
+#include "TempAssets.h"
 #include "TestBehaviours.h"
 
 namespace dm::test {
@@ -291,6 +292,23 @@ TEST_F(RoutineTest, AnimationsShowOnTheFramesThatRunAndEndOnTheSameFrameWhenFram
     EXPECT_EQ(skipping.animationEnd, every.animationEnd);
     EXPECT_EQ(skipping.conditionEnd, every.conditionEnd);
     EXPECT_LT(skipping.meanwhileFrames, every.meanwhileFrames);
+}
+
+// Between skipped frames only the clocks move, but code outside the frame may still ask for a
+// scene: the next frame makes the switch, as it would with every frame run.
+TEST_F(RoutineTest, ASceneAskedForBetweenSkippedFramesComesOnTheNextFrame) {
+    TempAssets assets;
+    assets.Write("scenes/Next.json", R"({"nodes": [{"name": "next"}]})");
+    Engine::Get().Reset();
+    Engine::Get().SetBackend(std::make_unique<HeadlessBackend>(1.0 / 60.0));
+    Engine::Get().SetSkipSettledFrames(true);
+    World::Get().CreateNode("quiet")->AddComponent<Quiet>();
+    Tick(3);
+    ASSERT_EQ(Engine::Get().SkippedFrames(), 2) << "the first frame runs, for the first-frame steps";
+    SceneManager::LoadScene("Next");
+    Tick();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    EXPECT_NE(World::Get().FindNode("next"), nullptr);
 }
 
 }  // namespace
