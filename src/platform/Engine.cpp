@@ -71,17 +71,17 @@ void Engine::Tick() {
         ++skippedFrames_;
         return;
     }
-    // With no input and no animation to catch up, a frame after skipped ones finds what they
-    // found: only its due calls and routines have work, so the steps before them are left out.
-    const bool onlyDue = afterSkipped && !RoutineScheduler::Get().ShowSkippedAnimations() && !input;
+    // With no input, scene work or animation to catch up, a frame after skipped ones finds what
+    // they found: only its due calls and routines have work, so the steps before them are left out.
+    const bool onlyDue =
+        afterSkipped && !RoutineScheduler::Get().ShowSkippedAnimations() && !input && !SceneManager::Busy();
 
-    if (SceneManager::Busy()) laidOut_ = false;
     SceneManager::ApplyRequestedSwitch();
     PhaseDone();
     SceneManager::CompleteAsyncLoads();
     PhaseDone();
 
-    if (!onlyDue || SceneManager::Busy() || world.FirstFramesDue()) RunInputAndSteps();
+    if (!onlyDue) RunInputAndSteps();
     RoutineScheduler::Get().RunDue();
     PhaseDone();
     world.RunLateUpdates();

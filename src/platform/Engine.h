@@ -32,10 +32,10 @@ public:
     // (an Animate, or an Until's meanwhile, does not count); no collider is under the pointer;
     // no widget box changes; and every behaviour is settled (NodeBehaviour::Settled). Each frame
     // that runs then starts as it would have had every frame run: the same log on the same
-    // frames, the same end. The first frame to run after skipped ones, when it has no input and
-    // no animation to show, runs from its delayed calls and routines on: the steps before them
-    // would find what the skipped frames found, nothing to do but catch up what only shows,
-    // which the next frame that runs them does. Off by default.
+    // frames, the same end. The first frame to run after skipped ones, when it has no input, no
+    // scene work and no animation to show, runs from its delayed calls and routines on: the
+    // steps before them would find what the skipped frames found, nothing to do but catch up
+    // what only shows, which the next frame that runs them does. Off by default.
     void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
     // For runs that draw nothing: pictures are read only for their size, sounds decoded when
     // first played, and particle systems emit nothing (Assets::SetDecodeOnLoad,
