@@ -66,10 +66,31 @@ find_program(OGGENC oggenc)
 if(NOT OGGENC)
   message(FATAL_ERROR "oggenc (Debian's vorbis-tools) is missing: run scripts/install-deps.sh")
 endif()
+# The fonts go cut to the glyphs the game draws (scripts/cut-fonts.py), a thirtieth of their
+# size; the cut fails the build when a data file uses a character the fonts do not have.
+find_program(SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(PYFTSUBSET pyftsubset)
+if(NOT SYSTEM_PYTHON OR NOT PYFTSUBSET)
+  message(FATAL_ERROR "Debian's python3 and fonttools are missing: run scripts/install-deps.sh")
+endif()
 set(font_dir /usr/share/fonts/truetype/dejavu)
-set(packed "${CMAKE_SOURCE_DIR}/assets@/assets"
-           "${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-           "${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+set(font_names DejaVuSans.ttf DejaVuSans-Bold.ttf)
+set(cut_fonts)
+set(packed "${CMAKE_SOURCE_DIR}/assets@/assets")
+foreach(font ${font_names})
+  list(APPEND cut_fonts "${CMAKE_BINARY_DIR}/fonts/${font}")
+  list(APPEND packed "${CMAKE_BINARY_DIR}/fonts/${font}@${font_dir}/${font}")
+endforeach()
+file(GLOB_RECURSE json_files CONFIGURE_DEPENDS assets/*.json)
+file(GLOB_RECURSE code_files CONFIGURE_DEPENDS src/*.cpp src/*.h)
+list(TRANSFORM font_names PREPEND "${font_dir}/" OUTPUT_VARIABLE source_fonts)
+add_custom_command(OUTPUT ${cut_fonts}
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/cut-fonts.py ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/src
+          ${CMAKE_BINARY_DIR}/fonts ${source_fonts}
+  DEPENDS scripts/cut-fonts.py ${json_files} ${code_files} ${source_fonts}
+  COMMENT "Cutting the fonts to the glyphs the game draws")
+add_custom_target(deckmarch_web_fonts DEPENDS ${cut_fonts})
+add_dependencies(deckmarch_web deckmarch_web_fonts)
 file(GLOB_RECURSE wav_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*.wav)
 set(ogg_files)
 foreach(wav ${wav_files})
@@ -91,7 +112,7 @@ foreach(p ${packed})
   list(APPEND pack_flags "SHELL:--preload-file ${p}")
 endforeach()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
-set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files} ${ogg_files})
+set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files} ${ogg_files} ${cut_fonts})
 
 target_link_options(deckmarch_web PRIVATE ${web_flags} ${pack_flags}
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/: index.html, deckmarch.js, deckmarch.wasm and
-# deckmarch.data (the assets and fonts), then prints their sizes as sent (gzip) and on disk.
+# deckmarch.data (the assets and fonts), then prints their sizes on disk and as sent (brotli).
 # Installs what is missing first (emscripten is one of scripts/install-deps.sh's packages).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,13 +18,23 @@ fi
 emcmake cmake -S "$root" -B "$site/cmake" -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_WEB_SITE="$site" "${launcher[@]}" \
   > "$site.configure.log" 2>&1 || { cat "$site.configure.log"; exit 1; }
 cmake --build "$site/cmake" -j "${JOBS:-$(nproc)}"
-total=0
-zipped=0
-for f in index.html deckmarch.js deckmarch.wasm deckmarch.data; do
-  size=$(stat -c %s "$site/$f")
-  gz=$(gzip -c "$site/$f" | wc -c)
-  total=$((total + size))
-  zipped=$((zipped + gz))
-  printf '%-16s %8d KB  (%d KB gzip)\n' "$f" $((size / 1024)) $((gz / 1024))
-done
-printf '%-16s %8d KB  (%d KB gzip)\n' "everything" $((total / 1024)) $((zipped / 1024))
+# Each file also goes as FILE.br beside it, brotli at its best, which scripts/serve-web.mjs sends
+# to browsers that take it; the sizes printed are on disk and as sent.
+node --input-type=module - "$site" <<'JS'
+import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { brotliCompressSync, constants } from "node:zlib";
+const site = process.argv[2];
+const kb = (n) => Math.round(n / 1024);
+let disk = 0, sent = 0;
+for (const name of readdirSync(site).filter((n) => /\.(html|js|wasm|data|json)$/.test(n)).sort()) {
+  const file = join(site, name);
+  const body = readFileSync(file);
+  const br = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length } });
+  writeFileSync(file + ".br", br);
+  disk += body.length;
+  sent += br.length;
+  console.log(`${name.padEnd(24)} ${String(kb(body.length)).padStart(6)} KB  (${kb(br.length)} KB brotli)`);
+}
+console.log(`${"everything".padEnd(24)} ${String(kb(disk)).padStart(6)} KB  (${kb(sent)} KB brotli)`);
+JS

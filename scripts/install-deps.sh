@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   emscripten vorbis-tools chromium  # the browser build (its sounds in Ogg) and its tests
+  fonttools  # the browser build's fonts, cut to the glyphs the game draws
   clang libclang-rt-14-dev  # the fuzz targets (tests/fuzz/run.sh)
 )
 missing=()
@@ -26,8 +27,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
-# The browser tests drive the system's chromium through puppeteer-core (it downloads no browser).
+# The browser tests drive the system's chromium through puppeteer-core (it downloads no browser);
+# bench/lighthouse.mjs runs the auditor in it.
 root="$(cd "$(dirname "$0")/.." && pwd)"
-if [ ! -f "$root/node_modules/puppeteer-core/package.json" ]; then
+if [ ! -f "$root/node_modules/puppeteer-core/package.json" ] || [ ! -f "$root/node_modules/lighthouse/package.json" ]; then
   (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Serves the browser build (the files at the top of build-web/) on 127.0.0.1 only.
 //   node scripts/serve-web.mjs [FOLDER] [PORT]      (defaults: build-web, 8080; 0 picks a free port)
-// Files are sent gzip-compressed when the browser accepts it, as any web host would.
+// Files are sent compressed when the browser accepts it, as any web host would: brotli from the
+// FILE.br that scripts/build-web.sh writes beside each file, else gzip made here.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { gzipSync } from "node:zlib";
@@ -31,14 +32,19 @@ export function serve(folder, port = 0) {
     const file = join(root, name);
     try {
       const info = await stat(file);
-      let body = await readFile(file);
-      const headers = { "Content-Type": types[extname(name)], "Cache-Control": "no-cache" };
-      if (/\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+      const headers = { "Content-Type": types[extname(name)], "Cache-Control": "no-cache", Vary: "Accept-Encoding" };
+      // --- compression ---
+      const accepted = req.headers["accept-encoding"] || "";
+      const brotli = /\bbr\b/.test(accepted) && (await stat(file + ".br").catch(() => null))?.mtimeMs >= info.mtimeMs;
+      let body = await readFile(brotli ? file + ".br" : file);
+      if (brotli) headers["Content-Encoding"] = "br";
+      else if (/\bgzip\b/.test(accepted)) {
         const cached = zipped.get(file);
         if (!cached || cached.mtime !== info.mtimeMs) zipped.set(file, { mtime: info.mtimeMs, body: gzipSync(body) });
         body = zipped.get(file).body;
         headers["Content-Encoding"] = "gzip";
       }
+      // --- end of compression ---
       headers["Content-Length"] = body.length;
       res.writeHead(200, headers).end(req.method === "HEAD" ? undefined : body);
     } catch {

@@ -1,0 +1,63 @@
+#!/usr/bin/env node
+// The first visit as the auditor sees it: Lighthouse (npm, a devDependency) on the browser build,
+// mobile form factor with its default throttling (slow 4G, a processor 4x slower), in the
+// system's chromium (CHROME_PATH, else the one on PATH), headless.
+//   node bench/lighthouse.mjs [RUNS]        (after scripts/build-web.sh; default 3 runs)
+// Prints each run's figures and their medians. The bytes before the menu are everything the page
+// fetched but the packages it fetches while the menu is up (build-web/packages.json says which).
+// Not part of the suite: the scores follow the machine's load.
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import lighthouse from "lighthouse";
+import * as chromeLauncher from "chrome-launcher";
+
+import { serve } from "../scripts/serve-web.mjs";
+import { findChromium } from "../tests/web/chromium.mjs";
+
+const site = process.env.DECKMARCH_WEB_SITE || join(dirname(fileURLToPath(import.meta.url)), "..", "build-web");
+const runs = Number(process.argv[2] || 3);
+let later = new Set();
+try {
+  later = new Set(JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).packages.filter((p) => !p.first).map((p) => p.file));
+} catch {} // a build without packages: everything comes before the menu
+
+const flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+if (process.getuid?.() === 0) flags.push("--no-sandbox");
+
+const server = await serve(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const rows = [];
+try {
+  for (let run = 0; run < runs; ++run) {
+    const chrome = await chromeLauncher.launch({ chromePath: process.env.CHROME_PATH || findChromium(), chromeFlags: flags });
+    try {
+      const { lhr } = await lighthouse(url, { port: chrome.port, output: "json", logLevel: "error", onlyCategories: ["performance", "accessibility"] });
+      const audit = (id) => lhr.audits[id]?.numericValue ?? NaN;
+      const requests = lhr.audits["network-requests"]?.details?.items ?? [];
+      const bytes = (keep) => requests.filter(keep).reduce((sum, r) => sum + (r.transferSize || 0), 0);
+      const file = (r) => new URL(r.url).pathname.slice(1);
+      const row = {
+        performance: lhr.categories.performance.score,
+        accessibility: lhr.categories.accessibility.score,
+        "first contentful paint (s)": audit("first-contentful-paint") / 1000,
+        "time to interactive (s)": audit("interactive") / 1000,
+        "total blocking time (s)": audit("total-blocking-time") / 1000,
+        "bytes before the menu (MB)": bytes((r) => !later.has(file(r))) / 1e6,
+        "bytes in all (MB)": bytes(() => true) / 1e6,
+      };
+      const failed = Object.values(lhr.audits).filter((a) => a.score === 0 && lhr.categories.accessibility.auditRefs.some((r) => r.id === a.id));
+      rows.push(row);
+      console.log(`run ${run + 1}: ` + Object.entries(row).map(([k, v]) => `${k} ${v.toFixed(2)}`).join(", "));
+      for (const a of failed) console.log(`  accessibility: ${a.id}: ${a.title}`);
+    } finally {
+      await chrome.kill();
+    }
+  }
+} finally {
+  server.close();
+}
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+console.log(`median of ${rows.length}:`);
+for (const key of Object.keys(rows[0] ?? {})) console.log(`  ${key.padEnd(28)} ${median(rows.map((r) => r[key])).toFixed(2)}`);
