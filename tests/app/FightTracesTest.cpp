@@ -1,0 +1,81 @@
+// Fights and campaigns of fixed seeds play exactly as their recorded traces say: the same log
+// lines, lives, mana and scenes on the same frames. scripts/fight-traces.sh checks a hundred
+// fights and thirty campaigns the same way, and records them anew after a change meant to
+// change play.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "app/Game.h"
+
+namespace dm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Traces() { return fs::path(__FILE__).parent_path().parent_path() / "data" / "traces"; }
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The first line where two traces part, for the failure message.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+    std::istringstream a(want), b(got);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        bool moreA = bool(std::getline(a, la)), moreB = bool(std::getline(b, lb));
+        if (!moreA && !moreB) return "none";
+        if (la != lb || moreA != moreB)
+            return "line " + std::to_string(line) + "\n  recorded: " + (moreA ? la : "(end)") +
+                   "\n  played:   " + (moreB ? lb : "(end)");
+    }
+}
+
+class FightTracesTest : public EngineTest {
+protected:
+    void TearDown() override {
+        Log::SetConsole(false);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
+    int compared = 0;
+    for (auto& entry : fs::directory_iterator(Traces())) {
+        const std::string name = entry.path().stem().string();  // fight-3, campaign-1
+        if (entry.path().extension() != ".jsonl") continue;
+        const auto dash = name.find('-');
+        ASSERT_NE(dash, std::string::npos) << name;
+        Options o;
+        o.headless = true;
+        o.autoplay = true;
+        o.seed = unsigned(std::stoul(name.substr(dash + 1)));
+        if (name.substr(0, dash) == "fight") o.scene = "FightScene";
+        o.assets = Assets::Root().string();
+        o.trace = (fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name)).string();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = RunGame(o, "deckmarch");
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0) << name;
+        const std::string played = ReadAll(o.trace), recorded = ReadAll(entry.path());
+        fs::remove(o.trace);
+        EXPECT_TRUE(played == recorded) << name << " plays differently from its trace, first at "
+                                        << FirstDifference(recorded, played);
+        ++compared;
+        EngineTest::TearDown();
+        EngineTest::SetUp();
+    }
+    EXPECT_GE(compared, 2) << "no recorded trace found in " << Traces();
+}
+
+}  // namespace
+}  // namespace dm::test
