@@ -57,6 +57,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                    "Write the input of the game as it is played to this file, as a --script with its seed and "
                    "length (the window then runs at the fixed frame time of --dt)");
     app.add_option("--screenshot", o.screenshot, "Render the frames, then save the last one as a PNG");
+    app.add_option("--layout", o.layout,
+                   "At the last frame, write each text the player can see as a JSON line to this file: {\"node\", "
+                   "\"text\", \"x\", \"y\", \"w\", \"h\", \"px\"} in window pixels from the bottom left, px being "
+                   "the size its font is drawn at (headless too)");
     std::string size;
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
         ->check([](const std::string& v) {

@@ -15,6 +15,7 @@ struct Options {
     std::string trace;
     std::string record;
     std::string screenshot;
+    std::string layout;  // where each text the player sees is written at the last frame
     int width = 1280;  // window (or headless screen) size in pixels
     int height = 720;
     std::string assets;

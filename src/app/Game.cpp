@@ -11,6 +11,7 @@
 #include "app/Validate.h"
 #include "app/AutoPlayer.h"
 #include "app/InputRecorder.h"
+#include "app/LayoutReport.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/JsonFile.h"
@@ -24,6 +25,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/gl/Screenshot.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace dm {
 namespace fs = std::filesystem;
@@ -236,6 +238,14 @@ int RunGame(const Options& o, const fs::path& executable) {
     int code = run.headless && run.screenshot.empty() ? WithoutDrawing([&] { return RunHeadless(run, std::move(script)); })
                                                       : RunWindowed(run, script);
     recorder.Close(Time::FrameCount());
+    if (code == 0 && !o.layout.empty()) {
+        std::string error;
+        WidgetLayout::Update();  // a headless run lays widgets out only when something asks
+        if (!WriteLayoutReport(o.layout, error)) {
+            std::cerr << "deckmarch: " << error << "\n";
+            code = 2;
+        }
+    }
     Engine::Get().Reset();
     Engine::Get().SetBackend(nullptr);  // closes the window before the program ends
     Trace::Close();

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/base/Time.h"
@@ -28,6 +29,7 @@ Engine::Engine() {
     AddResetHook(&ColliderPointerEvents::Reset);
     AddResetHook(&WidgetEvents::Reset);
     AddResetHook(&WidgetLayout::Reset);
+    AddResetHook(&Text::Reset);
     AddResetHook(&Gui::BeginPass);
     AddResetHook(&Time::Reset);
     AddResetHook(&Input::Reset);

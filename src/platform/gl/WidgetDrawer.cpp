@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Text.h"
@@ -79,17 +80,19 @@ void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
         }
 }
 
-void WidgetDrawer::DrawText(const Text& text, const WidgetBox& box, float k, bool overlay) {
-    if (text.text.empty() || text.color.a <= 0 || k <= 0 || text.fontSize <= 0) return;
+void WidgetDrawer::DrawText(const Text& text, const WidgetBox& box, float k, bool overlay, bool interfaceCanvas) {
+    const float size = text.ShownSize(interfaceCanvas);
+    if (text.text.empty() || text.color.a <= 0 || k <= 0 || size <= 0) return;
     // In the world a text's size on screen changes as it moves: rasterise at a few sizes only.
-    if (!overlay) k = TextDrawer::QuantisedSize(static_cast<float>(text.fontSize) * k) / static_cast<float>(text.fontSize);
+    if (!overlay) k = TextDrawer::QuantisedSize(size * k) / size;
+    const float scale = size / static_cast<float>(text.fontSize);
     TextStyle style;
-    style.size = static_cast<float>(text.fontSize) * k;
+    style.size = size * k;
     style.bold = text.bold;
     style.color = text.color;
     style.alignment = text.alignment;
     style.wrapWidth = box.rectSize.x * k;
-    style.sizeTagScale = k;
+    style.sizeTagScale = k * scale;
     TextLayout layout = text_.Layout(text.text, style, box.rectMin * k, box.rectSize * k);
     Mat4 m = glm::scale(box.toWorld, Vec3(1.0f / k, 1.0f / k, 1.0f / k));
     bool snap = overlay && PixelAligned(m);
@@ -109,7 +112,7 @@ void WidgetDrawer::Draw(const CanvasLayout& canvas, const std::function<float(co
             else if (auto* text = dynamic_cast<const Text*>(component.get())) {
                 Vec3 at(box.toWorld[3]);
                 float k = glm::length(Vec3(box.toWorld[1])) * pixelsPerWorldUnit(at);
-                DrawText(*text, box, k, canvas.InScreenPixels());
+                DrawText(*text, box, k, canvas.InScreenPixels(), canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace);
             }
         }
     }

@@ -24,7 +24,8 @@ public:
 
 private:
     void DrawImage(const Image& image, const WidgetBox& box);
-    void DrawText(const Text& text, const WidgetBox& box, float pixelsPerUnit, bool overlay);
+    // `interfaceCanvas`: a screen or camera canvas, whose texts take the player's text size.
+    void DrawText(const Text& text, const WidgetBox& box, float pixelsPerUnit, bool overlay, bool interfaceCanvas);
     // A rectangle of canvas units showing the part uvMin..uvMax (of the picture, v = 0 at its top).
     void Rect(const GlTextureCache::Region& picture, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
               const Rgba& color);

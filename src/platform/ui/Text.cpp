@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace dm {
 
 void Text::Describe(TypeBuilder<Text>& t) {
@@ -11,5 +13,7 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("raycastTarget", &Text::raycastTarget)
         .Field("shadow", &Text::shadow);
 }
+
+void Text::SetInterfaceScale(float scale) { interfaceScale_ = std::clamp(scale, 0.5f, 3.0f); }
 
 }  // namespace dm

@@ -21,6 +21,19 @@ public:
 
     static void Describe(TypeBuilder<Text>& t);
     bool IsPointerTarget() const override { return raycastTarget; }
+
+    // The player's text size: the texts of screen and camera canvases (the interface, not a
+    // card's face in the world) are drawn this many times their fontSize, within the same
+    // rectangles. 1 at the start of a run and after Engine::Reset.
+    static float InterfaceScale() { return interfaceScale_; }
+    static void SetInterfaceScale(float scale);
+    // This text's size in canvas units as drawn on a canvas of that kind.
+    float ShownSize(bool interfaceCanvas) const { return static_cast<float>(fontSize) * (interfaceCanvas ? interfaceScale_ : 1.0f); }
+
+private:
+    friend class Engine;  // its reset hook
+    static void Reset() { interfaceScale_ = 1.0f; }
+    static inline float interfaceScale_ = 1.0f;
 };
 
 }  // namespace dm
