@@ -10,6 +10,7 @@
 #include "platform/gl/Font.h"
 #include "platform/gl/TextDrawer.h"
 #include "platform/gl/TextLayout.h"
+#include "platform/gl/WidgetDrawer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextLabel3D.h"
@@ -79,25 +80,19 @@ void AddWidgetTexts(std::vector<ShownText>& out) {
     for (std::size_t c = 0; c < canvases.size(); ++c) {
         const CanvasLayout& canvas = canvases[c];
         if (!canvas.InScreenPixels() && !Camera::Main()) continue;
-        const bool interfaceCanvas = canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace;
         for (const WidgetBox& box : canvas.boxes) {
             const Text* text = box.node->GetComponent<Text>();
             if (!text || !text->IsActiveAndEnabled() || text->text.empty() || text->color.a <= 0.01f) continue;
-            const float size = text->ShownSize(interfaceCanvas);
             // Window pixels per canvas unit where the box is, up its own vertical.
             const Vec2 origin = OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin, 0, 1)));
-            const float k = glm::length(OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin + Vec2{0, 1}, 0, 1))) - origin);
-            if (k <= 1e-4f || size <= 0) continue;
+            const float pixels = glm::length(OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin + Vec2{0, 1}, 0, 1))) - origin);
             TextStyle style;
-            style.size = size * k;
-            style.bold = text->bold;
-            style.color = text->color;
-            style.alignment = text->alignment;
-            style.wrapWidth = box.rectSize.x * k;
-            style.sizeTagScale = k * size / static_cast<float>(text->fontSize);
+            float k = 0;
+            if (!WidgetDrawer::StyleFor(*text, canvas, box, pixels, style, k)) continue;
             const Fonts& fonts = GameFonts();
-            const Ink ink = InkOf(TextLayout::Build(text->text, style, box.rectMin * k, box.rectSize * k, *fonts.regular, *fonts.bold));
+            Ink ink = InkOf(TextLayout::Build(text->text, style, box.rectMin * k, box.rectSize * k, *fonts.regular, *fonts.bold));
             if (ink.Empty()) continue;
+            ink.px *= pixels / k;  // the raster's pixels to the window's
             Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
             for (Vec2 corner : {ink.min, ink.max, Vec2{ink.min.x, ink.max.y}, Vec2{ink.max.x, ink.min.y}}) {
                 Vec2 p = OnScreen(canvas, Vec3(box.toWorld * Vec4(corner / k, 0, 1)));
@@ -123,8 +118,9 @@ void AddLabels(std::vector<ShownText>& out) {
         if (seen.z <= 0) continue;  // behind the camera
         const float line = label->fontSize * TextLabel3D::kLineHeightPerFontSize * std::fabs(label->Node()->LossyScale().y);
         const float em = line / fonts.regular->LineHeight(1.0f);
-        const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(at + up * em)) - Vec2(seen));
-        if (pixels <= 1e-3f) continue;
+        const float authored = glm::length(Vec2(camera->WorldToScreenPoint(at + up * em)) - Vec2(seen));
+        if (authored <= 1e-3f) continue;
+        const float pixels = label->DrawnPixels(authored);
         TextStyle style;
         style.size = TextDrawer::QuantisedSize(pixels);
         style.color = label->color;

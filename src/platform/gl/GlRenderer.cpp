@@ -222,8 +222,11 @@ void GlRenderer::CollectLabels(const View& view, std::vector<Blended>& later) {
                              float line = label->fontSize * TextLabel3D::kLineHeightPerFontSize *
                                           std::fabs(label->Node()->LossyScale().y);
                              float em = line / text_->LineHeightPerEm();
-                             float pixels = TextDrawer::QuantisedSize(em * view.pixelsPerUnit(at));
                              if (em <= 0) return;
+                             const float authored = em * view.pixelsPerUnit(at);
+                             if (authored <= 0) return;
+                             em *= label->DrawnPixels(authored) / authored;
+                             float pixels = TextDrawer::QuantisedSize(em * view.pixelsPerUnit(at));
                              TextStyle style;
                              style.size = pixels;
                              style.color = label->color;

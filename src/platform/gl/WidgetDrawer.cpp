@@ -80,22 +80,31 @@ void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
         }
 }
 
-void WidgetDrawer::DrawText(const Text& text, const WidgetBox& box, float k, bool overlay, bool interfaceCanvas) {
-    const float size = text.ShownSize(interfaceCanvas);
-    if (text.text.empty() || text.color.a <= 0 || k <= 0 || size <= 0) return;
+bool WidgetDrawer::StyleFor(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float k,
+                            TextStyle& style, float& layoutPerUnit) {
+    const float size = text.ShownSize(canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace);
+    if (text.text.empty() || text.color.a <= 0 || k <= 0 || size <= 0) return false;
+    const float drawn = text.DrawnPixels(size * k, canvas.canvas->minTextPoints);
+    if (drawn <= 0) return false;
+    const float em = drawn / k;  // canvas units, grown to the smallest size
     // In the world a text's size on screen changes as it moves: rasterise at a few sizes only.
-    if (!overlay) k = TextDrawer::QuantisedSize(size * k) / size;
-    const float scale = size / static_cast<float>(text.fontSize);
-    TextStyle style;
-    style.size = size * k;
+    if (!canvas.InScreenPixels()) k = TextDrawer::QuantisedSize(drawn) / em;
+    style.size = em * k;
     style.bold = text.bold;
     style.color = text.color;
     style.alignment = text.alignment;
     style.wrapWidth = box.rectSize.x * k;
-    style.sizeTagScale = k * scale;
+    style.sizeTagScale = k * em / static_cast<float>(text.fontSize);
+    layoutPerUnit = k;
+    return true;
+}
+
+void WidgetDrawer::DrawText(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float k) {
+    TextStyle style;
+    if (!StyleFor(text, canvas, box, k, style, k)) return;
     TextLayout layout = text_.Layout(text.text, style, box.rectMin * k, box.rectSize * k);
     Mat4 m = glm::scale(box.toWorld, Vec3(1.0f / k, 1.0f / k, 1.0f / k));
-    bool snap = overlay && PixelAligned(m);
+    bool snap = canvas.InScreenPixels() && PixelAligned(m);
     if (text.shadow) {
         Rgba shade{0, 0, 0, 0.55f * text.color.a};
         float d = std::max(1.0f, std::round(0.06f * style.size));
@@ -112,7 +121,7 @@ void WidgetDrawer::Draw(const CanvasLayout& canvas, const std::function<float(co
             else if (auto* text = dynamic_cast<const Text*>(component.get())) {
                 Vec3 at(box.toWorld[3]);
                 float k = glm::length(Vec3(box.toWorld[1])) * pixelsPerWorldUnit(at);
-                DrawText(*text, box, k, canvas.InScreenPixels(), canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace);
+                DrawText(*text, canvas, box, k);
             }
         }
     }

@@ -22,10 +22,16 @@ public:
     // overlays, whose world is the screen), so texts are rasterised at the size they show.
     void Draw(const CanvasLayout& canvas, const std::function<float(const Vec3&)>& pixelsPerWorldUnit);
 
+    // How a text of a canvas is laid out where its box shows `pixelsPerUnit` window pixels per
+    // canvas unit: its style in the pixels of the layout, and `layoutPerUnit`, those pixels per
+    // canvas unit (the window's for overlays; for the rest a raster size of a few steps only,
+    // drawn scaled to the true size). False when nothing is drawn. The layout report uses it too.
+    static bool StyleFor(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float pixelsPerUnit,
+                         TextStyle& style, float& layoutPerUnit);
+
 private:
     void DrawImage(const Image& image, const WidgetBox& box);
-    // `interfaceCanvas`: a screen or camera canvas, whose texts take the player's text size.
-    void DrawText(const Text& text, const WidgetBox& box, float pixelsPerUnit, bool overlay, bool interfaceCanvas);
+    void DrawText(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float pixelsPerUnit);
     // A rectangle of canvas units showing the part uvMin..uvMax (of the picture, v = 0 at its top).
     void Rect(const GlTextureCache::Region& picture, const Mat4& m, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
               const Rgba& color);

@@ -46,6 +46,9 @@ void Screen::SetSize(int w, int h) {
     width_ = w > 0 ? w : 1;
     height_ = h > 0 ? h : 1;
 }
-void Screen::Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
+void Screen::Reset() {
+    SetSize(kDefaultWidth, kDefaultHeight);
+    pixelsPerPoint_ = 1.0f;
+}
 
 }  // namespace dm

@@ -38,6 +38,10 @@ public:
     static int Width() { return width_; }
     static int Height() { return height_; }
     static void SetSize(int width, int height);
+    // Window pixels per point, the unit text sizes are read in: 1 on the desktop, the device's
+    // pixel ratio in the browser (a point is a CSS pixel there).
+    static float PixelsPerPoint() { return pixelsPerPoint_; }
+    static void SetPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0 ? ratio : 1.0f; }
 
 private:
     friend class Engine;
@@ -45,6 +49,7 @@ private:
     static void Reset();
     static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
     static inline int width_ = kDefaultWidth, height_ = kDefaultHeight;
+    static inline float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace dm

@@ -1,5 +1,7 @@
 #include "platform/render/TextLabel3D.h"
 
+#include "platform/ui/Text.h"
+
 namespace dm {
 
 void TextLabel3D::Describe(TypeBuilder<TextLabel3D>& t) {
@@ -7,7 +9,10 @@ void TextLabel3D::Describe(TypeBuilder<TextLabel3D>& t) {
         .Field("fontSize", &TextLabel3D::fontSize)
         .Field("alignment", &TextLabel3D::alignment)
         .Field("color", &TextLabel3D::color)
-        .Field("outline", &TextLabel3D::outline);
+        .Field("outline", &TextLabel3D::outline)
+        .Field("minPoints", &TextLabel3D::minPoints);
 }
+
+float TextLabel3D::DrawnPixels(float pixels) const { return Text::AtLeastPoints(pixels * Text::InterfaceScale(), minPoints); }
 
 }  // namespace dm

@@ -21,6 +21,13 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     Rgba color{1, 1, 1, 1};
     bool outline = true;
+    // The smallest size it is drawn at, in points (see Text::minPoints): a name over a far
+    // island stays readable. 0: none.
+    float minPoints = 0;
+
+    // The size in window pixels a line of it is drawn at where it shows `pixels` as authored:
+    // with the player's text size, and at least minPoints.
+    float DrawnPixels(float pixels) const;
 
     static void Describe(TypeBuilder<TextLabel3D>& t);
 };

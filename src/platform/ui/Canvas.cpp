@@ -33,7 +33,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
         .Field("worldSize", &Canvas::worldSize)
         .Field("pixelsPerUnit", &Canvas::pixelsPerUnit)
         .Field("planeDistance", &Canvas::planeDistance)
-        .Field("worldPointerEvents", &Canvas::worldPointerEvents);
+        .Field("worldPointerEvents", &Canvas::worldPointerEvents)
+        .Field("minTextPoints", &Canvas::minTextPoints);
 }
 
 }  // namespace dm

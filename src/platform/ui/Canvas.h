@@ -37,6 +37,8 @@ public:
     // Whether the widgets of a world canvas catch the pointer. Off by default, so a card's face
     // never hides the card's collider; screen canvases always catch it.
     bool worldPointerEvents = false;
+    // The smallest size its texts are drawn at, in points (see Text::minPoints); 0: none.
+    float minTextPoints = 0;
 
     static void Describe(TypeBuilder<Canvas>& t);
 

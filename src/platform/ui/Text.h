@@ -18,6 +18,13 @@ public:
     Rgba color{1, 1, 1, 1};
     bool raycastTarget = false;
     bool shadow = true;
+    // The smallest size this text is drawn at, in points (window pixels on the desktop, CSS
+    // pixels in the browser): on a small screen a text laid out smaller is drawn this big, past
+    // its rectangle if need be. 0 takes its canvas's minTextPoints.
+    float minPoints = 0;
+    // Left out, instead of grown, where it would be drawn below its smallest size (a card's
+    // description in a phone's hand: the card's zoom shows it).
+    bool hideBelowMin = false;
 
     static void Describe(TypeBuilder<Text>& t);
     bool IsPointerTarget() const override { return raycastTarget; }
@@ -29,6 +36,11 @@ public:
     static void SetInterfaceScale(float scale);
     // This text's size in canvas units as drawn on a canvas of that kind.
     float ShownSize(bool interfaceCanvas) const { return static_cast<float>(fontSize) * (interfaceCanvas ? interfaceScale_ : 1.0f); }
+    // The size in window pixels it is drawn at, for `pixels` as laid out on a canvas whose
+    // texts are at least `canvasMinPoints` tall; 0 when it is left out.
+    float DrawnPixels(float pixels, float canvasMinPoints) const;
+    // `pixels`, or `points` in window pixels when that is more.
+    static float AtLeastPoints(float pixels, float points);
 
 private:
     friend class Engine;  // its reset hook

@@ -40,6 +40,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string& 
 void WebBackend::UpdateSizes() {
     input_->SetSizes(canvas_->CssWidth(), canvas_->CssHeight(), canvas_->PixelWidth(), canvas_->PixelHeight());
     Screen::SetSize(canvas_->PixelWidth(), canvas_->PixelHeight());
+    if (canvas_->CssWidth() > 0) Screen::SetPixelsPerPoint(static_cast<float>(canvas_->PixelWidth() / canvas_->CssWidth()));
 }
 
 double WebBackend::FrameSeconds() {
