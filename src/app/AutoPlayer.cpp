@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/CampaignStats.h"
+#include "core/Loader.h"
 #include "fight/AiPatternsModel.h"
 #include "fight/FightLinks.h"
 #include "fight/FightManager.h"
@@ -39,7 +40,7 @@ std::vector<ScriptedInput> AutoPlayer::Inputs(long frame) {
     }
     if (!pending_.empty() || frame < idleUntil_ || done_) return out;
     const bool inFight = FightManager::MainChar() != nullptr;
-    const bool onMap = scene_ == "MapScene";
+    const bool onMap = In(Loader::Scene::MapScene);
     if (!inFight) fight_ = FightAutoPlayer();  // each fight starts afresh
     if ((inFight && !fight_.Idle()) || (onMap && !map_.Idle()) || !TapWaitingButton(frame)) {
         std::vector<ScriptedInput> more;
@@ -57,19 +58,21 @@ bool AutoPlayer::TapWaitingButton(long frame) {
         return true;
     }
     if (framesInScene_ < kFramesToLook) return false;
-    if (scene_ == "MenuScene")
+    if (In(Loader::Scene::MenuScene))
         if (auto play = ButtonLabelled("PLAY")) {
             Tap(*play, frame, 60);
             return true;
         }
     // The fight tutorial: a person reads each panel, then goes on.
-    if (scene_ == "FightScene")
+    if (In(Loader::Scene::FightScene))
         if (auto next = ButtonLabelled("NEXT")) {
             Tap(*next, frame, 40);
             return true;
         }
     return false;
 }
+
+bool AutoPlayer::In(Loader::Scene scene) const { return scene_ == Loader::SceneName(scene); }
 
 void AutoPlayer::Tap(Vec2 at, long frame, long pause) {
     for (auto& input : ScriptedTap(at, frame)) pending_.push_back(input);
@@ -79,28 +82,28 @@ void AutoPlayer::Tap(Vec2 at, long frame, long pause) {
 void AutoPlayer::Follow() {
     const std::string& scene = SceneManager::ActiveSceneName();
     if (scene != scene_) {
-        if (scene_.empty() && scene == "FightScene") fightAlone_ = true;
+        if (scene_.empty() && scene == Loader::SceneName(Loader::Scene::FightScene)) fightAlone_ = true;
         scene_ = scene;
         framesInScene_ = 0;
         fightOver_ = false;
         steps_ << "autoplay: " << scene << "\n";
-        if (scene == "FightScene")
+        if (In(Loader::Scene::FightScene))
             if (AiPatternsModel* ennemy = FightLinks::NextEnnemy())
                 steps_ << "autoplay: fight against " << ennemy->displayName << "\n";
     }
     ++framesInScene_;
-    if (scene == "MapScene" && GameManager::HasInstance())
+    if (In(Loader::Scene::MapScene) && GameManager::HasInstance())
         for (TerritoryStateMachine* t : GameManager::Instance()->Territories())
             if (t->IsSelected() && t->Node()->Name() != selectedTerritory_) {
                 selectedTerritory_ = t->Node()->Name();
                 steps_ << "autoplay: territory " << selectedTerritory_ << " selected\n";
             }
-    if (scene == "FightScene" && !fightOver_ && FightAutoPlayer::FightOver()) {
+    if (In(Loader::Scene::FightScene) && !fightOver_ && FightAutoPlayer::FightOver()) {
         fightOver_ = true;
         steps_ << "autoplay: fight " << (FightAutoPlayer::PlayerWon() ? "won" : "lost") << "\n";
     }
     if (fightAlone_) done_ = fightOver_ && ++framesAfterEnd_ > kFramesAfterFight;
-    else if (scene == "WinScene" && framesInScene_ == kFramesOnWinScene) {
+    else if (In(Loader::Scene::WinScene) && framesInScene_ == kFramesOnWinScene) {
         const CampaignStats& stats = CampaignStats::Current();
         steps_ << "autoplay: campaign won: " << stats.fightsWon << " fights won, " << stats.fightsLost << " lost, "
                << stats.turns << " turns, " << stats.cardsPlayed << " cards played\n";

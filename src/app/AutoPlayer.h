@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Loader.h"
 #include "fight/FightAutoPlayer.h"
 #include "map/MapAutoPlayer.h"
 
@@ -28,6 +29,7 @@ private:
     // Taps a button of the scene when one waits for the player; false when none does.
     bool TapWaitingButton(long frame);
     void Tap(Vec2 at, long frame, long pause);
+    bool In(Loader::Scene scene) const;  // the scene being played is `scene`
 
     std::ostream& steps_;
     FightAutoPlayer fight_;

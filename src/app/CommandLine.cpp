@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iostream>
 #include <string_view>
 
@@ -29,13 +31,29 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// A check that the text is a whole number from `min` to `max`, saying so in those words.
+std::function<std::string(const std::string&)> WholeNumber(long long min, long long max) {
+    return [min, max](const std::string& v) {
+        long long n = 0;
+        const bool digits = !v.empty() && v.size() <= 18 && v.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && std::from_chars(v.data(), v.data() + v.size(), n).ec == std::errc() && n >= min && n <= max)
+            return std::string();
+        return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not \"" +
+               v.substr(0, 40) + "\"";
+    };
+}
+
 }  // namespace
+
+bool Options::Given(const std::string& option) const {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App app{"Deckmarch: a campaign of territories and turn-based card fights."};
     app.add_flag("--headless", o.headless, "No window: fixed frame time, scripted input, simulated audio");
-    app.add_option("--seed", o.seed, "Seed of the game's random generator")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", o.seed, "Seed of the game's random generator")->check(WholeNumber(0, 4294967295LL));
     // Written as a negated range so that nan, which compares false with everything, is refused.
     app.add_option("--dt", o.dt, "Frame time in seconds of a headless run or a screenshot (default 1/60)")
         ->check([](const std::string& v) {
@@ -45,7 +63,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         });
     app.add_option("--frames", o.frames,
                    "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber(0, 100000000));
     app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
     app.add_option("--script", o.script,
                    "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
@@ -77,7 +95,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                                  "Play headless fights against each enemy with the automatic player, on every "
                                  "core, and print a table of how they went (seeds from --seed, default 1)");
     app.add_option("--fights", o.fights, "Fights against each enemy of --balance (default 1000)")
-        ->check(CLI::Range(1L, 10000000L))
+        ->check(WholeNumber(1, 10000000))
         ->needs(balance);
     app.add_option("--enemy", o.enemy, "The only enemy of --balance: a file name of assets/data/enemies or its name")
         ->needs(balance);
@@ -87,6 +105,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     try {
         app.parse(argc, argv);
         if (!size.empty()) ParseSize(size, o.width, o.height);
+        for (const CLI::Option* option : app.get_options())
+            if (option->count() > 0) o.given.push_back(option->get_name());
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         exitCode = 0;

@@ -2,6 +2,7 @@
 // The command line of the game.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dm {
 
@@ -26,6 +27,9 @@ struct Options {
     long fights = 1000;    // of the balance report, against each enemy
     std::string enemy;     // the balance report's only enemy (empty: every one)
     bool json = false;     // the balance report as JSON
+    std::vector<std::string> given;  // the options written on the command line ("--size")
+
+    bool Given(const std::string& option) const;
 };
 
 // Parses argv; on --help or a bad value, prints and sets `exitCode` (0 or 2) and returns nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -12,6 +13,7 @@
 #include "app/AutoPlayer.h"
 #include "app/InputRecorder.h"
 #include "app/LayoutReport.h"
+#include "app/StopSignals.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/JsonFile.h"
@@ -59,34 +61,51 @@ int Validate() {
 }
 
 // Reads --script and the settings it holds; false (after saying why) when it cannot be used.
+// A script is read a line at a time, so a record of any length replays.
 bool ReadScript(const Options& o, std::vector<ScriptedInput>& script, ScriptSettings& settings) {
     if (o.script.empty()) return true;
-    std::string text;
-    std::vector<std::string> errors;
-    std::string error;
-    if (!ReadWholeFile(o.script, text, error)) {
-        std::cerr << "deckmarch: the script " << o.script << " " << error << "\n";
+    std::ifstream in(o.script, std::ios::binary);
+    if (!in) {
+        std::cerr << "deckmarch: the script " << o.script << " cannot be read\n";
         return false;
     }
-    if (!ParseInputScript(text, o.script, script, errors, &settings)) {
+    std::vector<std::string> errors;
+    if (!ParseInputScript(in, o.script, script, errors, &settings)) {
         for (auto& e : errors) std::cerr << "deckmarch: " << e << "\n";
         return false;
     }
+    if (settings.cut)
+        std::cerr << "deckmarch: the record " << o.script << " has no last line {\"frames\": N} (the game that made "
+                  << "it was stopped); it replays to its last input, frame " << *settings.frames - 1 << "\n";
     return true;
+}
+
+// What the record holds stands in for what the command line leaves out.
+Options WithScriptSettings(const Options& o, const ScriptSettings& s) {
+    Options run = o;
+    if (!run.seed) run.seed = s.seed;
+    if (!run.frames) run.frames = s.frames;
+    if (!o.Given("--scene") && s.scene) run.scene = *s.scene;
+    if (!o.Given("--size") && s.width && s.height) {
+        run.width = *s.width;
+        run.height = *s.height;
+    }
+    if (!o.Given("--dt") && s.dt) run.dt = *s.dt;
+    return run;
 }
 
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
 // input goes into the backend before each frame, as a person's would, and the run ends once it
 // has played what it was started for.
+// A stop signal ends the run between two frames.
 void RunFrames(long frames, AutoPlayer* player) {
     Engine& engine = Engine::Get();
-    if (!player) {
-        engine.Run(frames);
-        return;
-    }
     Backend& backend = *engine.GetBackend();
-    for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested() && !player->Done(); ++i) {
-        for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
+    for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested() && !(player && player->Done()) &&
+                     !StopSignals::Received();
+         ++i) {
+        if (player)
+            for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
         engine.Tick();
     }
 }
@@ -183,6 +202,7 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
         std::cerr << "deckmarch: the game quit before its last frame\n";
         return 2;
     }
+    if (StopSignals::Received()) return 2;
     if (!Screenshot::WritePng(*window.Captured(), o.screenshot, error)) {
         std::cerr << "deckmarch: " << error << "\n";
         return 2;
@@ -207,37 +227,43 @@ int RunGame(const Options& o, const fs::path& executable) {
     if (o.balance) return WithoutDrawing([&] { return RunBalance(o); });
 
     Log::SetConsole(true);
+    // A recorded script brings its seed, scene, window, frame time and length; the command
+    // line's own values come first.
+    std::vector<ScriptedInput> script;
+    ScriptSettings scripted;
+    if (!ReadScript(o, script, scripted)) return 2;
+    Options run = WithScriptSettings(o, scripted);
+    {
+        std::error_code ec;
+        if (!fs::exists(Assets::Root() / SceneManager::ScenePath(run.scene), ec)) {
+            std::cerr << "deckmarch: no scene \"" << run.scene << "\" in " << (Assets::Root() / "scenes").string()
+                      << "\n";
+            return 2;
+        }
+    }
     if (!o.trace.empty() && !Trace::Open(o.trace)) {
         std::cerr << "deckmarch: cannot write the trace file " << o.trace << "\n";
         return 2;
     }
-    {
-        std::error_code ec;
-        if (!fs::exists(Assets::Root() / SceneManager::ScenePath(o.scene), ec)) {
-            std::cerr << "deckmarch: no scene \"" << o.scene << "\" in " << (Assets::Root() / "scenes").string() << "\n";
-            return 2;
-        }
-    }
-    // A recorded script brings its seed and length; the command line's own values come first.
-    std::vector<ScriptedInput> script;
-    ScriptSettings scripted;
-    if (!ReadScript(o, script, scripted)) return 2;
-    Options run = o;
-    if (!run.seed) run.seed = scripted.seed;
-    if (!run.frames) run.frames = scripted.frames;
     InputRecorder recorder;
     if (!o.record.empty()) {
         if (!run.seed) run.seed = std::random_device{}();
-        if (!recorder.Open(o.record, *run.seed)) {
-            std::cerr << "deckmarch: cannot write the record file " << o.record << "\n";
+        if (!recorder.Open(o.record, {run.seed, run.scene, run.width, run.height, run.dt})) {
+            std::cerr << "deckmarch: " << recorder.Error() << "\n";
+            Trace::Close();
             return 2;
         }
     }
     if (run.seed) Random::Seed(*run.seed);
+    StopSignals::Install();
     // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
     int code = run.headless && run.screenshot.empty() ? WithoutDrawing([&] { return RunHeadless(run, std::move(script)); })
                                                       : RunWindowed(run, script);
-    recorder.Close(Time::FrameCount());
+    const long frames = Time::FrameCount();
+    if (!o.record.empty() && !recorder.Close(frames)) {
+        std::cerr << "deckmarch: " << recorder.Error() << "\n";
+        code = 2;
+    }
     if (code == 0 && !o.layout.empty()) {
         std::string error;
         WidgetLayout::Update();  // a headless run lays widgets out only when something asks
@@ -248,7 +274,14 @@ int RunGame(const Options& o, const fs::path& executable) {
     }
     Engine::Get().Reset();
     Engine::Get().SetBackend(nullptr);  // closes the window before the program ends
-    Trace::Close();
+    if (const std::string error = Trace::Close(); !error.empty()) {
+        std::cerr << "deckmarch: " << error << "\n";
+        code = 2;
+    }
+    if (const int signal = StopSignals::Received()) {
+        std::cerr << "deckmarch: stopped by signal " << signal << " after " << frames << " frames\n";
+        code = 128 + signal;
+    }
     return code;
 }
 

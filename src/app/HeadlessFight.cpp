@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "core/Loader.h"
 #include "fight/CardController.h"
 #include "fight/Deck.h"
 #include "fight/FightAutoPlayer.h"
@@ -60,7 +61,7 @@ bool HeadlessFight::Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcom
     engine.SetSkipSettledFrames(!everyFrame);
     MakeReproducible();
     Random::Seed(seed);
-    if (!SceneManager::LoadNow("FightScene")) return false;
+    if (!SceneManager::LoadNow(Loader::SceneName(Loader::Scene::FightScene))) return false;
     if (enemy)
         if (auto* e = World::Get().FindObjectOfType<EnnemyCharStatsManager>(true)) e->TakeDefinition(*enemy);
 

@@ -6,6 +6,7 @@
 #include "core/Loader.h"
 #include "fight/Deck.h"
 #include "fight/FightManager.h"
+#include "map/CampaignCheck.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/assets/NodeTemplate.h"
@@ -19,16 +20,16 @@ namespace {
 
 // What the game finds by name at run time; a file can be valid and still lack one of them.
 struct SceneNeed {
-    const char* scene;
+    Loader::Scene scene;
     const char* what;
     bool (*present)();
 };
 const SceneNeed kSceneNeeds[] = {
-    {"FightScene", "a fight scene needs a node named \"FightManager\" with a FightManager",
+    {Loader::Scene::FightScene, "a fight scene needs a node named \"FightManager\" with a FightManager",
      [] { return World::Get().FindObjectOfType<FightManager>(true) != nullptr; }},
-    {"FightScene", "a fight scene needs a Deck, which deals the cards",
+    {Loader::Scene::FightScene, "a fight scene needs a Deck, which deals the cards",
      [] { return World::Get().FindObjectOfType<Deck>(true) != nullptr; }},
-    {"FightScene", "a fight scene needs a node tagged \"HSpliter\", the line cards are played above",
+    {Loader::Scene::FightScene, "a fight scene needs a node tagged \"HSpliter\", the line cards are played above",
      [] { return World::Get().FindWithTag("HSpliter") != nullptr; }},
 };
 const std::pair<const char*, const char*> kResourceFolders[] = {
@@ -55,8 +56,7 @@ std::vector<LoadError> ValidateAssets() {
     std::sort(assets.begin(), assets.end());
 
     // The game loads these by name; without them it cannot go on.
-    for (int i = 0; i <= int(Loader::Scene::WinScene); ++i) {
-        const std::string name = Loader::SceneName(Loader::Scene(i));
+    for (const auto& [scene, name] : Loader::kScenes) {
         if (!std::binary_search(scenes.begin(), scenes.end(), name))
             errors.push_back({SceneManager::ScenePath(name), "", "not found; the game loads this scene by name"});
     }
@@ -69,8 +69,9 @@ std::vector<LoadError> ValidateAssets() {
         Engine::Get().Reset();
         if (!SceneManager::LoadNow(s, &errors)) continue;
         for (const SceneNeed& need : kSceneNeeds)
-            if (s == need.scene && !need.present())
+            if (s == Loader::SceneName(need.scene) && !need.present())
                 errors.push_back({SceneManager::ScenePath(s), "", need.what});
+        for (const std::string& problem : CampaignProblems()) errors.push_back({SceneManager::ScenePath(s), "", problem});
     }
     Engine::Get().Reset();
     // Behaviours load assets of their own while the scenes build (the audio manager's events),

@@ -13,8 +13,9 @@ namespace dm {
 void RegisterCoreTypes() {
     Engine::Get().AddResetHook(&Loader::ResetState);
     Engine::Get().AddResetHook(&CampaignStats::Reset);
-    TypeRegistry::RegisterEnum<Loader::Scene>(
-        {{"LoadingScene", 0}, {"MenuScene", 1}, {"MapScene", 2}, {"FightScene", 3}, {"WinScene", 4}});
+    std::vector<std::pair<std::string, int>> scenes;
+    for (const auto& [value, name] : Loader::kScenes) scenes.emplace_back(name, static_cast<int>(value));
+    TypeRegistry::RegisterEnum<Loader::Scene>(std::move(scenes));
     TypeRegistry::Register<Loader::RoutineHost, NodeBehaviour>("RoutineHost");
     TypeRegistry::Register<LoaderCallBack, NodeBehaviour>("LoaderCallBack");
     TypeRegistry::Register<LoadingProgress, NodeBehaviour>("LoadingProgress");

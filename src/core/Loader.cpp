@@ -6,14 +6,9 @@
 namespace dm {
 
 const char* Loader::SceneName(Scene scene) {
-    switch (scene) {
-        case Scene::LoadingScene: return "LoadingScene";
-        case Scene::MenuScene: return "MenuScene";
-        case Scene::MapScene: return "MapScene";
-        case Scene::FightScene: return "FightScene";
-        case Scene::WinScene: return "WinScene";
-    }
-    return "LoadingScene";
+    for (const auto& [value, name] : kScenes)
+        if (value == scene) return name;
+    return kScenes[0].second;
 }
 
 void Loader::LoadScene(Scene scene) {

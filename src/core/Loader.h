@@ -3,6 +3,7 @@
 // then starts the asynchronous load of the target; the callbacks of OnSceneLoaded run when the
 // target's nodes have been created and enabled, before any of them has had its first frame.
 #include <memory>
+#include <utility>
 
 #include "platform/object/Callback.h"
 #include "platform/scene/NodeBehaviour.h"
@@ -14,6 +15,11 @@ namespace dm {
 class Loader {
 public:
     enum class Scene { LoadingScene = 0, MenuScene = 1, MapScene = 2, FightScene = 3, WinScene = 4 };
+    // Every scene of the game, with the name of its file and of its authored value: the one
+    // list that the loader, the authored enumeration, --validate and the automatic player read.
+    static constexpr std::pair<Scene, const char*> kScenes[] = {
+        {Scene::LoadingScene, "LoadingScene"}, {Scene::MenuScene, "MenuScene"}, {Scene::MapScene, "MapScene"},
+        {Scene::FightScene, "FightScene"},     {Scene::WinScene, "WinScene"}};
     static const char* SceneName(Scene scene);
 
     // Owner of the asynchronous load routine.

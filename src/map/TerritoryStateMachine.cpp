@@ -57,13 +57,6 @@ void TerritoryStateMachine::CheckAuthored(LoadContext& ctx) const {
             auto entry = ctx.In(i);
             ctx.Error("names no territory");
         }
-    // The save file tells territories apart by their node's name.
-    int sameName = 0;
-    if (Scene* scene = Node()->GetScene())
-        for (std::size_t r = 0; r < scene->RootCount(); ++r)
-            for (auto* t : scene->Root(r)->GetComponentsInChildren<TerritoryStateMachine>(true))
-                if (t->Node()->Name() == Node()->Name()) ++sameName;
-    if (sameName > 1) ctx.Error("another territory is also named \"" + Node()->Name() + "\"; each needs its own name");
 }
 
 void TerritoryStateMachine::ChangeState(IState<TerritoryStateMachine>* p_newState) {

@@ -24,13 +24,28 @@ void StageManager::PlayTuto() {
 }
 
 void StageManager::TryPlayNextEvent() {
+    // A step that ends within its first step asks for the next one from inside PlayEvent: the
+    // walk goes on in PlayEvent's loop, not one call deeper per step.
+    if (playing_) {
+        nextAsked_ = true;
+        return;
+    }
     if (SelectNextEvent()) PlayEvent();
 }
 
 void StageManager::PlayEvent() {
-    if (!_curStage.Get() || IsEventRunning()) return;
-    SkipToPlayableEvent();
-    if (StageEvent* e = CurStageEvent()) e->PlayEvent(CurGroup()->ObjStaged());
+    if (playing_) return;
+    playing_ = true;
+    for (bool play = true; play;) {
+        nextAsked_ = false;
+        if (!_curStage.Get() || IsEventRunning()) break;
+        SkipToPlayableEvent();
+        StageEvent* e = CurStageEvent();
+        if (!e) break;
+        e->PlayEvent(CurGroup()->ObjStaged());
+        play = nextAsked_ && SelectNextEvent();
+    }
+    playing_ = false;
 }
 
 bool StageManager::IsEventRunning() const {

@@ -50,6 +50,8 @@ private:
     Handle<Stage> _curStage;
     int _indexCurGroup = 0;
     int _indexCurEventInGroup = 0;
+    bool playing_ = false;    // inside PlayEvent, which plays a chain of steps in a loop
+    bool nextAsked_ = false;  // the step being played ended and asked for the next one
 };
 
 }  // namespace dm

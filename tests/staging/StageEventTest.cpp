@@ -1,4 +1,6 @@
 #include "StagingFixture.h"
+#include "TempAssets.h"
+#include "platform/assets/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "staging/SE_EnableObj.h"
 #include "staging/SE_SetSprite.h"
@@ -118,6 +120,27 @@ TEST_F(StagingTest, WalkingBackOverEachKindOfStep) {
     tap.Reverse(staged);
     EXPECT_TRUE(staged->ActiveSelf());
     EXPECT_EQ(image->sprite, revert);
+}
+
+TEST_F(EngineTest, AGroupWithABrokenReferenceKeepsItsGoodSteps) {
+    // Group 0 names a node that is not there and lists a step file that is not there either:
+    // the group stays, its show step warns, the missing step is passed over, and the walk
+    // reaches group 1.
+    TempAssets assets;
+    assets.Write("data/Show.json", R"({"type": "SE_EnableObj", "_autoPlayNextStageEvent": true})");
+    assets.Write("scenes/Tuto.json", R"({"nodes": [
+        {"name": "Panel", "active": false},
+        {"name": "Tutorial", "components": [
+            {"type": "Stage", "_groups": [
+                {"_objStaged": "Nowhere", "_stageEvents": ["data/Show.json", "data/Gone.json", "data/Show.json"]},
+                {"_objStaged": "Panel", "_stageEvents": ["data/Show.json"]}]},
+            {"type": "StageManager", "_tuto": "Tutorial"}]}]})");
+    std::vector<LoadError> errors;
+    ASSERT_TRUE(SceneManager::LoadNow("Tuto", &errors));
+    EXPECT_EQ(errors.size(), 2u) << "the missing node and the missing file are reported";
+    Tick();
+    EXPECT_EQ(log_.Count(LogLevel::Warning, "objStaged null"), 2);
+    EXPECT_TRUE(World::Get().FindNode("Panel")->ActiveSelf()) << "the next group played";
 }
 
 }  // namespace

@@ -24,6 +24,21 @@ TEST_F(StagingTest, AutoAdvancingStepsRunInOrderAndTheStageEnds) {
     EXPECT_EQ(journal_.size(), 4u) << "a finished stage plays nothing again";
 }
 
+TEST_F(StagingTest, AChainOfAHundredThousandStepsIsWalkedWithoutGoingDeeper) {
+    // Each step ends in its first step and starts the next: the walk is a loop, so the stack
+    // does not grow with the chain (it used to overflow long before its end).
+    auto* step = Event("step", true);
+    std::vector<Stage::Group> groups(50000);
+    for (auto& g : groups) g.SetStageEvents({step, step});
+    stage_->SetGroups(std::move(groups));
+    auto* last = Event<SE_Wait>("last");
+    AddGroup({last});
+    Tick();
+    EXPECT_EQ(journal_.size(), 100000u);
+    EXPECT_FALSE(last->IsDone()) << "the chain ends on the step that waits";
+    EXPECT_EQ(Position(), std::make_pair(50000, 0));
+}
+
 TEST_F(StagingTest, TheFirstFrameStartsTheTutorialWithoutAGameManager) {
     ASSERT_FALSE(FightLinks::HasGameManager());
     AddGroup({Event("first")});

@@ -83,7 +83,9 @@ SceneNode* SceneBuilder::BuildNode(const Json& entry, SceneNode* parent, Scene* 
             return nullptr;
         }
         // The template has its own names and ids; it is built with a builder of its own.
+        // Its errors name the template's file and the place in it where the author edits.
         LoadContext inner(tmpl->AssetPath(), ctx_.Sink());
+        inner.SetPathSegments({"node"});
         SceneBuilder sub(inner, this, tmpl->AssetPath());
         node = sub.BuildOne(*tmpl->Source(), parent, scene);
         if (!node) return nullptr;
@@ -257,6 +259,7 @@ std::unique_ptr<DormantBuild> DormantBuild::OfTemplate(const NodeTemplate& tmpl)
     auto built = std::make_unique<DormantBuild>();
     built->nodes_ = World::Get().BuildDormant(tmpl.AssetPath(), [&](Scene& scene) {
         LoadContext ctx(tmpl.AssetPath(), &built->errors_);
+        ctx.SetPathSegments({"node"});
         SceneBuilder builder(ctx, nullptr, tmpl.AssetPath());
         if (tmpl.Source()) builder.BuildOne(*tmpl.Source(), nullptr, &scene);
     });

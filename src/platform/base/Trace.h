@@ -10,7 +10,8 @@ namespace dm {
 class Trace {
 public:
     static bool Open(const std::string& file);
-    static void Close();
+    // Closes the file: empty when every line was written, else why not (naming the file).
+    static std::string Close();
     static bool Enabled();
     // Writes {"frame": F, "time": T, "event": kind, ...data}.
     static void Write(const std::string& kind, const nlohmann::json& data = nlohmann::json::object());

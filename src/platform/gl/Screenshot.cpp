@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/OutputFile.h"
 #include "platform/gl/Gl.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -26,9 +27,18 @@ Picture Screenshot::Read(int width, int height) {
 }
 
 bool Screenshot::WritePng(const Picture& p, const std::string& file, std::string& error) {
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
     if (p.width <= 0 || p.height <= 0 ||
-        !stbi_write_png(file.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
-        error = "cannot write the screenshot " + file;
+        !stbi_write_png_to_func(append, &png, p.width, p.height, 4, p.rgba.data(), p.width * 4)) {
+        error = "cannot make the screenshot " + file;
+        return false;
+    }
+    // A full disk leaves the file as it was, not a cut picture.
+    if (!WriteFileWhole(file, png, error)) {
+        error = "screenshot: " + error;
         return false;
     }
     return true;

@@ -268,8 +268,11 @@ struct FieldCodec<std::vector<T>> {
         for (std::size_t i = 0; i < j.size(); ++i) {
             auto scope = ctx.In(i);
             T v{};
-            if (FieldCodec<T>::Read(j[i], v, ctx)) items.push_back(std::move(v));
-            else ok = false;
+            const bool read = FieldCodec<T>::Read(j[i], v, ctx);
+            // A record keeps the fields that could be read: a broken reference in it leaves that
+            // field empty, and the entry stays.
+            if (read || (RecordFields<T>::registered && j[i].is_object())) items.push_back(std::move(v));
+            ok = ok && read;
         }
         out = std::move(items);
         return ok;
