@@ -72,6 +72,10 @@ void RemoveEverywhere(Json& j, const std::string& type, const std::string& tag) 
 const std::string kCard = "data/cards/Strike.json";
 const std::string kTemplate = "resources/CardPlayerPrefabs/00_Strike.json";
 const std::string kFight = "scenes/FightScene.json";
+const std::string kMap = "scenes/MapScene.json";
+const std::string kTutorial = "data/tutorial/FightTutorial.json";
+// The map's island nodes, in order: Greenhollow (open at the start) to Dragon's Crown (the last).
+Json& Island(Json& map, int index) { return map["nodes"][7]["children"][index]; }
 
 struct Mistake {
     std::string name;
@@ -132,6 +136,23 @@ const Mistake kMistakes[] = {
     {"MissingPicture", Edit(kCard, [](Json& j) { j["cardArtWork"] = "art/cards/nothing.png"; }), kCard,
      "/cardArtWork", "not found"},
     {"FightWithoutDeck", Edit(kFight, [](Json& j) { RemoveEverywhere(j, "Deck", ""); }), kFight, "", "needs a Deck"},
+    {"TemplateErrorAtItsOwnPlace",
+     Edit(kTutorial, [](Json& j) { j["node"]["components"][0]["_groups"][1]["_objStaged"] = "#Nowhere"; }), kTutorial,
+     "/node/components/0/_groups/1/_objStaged", "Nowhere"},
+    {"TutorialStepMissing",
+     Edit(kTutorial, [](Json& j) { j["node"]["components"][0]["_groups"][2]["_stageEvents"][1] = "data/tutorial/steps/Gone.json"; }),
+     kTutorial, "/node/components/0/_groups/2/_stageEvents/1", "not found"},
+    {"MapWithoutTerritories", Edit(kMap, [](Json& j) { RemoveEverywhere(j, "TerritoryStateMachine", ""); }), kMap, "",
+     "the map has no territory"},
+    {"TerritoryWithoutPoints", Edit(kMap, [](Json& j) { RemoveEverywhere(Island(j, 2), "PointStateMachine", ""); }),
+     kMap, "", "territory \"Mistwood\" has no point"},
+    {"TerritoryNeverOpened", Edit(kMap, [](Json& j) { Island(j, 0)["components"][0]["_nextTerritories"] = {"#t2"}; }),
+     kMap, "", "territory \"Mistwood\" is never opened"},
+    {"LastTerritoryNeverOpened", Edit(kMap, [](Json& j) {
+         for (int i : {4, 5}) Island(j, i)["components"][0]["_nextTerritories"] = Json::array();
+     }), kMap, "", "territory \"Dragon's Crown\" is never opened"},
+    {"TwoTerritoriesOneName", Edit(kMap, [](Json& j) { Island(j, 2)["name"] = "Amber Fields"; }), kMap, "",
+     "territory \"Amber Fields\" has the same name"},
     {"FightWithoutPlayLine", Edit(kFight, [](Json& j) { RemoveEverywhere(j, "", "HSpliter"); }), kFight, "",
      "tagged \"HSpliter\""},
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "EngineFixture.h"
 #include "TempAssets.h"
 #include "app/CommandLine.h"
@@ -88,6 +90,58 @@ void WriteSmallestGame(const TempAssets& assets) {
         {"name": "Deck", "components": [{"type": "Deck"}]}, {"name": "PlayLine", "tag": "HSpliter"}]})");
     assets.Write("resources/CardPlayerPrefabs/Card.json", R"({"type": "NodeTemplate", "node": {"name": "Card"}})");
     assets.Write("resources/AudioEvents/select.json", R"({"type": "Audio2D", "m_eventKey": "select"})");
+}
+
+TEST(CommandLineTest, ABadNumberSaysWhatItMustBe) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--seed", "abc"}, "--seed: must be a whole number from 0 to 4294967295, not \"abc\""},
+        {{"--seed", "4294967296"}, "--seed: must be a whole number from 0 to 4294967295"},
+        {{"--frames", "-1"}, "--frames: must be a whole number from 0 to 100000000"},
+        {{"--balance", "--fights", "1e3"}, "--fights: must be a whole number from 1 to 10000000"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::vector<std::string> argv{"deckmarch"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (auto& a : argv) pointers.push_back(a.data());
+        int code = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(ParseCommandLine(static_cast<int>(pointers.size()), pointers.data(), code));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(message), std::string::npos) << said;
+        EXPECT_LT(said.size(), 200u) << said;
+    }
+}
+
+TEST(CommandLineTest, ScriptErrorsStopAtTwentyAndCountTheRest) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "{\"frame\": 1, \"x\": 1, \"y\": 2, \"action\": \"jump\"}\n";
+    std::vector<ScriptedInput> out;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ParseInputScript(text, "s.jsonl", out, errors));
+    ASSERT_EQ(errors.size(), 21u);
+    EXPECT_EQ(errors[19], "s.jsonl: line 20: \"action\" must be move, down or up");
+    EXPECT_EQ(errors[20], "s.jsonl: and 980 more errors");
+}
+
+TEST(CommandLineTest, AScriptIsCappedByTheLineNotByTheFile) {
+    // More than 16 MB of script reads to its end; a single endless line is refused at once.
+    std::string text;
+    const std::string blank(kMaxScriptLineBytes, ' ');
+    for (int i = 0; i < 4400; ++i) text += blank + "\n";
+    text += "{\"frame\": 9, \"key\": \"e\"}\n";
+    ASSERT_GT(text.size(), std::size_t(17) << 20);
+    std::vector<ScriptedInput> out;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ParseInputScript(text, "long.jsonl", out, errors));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].frame, 9);
+
+    std::ifstream zero("/dev/zero", std::ios::binary);
+    out.clear();
+    EXPECT_FALSE(ParseInputScript(zero, "/dev/zero", out, errors));
+    EXPECT_EQ(errors.back(), "/dev/zero: line 1: longer than 4096 bytes; a line holds one input, so the script is not "
+                             "read further");
 }
 
 TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {

@@ -147,11 +147,19 @@ TEST_F(WholeGameTest, ARecordedGamePlaysAgainToTheSameTrace) {
     o.autoplay = true;
     o.record = record.string();
     o.trace = first.string();
+    // A phone's window and another frame time: the record carries them, so the script alone
+    // plays the game again at them.
+    o.width = 720;
+    o.height = 1280;
+    o.dt = 0.02;
     ASSERT_EQ(run(o), 0);
 
     o.autoplay = false;
     o.record.clear();
     o.script = record.string();
+    o.width = Options{}.width;
+    o.height = Options{}.height;
+    o.dt = Options{}.dt;
     for (bool seedGiven : {true, false}) {
         SCOPED_TRACE(seedGiven ? "--seed 5" : "the script's seed");
         o.seed = seedGiven ? std::optional<unsigned>(5) : std::nullopt;
@@ -163,7 +171,7 @@ TEST_F(WholeGameTest, ARecordedGamePlaysAgainToTheSameTrace) {
     }
 
     const std::string script = ReadAll(record);
-    EXPECT_EQ(script.rfind("{\"seed\": 5}\n", 0), 0u);
+    EXPECT_EQ(script.rfind("{\"seed\":5,\"scene\":\"MenuScene\",\"width\":720,\"height\":1280,\"dt\":0.02}\n", 0), 0u);
     EXPECT_NE(script.find("\"action\":\"down\""), std::string::npos);
     EXPECT_NE(script.find("\"key\":\"space\""), std::string::npos);
     for (const fs::path& f : {record, first, again}) fs::remove(f);
@@ -198,9 +206,35 @@ TEST(InputScriptTest, ALineWrittenReadsBackAsTheSameInputAndSettingsAreChecked) 
     EXPECT_EQ(settings.frames, 90);
 
     errors.clear();
-    EXPECT_FALSE(ParseInputScript("{\"seed\": -1}\n{\"frames\": \"many\"}\n", "bad.jsonl", read, errors, &settings));
-    EXPECT_EQ(errors, (std::vector<std::string>{"bad.jsonl: line 1: \"seed\" must be a whole number from 0 to 4294967295",
+    EXPECT_FALSE(ParseInputScript("{\"seed\": -1, \"width\": 20, \"dt\": 0, \"fps\": 60}\n{\"frames\": \"many\"}\n",
+                                  "bad.jsonl", read, errors, &settings));
+    EXPECT_EQ(errors, (std::vector<std::string>{"bad.jsonl: line 1: \"dt\" must be a number from 0.0001 to 1",
+                                                "bad.jsonl: line 1: a line of settings has no \"fps\"",
+                                                "bad.jsonl: line 1: \"seed\" must be a whole number from 0 to 4294967295",
+                                                "bad.jsonl: line 1: \"width\" must be a whole number from 64 to 8192",
                                                 "bad.jsonl: line 2: \"frames\" must be a whole number from 0 to 100000000"}));
+}
+
+TEST(InputScriptTest, ARecordCutShortReplaysToItsLastInputAndSaysSo) {
+    const std::string text =
+        "{\"seed\": 3, \"scene\": \"FightScene\", \"width\": 720, \"height\": 1280, \"dt\": 0.02}\n"
+        "{\"frame\": 40, \"key\": \"space\"}\n"
+        "{\"frame\": 75, \"x\": 1, \"y\": 2}\n";
+    std::vector<ScriptedInput> read;
+    std::vector<std::string> errors;
+    ScriptSettings settings;
+    ASSERT_TRUE(ParseInputScript(text, "cut.jsonl", read, errors, &settings));
+    EXPECT_TRUE(settings.cut);
+    EXPECT_EQ(settings.frames, 76) << "the frame of its last input is played";
+    EXPECT_EQ(settings.scene, "FightScene");
+    EXPECT_EQ(settings.width, 720);
+    EXPECT_EQ(settings.height, 1280);
+    EXPECT_EQ(settings.dt, 0.02);
+
+    // A script written by hand has no seed, so it is no record and nothing is cut.
+    ASSERT_TRUE(ParseInputScript("{\"frame\": 4, \"key\": \"r\"}\n", "hand.jsonl", read, errors, &settings));
+    EXPECT_FALSE(settings.cut);
+    EXPECT_FALSE(settings.frames);
 }
 
 }  // namespace
