@@ -13,10 +13,10 @@ namespace dm {
 std::vector<std::string> CampaignProblems() {
     std::vector<std::string> problems;
     World& world = World::Get();
-    if (world.FindObjectsOfType<GameManager>(true).empty()) return problems;
     const std::vector<TerritoryStateMachine*> territories = world.FindObjectsOfType<TerritoryStateMachine>(true);
     if (territories.empty()) {
-        problems.push_back("the map has no territory (a node with a TerritoryStateMachine): there is nothing to win");
+        if (!world.FindObjectsOfType<GameManager>(true).empty())
+            problems.push_back("the map has no territory (a node with a TerritoryStateMachine): there is nothing to win");
         return problems;
     }
     auto named = [](const TerritoryStateMachine* t) { return "territory \"" + t->Node()->Name() + "\""; };

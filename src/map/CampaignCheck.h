@@ -6,7 +6,7 @@
 
 namespace dm {
 
-// Problems of the map in the loaded scenes (none when there is no map manager): no territory;
+// Problems of the map in the loaded scenes: no territory beside a map manager;
 // two territories with one name (the save file tells them apart by name); a territory without
 // points; a territory that no chain of _nextTerritories reaches from those open at the start;
 // no last territory (one that opens nothing, whose win ends the campaign).

@@ -155,7 +155,7 @@ TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].ToString(), "scenes/A.json: /nodes/0/components/0/fov: type Camera has no field \"fov\"");
     EXPECT_EQ(errors[1].file, "data/broken.json");
-    EXPECT_EQ(errors[2].ToString(), "resources/T/t.json: /components/0/type: unknown type \"Nope\"");
+    EXPECT_EQ(errors[2].ToString(), "resources/T/t.json: /node/components/0/type: unknown type \"Nope\"");
 
     TempAssets clean;
     WriteSmallestGame(clean);

@@ -35,7 +35,7 @@ TEST_F(MapValidationTest, EachMapFaultIsNamedWithItsFileAndPlace) {
              "scenes/BrokenMap.json: /nodes/0/components/0: a territory needs a Hub on its node or below it",
              "scenes/BrokenMap.json: /nodes/0/components/0/_dummyCam: a territory needs a camera anchor",
              "scenes/BrokenMap.json: /nodes/0/components/0/_nextTerritories/0: names no territory",
-             "scenes/BrokenMap.json: /nodes/1/components/0: another territory is also named \"Twin\"",
+             "scenes/BrokenMap.json: another territory \"Twin\" has the same name",
              "scenes/BrokenMap.json: /nodes/2/components/0: a point must lie below a territory",
              "scenes/BrokenMap.json: /nodes/2/components/1/visualInfo: needs two colours",
              "scenes/BrokenMap.json: /nodes/2/components/1/timeFadeCubeShadow: must be above 0"})

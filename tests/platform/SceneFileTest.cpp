@@ -158,7 +158,7 @@ TEST_F(SceneFileTest, EachLoadOfABrokenFileReportsItsErrorsAndAChangedFileIsRead
         std::vector<LoadError> errors;
         EXPECT_NE(BuildTemplate(*templates[0], nullptr, &errors), nullptr);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].place, "/colour");
+        EXPECT_EQ(errors[0].place, "/node/colour") << "the place in the template's own file";
     }
     EXPECT_EQ(World::Get().FindObjectOfType<Recorder>()->count, 1);
     // A file's time stamp has a fine grain, but not all file systems: make sure it moves.
@@ -199,11 +199,11 @@ TEST_F(SceneFileTest, EveryBrokenFileIsReportedWithFilePlaceAndReason) {
          "expected [x, y, z], got array [0,1e+300,0]"},
         {"array nested 50000 deep", deepText.c_str(), "line 1, column 181", "nested deeper than 128 levels"},
         {"children nested 20000 deep", deepChildren.c_str(), "line 1, column", "nested deeper than 128 levels"},
-        {"template holding itself", R"({"nodes": [{"template": "t/self.json"}]})", "t/self.json: /template",
+        {"template holding itself", R"({"nodes": [{"template": "t/self.json"}]})", "t/self.json: /node/template",
          "template \"t/self.json\" includes itself (t/self.json -> t/self.json)"},
-        {"templates holding each other", R"({"nodes": [{"template": "t/ping.json"}]})", "t/pong.json: /template",
+        {"templates holding each other", R"({"nodes": [{"template": "t/ping.json"}]})", "t/pong.json: /node/template",
          "template \"t/ping.json\" includes itself (t/ping.json -> t/pong.json -> t/ping.json)"},
-        {"templates nested too deep", R"({"nodes": [{"template": "t/chain0.json"}]})", "t/chain63.json: /:",
+        {"templates nested too deep", R"({"nodes": [{"template": "t/chain0.json"}]})", "t/chain63.json: /node:",
          "nodes nest deeper than 64 levels; this one is not built"},
         {"inline asset name not a text", R"({"nodes": [{"components": [{"type": "Holder", "profile": {"type": "Profile", "name": 3}}]}]})",
          "/nodes/0/components/0/profile/name", "expected a text, got number 3"},
