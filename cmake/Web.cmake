@@ -58,10 +58,11 @@ set_target_properties(deckmarch_web PROPERTIES OUTPUT_NAME deckmarch SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY "${DECKMARCH_WEB_SITE}")
 target_link_libraries(deckmarch_web PRIVATE deckmarch)
 
-# The assets and the two fonts the text is drawn with are packed into deckmarch.data, at the
-# paths the game reads them from. The sounds go as Ogg Vorbis, an eighth of their WAV size: the
-# clip loader tells the formats apart by their first bytes, so each keeps the name the data
-# files give it.
+# The assets and the two fonts the text is drawn with are packed into the data packages the page
+# fetches (scripts/pack-web.py: the menu's first, the map's, the fight's and the sounds while the
+# player is on the menu), at the paths the game reads them from. The sounds go as Ogg Vorbis, an
+# eighth of their WAV size: the clip loader tells the formats apart by their first bytes, so each
+# keeps the name the data files give it.
 find_program(OGGENC oggenc)
 if(NOT OGGENC)
   message(FATAL_ERROR "oggenc (Debian's vorbis-tools) is missing: run scripts/install-deps.sh")
@@ -76,7 +77,7 @@ endif()
 set(font_dir /usr/share/fonts/truetype/dejavu)
 set(font_names DejaVuSans.ttf DejaVuSans-Bold.ttf)
 set(cut_fonts)
-set(packed "${CMAKE_SOURCE_DIR}/assets@/assets")
+set(packed)
 foreach(font ${font_names})
   list(APPEND cut_fonts "${CMAKE_BINARY_DIR}/fonts/${font}")
   list(APPEND packed "${CMAKE_BINARY_DIR}/fonts/${font}@${font_dir}/${font}")
@@ -90,7 +91,6 @@ add_custom_command(OUTPUT ${cut_fonts}
   DEPENDS scripts/cut-fonts.py ${json_files} ${code_files} ${source_fonts}
   COMMENT "Cutting the fonts to the glyphs the game draws")
 add_custom_target(deckmarch_web_fonts DEPENDS ${cut_fonts})
-add_dependencies(deckmarch_web deckmarch_web_fonts)
 file(GLOB_RECURSE wav_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*.wav)
 set(ogg_files)
 foreach(wav ${wav_files})
@@ -106,16 +106,21 @@ foreach(wav ${wav_files})
   list(APPEND packed "${ogg}@/assets/${wav}")
 endforeach()
 add_custom_target(deckmarch_web_sounds DEPENDS ${ogg_files})
-add_dependencies(deckmarch_web deckmarch_web_sounds)
-set(pack_flags "SHELL:--exclude-file *.wav")
-foreach(p ${packed})
-  list(APPEND pack_flags "SHELL:--preload-file ${p}")
-endforeach()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
-set_property(TARGET deckmarch_web APPEND PROPERTY LINK_DEPENDS ${asset_files} ${ogg_files} ${cut_fonts})
+set(packages menu map fight sounds)
+list(TRANSFORM packages PREPEND "${DECKMARCH_WEB_SITE}/deckmarch-" OUTPUT_VARIABLE package_files)
+list(TRANSFORM package_files APPEND ".data")
+add_custom_command(OUTPUT ${package_files} "${DECKMARCH_WEB_SITE}/packages.json"
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/pack-web.py "${DECKMARCH_WEB_SITE}" ${CMAKE_SOURCE_DIR}/assets ${packed}
+  DEPENDS scripts/pack-web.py ${asset_files} ${ogg_files} ${cut_fonts}
+  COMMENT "Packing the data packages")
+add_custom_target(deckmarch_web_packages ALL DEPENDS ${package_files})
+add_dependencies(deckmarch_web_packages deckmarch_web_fonts deckmarch_web_sounds)
 
-target_link_options(deckmarch_web PRIVATE ${web_flags} ${pack_flags}
-  -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_RUNTIME_METHODS=ccall -lopenal)
+# The page writes the packages' files into the program's file system (FS), the first ones while
+# the start waits for them (addRunDependency).
+target_link_options(deckmarch_web PRIVATE ${web_flags}
+  -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency -lopenal)
 
 configure_file(src/app/web/index.html "${DECKMARCH_WEB_SITE}/index.html" COPYONLY)

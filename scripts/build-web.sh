@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build-web/: index.html, deckmarch.js, deckmarch.wasm and
-# deckmarch.data (the assets and fonts), then prints their sizes on disk and as sent (brotli).
+# Builds the game for the browser into build-web/: index.html, deckmarch.js, deckmarch.wasm, the
+# data packages (deckmarch-NAME.data, the assets and fonts) and packages.json, which lists them and
+# every file of the site; then prints their sizes on disk and as sent (brotli).
 # Installs what is missing first (emscripten is one of scripts/install-deps.sh's packages).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,13 +22,13 @@ cmake --build "$site/cmake" -j "${JOBS:-$(nproc)}"
 # Each file also goes as FILE.br beside it, brotli at its best, which scripts/serve-web.mjs sends
 # to browsers that take it; the sizes printed are on disk and as sent.
 node --input-type=module - "$site" <<'JS'
-import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 const site = process.argv[2];
 const kb = (n) => Math.round(n / 1024);
 let disk = 0, sent = 0;
-for (const name of readdirSync(site).filter((n) => /\.(html|js|wasm|data|json)$/.test(n)).sort()) {
+for (const name of JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).files) {
   const file = join(site, name);
   const body = readFileSync(file);
   const br = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length } });

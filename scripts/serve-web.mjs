@@ -15,10 +15,12 @@ const types = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".json": "application/json",
 };
 
-// Resolves once listening; the server's address is server.address().
-export function serve(folder, port = 0) {
+// Resolves once listening; the server's address is server.address(). `hold(name)`, when given,
+// may answer a promise that the response for that file waits for (tests: a package held back).
+export function serve(folder, port = 0, { hold } = {}) {
   const root = resolve(folder);
   const zipped = new Map(); // path -> {mtime, body}
   const server = createServer(async (req, res) => {
@@ -32,6 +34,7 @@ export function serve(folder, port = 0) {
     const file = join(root, name);
     try {
       const info = await stat(file);
+      await hold?.(name);
       const headers = { "Content-Type": types[extname(name)], "Cache-Control": "no-cache", Vary: "Accept-Encoding" };
       // --- compression ---
       const accepted = req.headers["accept-encoding"] || "";

@@ -104,6 +104,19 @@ async function tapUntil(page, prefix, size, done, what) {
   assert.fail(`${what} never happened`);
 }
 
+// From the map's first frames to the first point's fight, by taps, until `started` holds.
+async function toFight(page, started) {
+  const noButton = async () => !(await showing(page, "Button", upright)());
+  await tapUntil(page, "Button", upright, noButton, "the welcome panel closing");
+  await tapUntil(page, "Greenhollow", upright, showing(page, "Button", upright), "the island's panel after its selection");
+  await tapUntil(page, "Button", upright, noButton, "the island's panel closing");
+  await tapUntil(page, "Point 1", upright, started, "the fight at the island's first point");
+}
+
+// A card dragged from the hand to above the play line.
+const drag = (page, card, line) =>
+  touch(page, [[card.x, card.y], ...[0.25, 0.5, 0.75, 1].map((f) => [card.x, card.y + (line.y - 60 - card.y) * f])]);
+
 // The phone turned: the canvas follows at once, at the device's pixel ratio.
 async function turn(page, size) {
   await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio, isMobile: true, hasTouch: true });
@@ -145,11 +158,7 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
   await t.test("the map, both ways, leads by taps to a fight", async () => {
     await frames(page, 60);  // past the fade from black
     await screenshots(page, "map");
-    const noButton = async () => !(await showing(page, "Button", upright)());
-    await tapUntil(page, "Button", upright, noButton, "the welcome panel closing");
-    await tapUntil(page, "Greenhollow", upright, showing(page, "Button", upright), "the island's panel after its selection");
-    await tapUntil(page, "Button", upright, noButton, "the island's panel closing");
-    await tapUntil(page, "Point 1", upright, showing(page, "Card ", upright), "the fight at the island's first point");
+    await toFight(page, showing(page, "Card ", upright));
     assert.ok((await lines(page)).includes('Scene "FightScene" loaded'));
   });
 
@@ -172,8 +181,6 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
       await frames(page, 20);
       return (await lines(page)).slice(before).filter((l) => l.startsWith("Card played: "));
     };
-    const drag = (card) =>
-      touch(page, [[card.x, card.y], ...[0.25, 0.5, 0.75, 1].map((f) => [card.x, card.y + (line.y - 60 - card.y) * f])]);
     // Keys work as on the desktop: R redraws the hand.
     const pressed = (await lines(page)).length;
     await page.keyboard.press("r");
@@ -183,13 +190,13 @@ test("a campaign by touch: the menu, the map and a fight, upright and sideways",
 
     // A tap on a card plays nothing; a drag above the line plays it, once.
     assert.deepEqual(await played(() => tap(page, cards[0])), []);
-    assert.equal((await played(() => drag(cards[0]))).length, 1);
+    assert.equal((await played(() => drag(page, cards[0], line))).length, 1);
 
     // Turned during the fight, the hand comes along onto the sideways screen.
     await turn(page, sideways);
     ({ line, cards } = await hand(sideways, 4));
     await page.screenshot({ path: join(shots, "web-fight-sideways.png") });
-    assert.equal((await played(() => drag(cards[cards.length - 1]))).length, 1, "sideways, a drag plays a card too");
+    assert.equal((await played(() => drag(page, cards[cards.length - 1], line))).length, 1, "sideways, a drag plays a card too");
   });
 
   assert.deepEqual(await errors(page), []);
@@ -235,4 +242,41 @@ test("Quit on the menu ends the game and says so, since a page cannot close itse
   assert.match(await page.$eval("#status", (s) => getComputedStyle(s).display + " " + s.textContent), /^flex .*Reload the page/);
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test("on a slow network the menu is usable before the fight's package has arrived, and a fight asked for meanwhile plays once it has", { skip: missing || false, timeout: 300000 }, async () => {
+  let release;
+  const held = new Promise((done) => (release = done));
+  const slow = await open(site, { hold: (name) => (name === "deckmarch-fight.data" ? held : null) });
+  try {
+    const page = await play(slow, "?scene=MenuScene&seed=4", upright);
+    const fight = () => page.evaluate(() => deckmarch.packages.list().find((p) => p.name === "fight"));
+    const loaded = (scene) => page.evaluate((s) => deckmarch.log.filter((l) => l.text === `Scene "${s}" loaded`).length, scene);
+
+    await tap(page, await waitFor(page, "Play", upright));
+    await page.waitForFunction(() => deckmarch.log.some((l) => l.text === 'Scene "MapScene" loaded'), { timeout: 30000 });
+    assert.equal((await fight()).unpacked, false, "the menu and the map came before the fight's package");
+
+    // The point's fight waits on the loading screen for its package, however long it takes.
+    const loadingBefore = await loaded("LoadingScene");
+    await toFight(page, async () => (await loaded("LoadingScene")) > loadingBefore);
+    await frames(page, 60);
+    assert.equal(await loaded("FightScene"), 0);
+    assert.ok(await page.evaluate(() => deckmarch.packages.sceneArrived("FightScene") < 1));
+    await page.screenshot({ path: join(shots, "web-loading-held-upright.png") });
+
+    release();
+    const { line, cards } = await settledHand(page, 5);
+    assert.equal(await loaded("FightScene"), 1);
+    const before = (await lines(page)).length;
+    await drag(page, cards[0], line);
+    await frames(page, 20);
+    assert.equal((await lines(page)).slice(before).filter((l) => l.startsWith("Card played: ")).length, 1);
+    assert.deepEqual(await errors(page), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    release();
+    await slow.close();
+  }
 });

@@ -18,10 +18,10 @@ export function findChromium() {
   return null;
 }
 
-// Starts the browser and the server; `close` ends both.
-export async function open(site) {
+// Starts the browser and the server (`options` go to the server: serve-web.mjs); `close` ends both.
+export async function open(site, options = {}) {
   const { default: puppeteer } = await import("puppeteer-core");
-  const server = await serve(site, 0);
+  const server = await serve(site, 0, options);
   const profile = mkdtempSync(join(tmpdir(), "deckmarch-chromium-"));
   const args = [
     "--headless=new",

@@ -18,6 +18,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebPackages.h"
 
 // Hands a log line to the page (Module.onLog), and the time one frame took (Module.onFrame).
 EM_JS(void, PageLog, (int level, const char* text), {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     RegisterAllTypes();
     Assets::SetRoot(DECKMARCH_SOURCE_ASSETS);
+    WebPackages::Connect();
     if (options->seed) Random::Seed(*options->seed);
     std::error_code ec;
     if (!std::filesystem::exists(Assets::Root() / SceneManager::ScenePath(options->scene), ec)) {

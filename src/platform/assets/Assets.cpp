@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/assets/AssetDelivery.h"
 #include "platform/base/JsonFile.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/assets/SceneManager.h"
@@ -205,7 +206,8 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
 
     std::error_code ec;
-    bool missing = !fs::is_regular_file(*full, ec);
+    // A file on its way goes to its loader, which may stand in for it until it arrives.
+    bool missing = !fs::is_regular_file(*full, ec) && !AssetDelivery::OnItsWay(relative);
     if (missing) {
         ctx.Error("asset \"" + relative + "\" not found");
         auto l = s.loaders.find(ext);

@@ -1,7 +1,10 @@
 #include "platform/assets/SceneManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/AssetDelivery.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 #include "platform/base/Log.h"
@@ -69,26 +72,37 @@ bool SceneManager::LoadNow(const std::string& name, std::vector<LoadError>* erro
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->scene_ = name;
-    std::string rel = ScenePath(name);
-    LoadContext ctx(rel, nullptr);
-    auto full = Assets::Resolve(rel, ctx);
-    if (!full) {
-        op->error_ = "bad scene name";
-        op->parsed_ = true;
+    const float arrived = AssetDelivery::SceneArrived(name);
+    if (arrived < 1) {
+        op->arriving_ = true;
+        op->progress_ = 0.5f * arrived;
     } else {
-        SceneLoadOperation* raw = op.get();
-        raw->worker_.Start([raw, rel, path = *full] {
-            raw->progress_ = 0.5f;
-            std::string error;
-            raw->json_ = Assets::ReadJsonFile(rel, path, error);
-            raw->error_ = error;
-            raw->progress_ = 0.9f;
-            raw->parsed_ = true;
-        });
+        StartReading(*op);
     }
     S().running.push_back(op);
     S().startFrames.push_back(Time::FrameCount());
     return op;
+}
+
+void SceneManager::StartReading(SceneLoadOperation& op) {
+    op.arriving_ = false;
+    std::string rel = ScenePath(op.scene_);
+    LoadContext ctx(rel, nullptr);
+    auto full = Assets::Resolve(rel, ctx);
+    if (!full) {
+        op.error_ = "bad scene name";
+        op.parsed_ = true;
+        return;
+    }
+    SceneLoadOperation* raw = &op;
+    raw->worker_.Start([raw, rel, path = *full] {
+        raw->progress_ = 0.5f;
+        std::string error;
+        raw->json_ = Assets::ReadJsonFile(rel, path, error);
+        raw->error_ = error;
+        raw->progress_ = 0.9f;
+        raw->parsed_ = true;
+    });
 }
 
 void SceneManager::ApplyRequestedSwitch() {
@@ -103,6 +117,17 @@ void SceneManager::CompleteAsyncLoads() {
     auto& s = S();
     for (std::size_t i = 0; i < s.running.size();) {
         auto op = s.running[i];
+        if (op->arriving_) {
+            const float arrived = AssetDelivery::SceneArrived(op->scene_);
+            op->progress_ = std::max(op->progress_.load(), 0.5f * arrived);
+            if (arrived < 1) {
+                ++i;
+                continue;
+            }
+            StartReading(*op);
+            // The frame count the deterministic completion counts from is the reading's start.
+            s.startFrames[i] = Time::FrameCount();
+        }
         bool due = s.deterministic ? Time::FrameCount() > s.startFrames[i] : op->parsed_.load();
         if (!due) {
             ++i;

@@ -3,8 +3,9 @@
 // nodes marked to survive loads.
 //
 // LoadScene switches at the next frame (the rest of this frame runs in the old scene).
-// LoadSceneAsync reads and parses the file in a background job, reports its progress, and
-// completes on the main thread during a later frame: the new scene's nodes are built, created
+// LoadSceneAsync waits for the scene's files when they are still on their way (AssetDelivery),
+// reads and parses the file in a background job, reports its progress, and completes on the
+// main thread during a later frame: the new scene's nodes are built, created
 // and enabled, and then the operation's completion callbacks run, before any behaviour of the
 // new scene has had its first frame.
 #include <atomic>
@@ -23,7 +24,8 @@ namespace dm {
 class SceneLoadOperation {
 public:
     const std::string& SceneName() const { return scene_; }
-    // 0 when started, 0.5 once read, 0.9 once parsed, 1 when the scene is in place.
+    // 0 when started, 0.5 once read (from 0 to 0.5 as the scene's files arrive, when they are on
+    // their way), 0.9 once parsed, 1 when the scene is in place.
     float Progress() const { return progress_.load(); }
     bool IsDone() const { return done_; }
     // Done without a scene: the file was missing or broken (the reason is in the log).
@@ -36,6 +38,7 @@ private:
     std::string scene_;
     std::atomic<float> progress_{0};
     std::atomic<bool> parsed_{false};
+    bool arriving_ = false;  // waits for its files before the worker starts
     bool done_ = false;
     bool failed_ = false;
     std::shared_ptr<const nlohmann::json> json_;
@@ -67,6 +70,7 @@ private:
     friend class Engine;
     static void ApplyRequestedSwitch();
     static void CompleteAsyncLoads();
+    static void StartReading(SceneLoadOperation& op);
     // Whether a switch is asked for or a load is under way: a frame has scene work to do.
     static bool Busy();
     // Keeps the scenes built for loads to copy: they go with the assets (Assets::Clear).

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/assets/AssetDelivery.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 #include "platform/base/Log.h"
@@ -13,6 +14,19 @@ namespace dm {
 AudioClip::AudioClip(PcmData pcm) : pcm_(std::move(pcm)) {}
 
 AudioClip::AudioClip(std::filesystem::path file) : file_(std::move(file)) {}
+
+bool AudioClip::Waiting() const { return !file_.empty() && AssetDelivery::OnItsWay(AssetPath()); }
+
+const PcmData& AudioClip::Pcm() const {
+    if (Waiting()) {
+        // At a rate every output takes (the browser's refuses rates below 3,000 a second).
+        constexpr int rate = 8000;
+        static const PcmData silence{1, rate, std::vector<std::int16_t>(rate)};
+        return silence;
+    }
+    if (!file_.empty()) DecodeFile();
+    return pcm_;
+}
 
 void AudioClip::DecodeFile() const {
     std::string reason;
@@ -41,7 +55,7 @@ std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
 
 void AudioClip::RegisterLoaders() {
     auto load = [](const std::filesystem::path& file, LoadContext& ctx) -> std::unique_ptr<DataAsset> {
-        if (!Assets::DecodeOnLoad()) return std::make_unique<AudioClip>(file);
+        if (!Assets::DecodeOnLoad() || AssetDelivery::OnItsWay(ctx.File())) return std::make_unique<AudioClip>(file);
         std::string reason;
         auto clip = Decode(file, reason);
         if (!clip) ctx.Error(reason);

@@ -19,6 +19,8 @@ public:
     // nothing on load). A file that turns out broken then says why in the log and plays as a
     // moment of silence.
     explicit AudioClip(std::filesystem::path file);
+    // A clip whose file is on its way (AssetDelivery) is one of these too: until the file has
+    // arrived it is a second of silence, and then the file's sound.
 
     int Channels() const { return Pcm().channels; }
     int SampleRate() const { return Pcm().sampleRate; }
@@ -26,9 +28,13 @@ public:
     // Length in seconds; never 0 (files without samples are refused). Worked out once: the
     // simulated device and the sound events ask a playing clip's every frame.
     float Length() const {
+        if (Waiting()) return float(double(Frames()) / double(SampleRate()));
         if (length_ == 0) length_ = float(double(Frames()) / double(SampleRate()));
         return length_;
     }
+    // Whether the clip is silence standing in for a file that has not arrived yet: what is made
+    // of its samples is not to be kept.
+    bool Waiting() const;
     const std::vector<std::int16_t>& Samples() const { return Pcm().samples; }
 
     // Decodes a WAV or Ogg Vorbis file (told apart by their first bytes); null, with the reason,
@@ -38,10 +44,7 @@ public:
     static void RegisterLoaders();
 
 private:
-    const PcmData& Pcm() const {
-        if (!file_.empty()) DecodeFile();
-        return pcm_;
-    }
+    const PcmData& Pcm() const;
     void DecodeFile() const;
 
     mutable std::filesystem::path file_;  // what is still to decode; empty once decoded

@@ -21,7 +21,7 @@ struct OpenALAudioDevice::Context {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     void (*render)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;  // set for loopback devices
-    std::unordered_map<ObjectId, ALuint> buffers;  // by clip
+    std::unordered_map<ObjectId, ALuint> buffers;  // by clip; 0: the silence of a clip still on its way
 
     ~Context() {
         if (context) {
@@ -39,14 +39,16 @@ struct OpenALAudioDevice::Context {
     }
 
     ALuint BufferFor(const AudioClip& clip) {
-        auto it = buffers.find(clip.GetInstanceID());
+        // A clip waiting for its file plays the silence it stands for, kept once for all of them.
+        const ObjectId key = clip.Waiting() ? 0 : clip.GetInstanceID();
+        auto it = buffers.find(key);
         if (it != buffers.end()) return it->second;
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         alBufferData(buffer, format, clip.Samples().data(), ALsizei(clip.Samples().size() * sizeof(std::int16_t)),
                      clip.SampleRate());
-        buffers.emplace(clip.GetInstanceID(), buffer);
+        buffers.emplace(key, buffer);
         return buffer;
     }
 };
