@@ -4,6 +4,7 @@
 #include "TempAssets.h"
 #include "TestBehaviours.h"
 #include "core/Loader.h"
+#include "platform/assets/AssetDelivery.h"
 
 namespace dm::test {
 namespace {
@@ -72,6 +73,26 @@ TEST_F(LoaderTest, RoundTripGoesThroughTheLoadingSceneWithTheDocumentedTiming) {
                                                    "MenuScene:update", "MenuScene:disable", "MenuScene:destroy",
                                                    "MapScene:create", "MapScene:enable", "MapScene:start",
                                                    "MapScene:update"}));
+}
+
+// With the scene's files still on their way (the browser's packages), the load waits on the
+// loading screen for as long as they take, its progress following their arrival, then completes.
+TEST_F(LoaderTest, ALoadWaitsForItsScenesFilesToArriveAndShowsHowFarTheyHaveCome) {
+    float arrived = 0.2f;
+    AssetDelivery::Set({[&](const std::string& scene) { return scene == "FightScene" ? arrived : 1.0f; }, {}});
+    Tick();
+    Loader::LoadScene(Loader::Scene::FightScene);
+    Tick(10);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    EXPECT_FLOAT_EQ(Loader::GetLoadingProgress(), 0.1f);
+    arrived = 0.8f;
+    Tick();
+    EXPECT_FLOAT_EQ(Loader::GetLoadingProgress(), 0.4f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    arrived = 1;
+    EXPECT_GT(TickUntil("FightScene"), 0);
+    EXPECT_EQ(Loader::GetLoadingProgress(), 1.0f);
+    AssetDelivery::Set({});
 }
 
 TEST_F(LoaderTest, AMissingSceneFileLeadsBackToTheSceneThePlayerCameFrom) {

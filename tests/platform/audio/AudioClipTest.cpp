@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TempAssets.h"
+#include "platform/assets/AssetDelivery.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 #include "platform/base/Log.h"
@@ -215,6 +216,31 @@ TEST(AudioClip, WithoutDecodingOnLoadASoundDecodesWhenFirstAskedFor) {
     EXPECT_GT(broken->Length(), 0.0f);
     EXPECT_EQ(broken->Channels(), 1);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"sounds/broken.wav: no valid fmt chunk"});
+}
+
+// A sound whose file is still on its way (the browser's packages) loads without an error, plays
+// as a second of silence while it waits, and is the file's sound once the file has arrived.
+TEST(AudioClip, ASoundOnItsWayIsSilenceUntilItsFileArrives) {
+    test::TempAssets assets;
+    bool arrived = false;
+    AssetDelivery::Set({{}, [&](const std::string& path) { return path == "sounds/late.wav" && !arrived; }});
+    std::vector<LoadError> errors;
+    LoadContext ctx("data/audio/Select.json", &errors);
+    auto* late = dynamic_cast<AudioClip*>(Assets::Load("sounds/late.wav", TypeRegistry::Find<AudioClip>(), ctx));
+    ASSERT_TRUE(late);
+    EXPECT_TRUE(errors.empty());
+    LogCapture log;
+    EXPECT_TRUE(late->Waiting());
+    EXPECT_EQ(late->Length(), 1.0f);
+    EXPECT_EQ(Peak(*late), 0);
+
+    assets.WriteWav("sounds/late.wav", 0.25);
+    arrived = true;
+    EXPECT_FALSE(late->Waiting());
+    EXPECT_EQ(late->Length(), 0.25f);
+    EXPECT_EQ(late->Frames(), 250u);
+    EXPECT_TRUE(log.Lines().empty());
+    AssetDelivery::Set({});
 }
 
 }  // namespace
