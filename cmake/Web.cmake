@@ -8,7 +8,10 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 # -O2: the game's step as fast as at -O3, with a shorter link; -Os would save 0.4 MB of the
 # program but doubles the step and links longer.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# DECKMARCH_WEB_OPTIMIZE sets another level, to measure one against the other
+# (bench/web_frame_time.mjs).
+set(DECKMARCH_WEB_OPTIMIZE "-O2" CACHE STRING "The browser build's optimisation flag")
+set(CMAKE_CXX_FLAGS_RELEASE "${DECKMARCH_WEB_OPTIMIZE} -DNDEBUG")
 set(DECKMARCH_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder for index.html, deckmarch.js, .wasm and .data")
 
 # Header-only libraries come from the system's include folder, but each alone: the whole of
