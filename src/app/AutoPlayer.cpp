@@ -7,6 +7,7 @@
 #include "fight/AiPatternsModel.h"
 #include "fight/FightLinks.h"
 #include "fight/FightManager.h"
+#include "map/CampaignFile.h"
 #include "map/GameManager.h"
 #include "map/TerritoryStateMachine.h"
 #include "platform/assets/SceneManager.h"
@@ -58,11 +59,13 @@ bool AutoPlayer::TapWaitingButton(long frame) {
         return true;
     }
     if (framesInScene_ < kFramesToLook) return false;
+    // A stored campaign is continued; a won one makes way for a new campaign.
     if (In(Loader::Scene::MenuScene))
-        if (auto play = ButtonLabelled("PLAY")) {
-            Tap(*play, frame, 60);
-            return true;
-        }
+        for (const char* label : {"START OVER", "CONTINUE", "PLAY", "NEW CAMPAIGN"})
+            if (auto button = ButtonLabelled(label)) {
+                Tap(*button, frame, 60);
+                return true;
+            }
     // The fight tutorial: a person reads each panel, then goes on.
     if (In(Loader::Scene::FightScene))
         if (auto next = ButtonLabelled("NEXT")) {
@@ -83,6 +86,10 @@ void AutoPlayer::Follow() {
     const std::string& scene = SceneManager::ActiveSceneName();
     if (scene != scene_) {
         if (scene_.empty() && scene == Loader::SceneName(Loader::Scene::FightScene)) fightAlone_ = true;
+        if (scene_.empty() && scene == Loader::SceneName(Loader::Scene::MenuScene))
+            if (auto& stored = CampaignFile::Stored(); stored && !stored->won)
+                steps_ << "autoplay: continuing campaign: " << stored->PointsCaptured() << " of " << stored->PointCount()
+                       << " points captured\n";
         scene_ = scene;
         framesInScene_ = 0;
         fightOver_ = false;

@@ -100,6 +100,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--enemy", o.enemy, "The only enemy of --balance: a file name of assets/data/enemies or its name")
         ->needs(balance);
     app.add_flag("--json", o.json, "Print the --balance report as JSON")->needs(balance);
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder of the stored campaign and settings (default for the window: $XDG_DATA_HOME/deckmarch, "
+                   "else ~/.local/share/deckmarch; a headless run or a screenshot keeps nothing without it)");
+    app.add_flag("--new-campaign", o.newCampaign,
+                 "Start a new campaign: the menu offers PLAY, and the stored campaign is replaced once the new one "
+                 "is first stored");
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

@@ -27,6 +27,9 @@ struct Options {
     long fights = 1000;    // of the balance report, against each enemy
     std::string enemy;     // the balance report's only enemy (empty: every one)
     bool json = false;     // the balance report as JSON
+    std::string dataDir;   // the player's files (empty: the desktop's folder for a window, none otherwise)
+    bool newCampaign = false;
+
     std::vector<std::string> given;  // the options written on the command line ("--size")
 
     bool Given(const std::string& option) const;

@@ -14,6 +14,8 @@
 #include "app/InputRecorder.h"
 #include "app/LayoutReport.h"
 #include "app/StopSignals.h"
+#include "app/PlayerFiles.h"
+#include "platform/base/DataFolder.h"
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/JsonFile.h"
@@ -118,8 +120,16 @@ int AutoplayResult(const AutoPlayer& player) {
     return 1;
 }
 
+// --data-dir, else for a window a person plays the desktop's folder; a run made to be
+// reproduced (headless, a screenshot, a recording) keeps nothing unless given a folder.
+std::optional<fs::path> DataFolderOf(const Options& o, bool reproducible) {
+    if (!o.dataDir.empty()) return fs::path(o.dataDir);
+    return reproducible ? std::nullopt : DataFolder::DesktopDefault();
+}
+
 int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     MakeReproducible();
+    OpenPlayerFiles(DataFolderOf(o, true), o.newCampaign);
     Screen::SetSize(o.width, o.height);
     Engine& engine = Engine::Get();
     engine.SetBackend(std::make_unique<HeadlessBackend>(o.dt, std::move(script)));
@@ -128,6 +138,7 @@ int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     engine.SetSkipSettledFrames(o.autoplay && o.script.empty() && !o.everyFrame);
     AutoPlayer player(std::cout);
     RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr);
+    StoreCampaignAtExit();
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
     return o.autoplay ? AutoplayResult(player) : 0;
 }
@@ -184,6 +195,7 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
     Log::Info("Window " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) + " on " +
               window.Window().Description());
     for (auto& s : script) window.Queue(s);
+    OpenPlayerFiles(DataFolderOf(o, screenshot || !o.record.empty()), o.newCampaign);
     Engine& engine = Engine::Get();
     engine.SetBackend(std::move(backend));
     if (!SceneManager::LoadNow(o.scene)) return 2;
@@ -191,6 +203,7 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
     AutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
     if (!screenshot) {
         RunFrames(o.frames.value_or(0), player);
+        StoreCampaignAtExit();
         return o.autoplay ? AutoplayResult(autoPlayer) : 0;
     }
     // Frame 1 is pictured at once: RunFrames(0) would mean "until the game quits".

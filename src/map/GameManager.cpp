@@ -3,6 +3,7 @@
 #include "core/CampaignStats.h"
 #include "core/Loader.h"
 #include "fight/AiPatternsModel.h"
+#include "map/CampaignFile.h"
 #include "map/GameStateMachine.h"
 #include "map/Hub.h"
 #include "map/TerritoryStateMachine.h"
@@ -33,12 +34,44 @@ void GameManager::OnCreate() {
     World::Get().DontDestroyOnLoad(Node());
     Loader::OnSceneLoaded().Add(Callback<SceneLoadOperation&>(this, &GameManager::LoadSaveFile));
     CampaignStats::Reset();
+    StoreCampaignSoon();
 }
 
 void GameManager::OnDestroy() { Loader::OnSceneLoaded().Remove(Callback<SceneLoadOperation&>(this, &GameManager::LoadSaveFile)); }
 
 void GameManager::OnStart() {
-    if (tuto1) tuto1->SetActive(true);
+    // A campaign resumed has been welcomed already.
+    if (_resumed) _isClickable = true;
+    else if (tuto1) tuto1->SetActive(true);
+}
+
+void GameManager::OnUpdate() {
+    ClickAction();
+    if (_storeDue) StoreCampaign();
+}
+
+void GameManager::Resume(const StoredCampaign& campaign) {
+    _territories.reset();
+    campaign.ApplyToMap();
+    _resumed = true;
+}
+
+void GameManager::StoreCampaign() {
+    _storeDue = false;
+    StoredCampaign campaign;
+    if (_saveFile && _campaignAtFight) {
+        campaign = *_campaignAtFight;
+        // A fight that has ended counts; one left half-way is still to fight, and uncounted.
+        const CampaignStats& now = CampaignStats::Current();
+        if (now.fightsWon + now.fightsLost > campaign.figures.fightsWon + campaign.figures.fightsLost)
+            campaign.SetFightResult(_fought, _saveFile->IsFightWin());
+    } else if (SceneManager::ActiveSceneName() == Loader::SceneName(Loader::Scene::MapScene)) {
+        campaign = StoredCampaign::TakeFromMap();
+    } else {
+        return;
+    }
+    campaign.won = _won;
+    CampaignFile::Store(campaign);
 }
 
 void GameManager::ClickAction() {
@@ -130,8 +163,11 @@ void GameManager::LoadSaveFile(SceneLoadOperation&) {
     if (_saveFile && Loader::LastLoadedScene() == Loader::Scene::MapScene) {
         _saveFile->Load();
         _saveFile.reset();
+        _campaignAtFight.reset();
+        StoreCampaignSoon();
     }
-    // The menu with no fight to come back to: the campaign is over.
+    // The menu with no fight to come back to: the campaign is stored, and CONTINUE brings it back
+    // with a new manager.
     if (!_saveFile && Loader::LastLoadedScene() == Loader::Scene::MenuScene) World::Destroy(Node());
 }
 
@@ -141,11 +177,23 @@ void GameManager::CountCardPlayed() { ++CampaignStats::Current().cardsPlayed; }
 
 void GameManager::LoadFightScene() {
     CreateSaveFile();
+    _fought = {};
+    _campaignAtFight = StoredCampaign::TakeFromMap(&_fought);
+    StoreCampaign();
     Loader::LoadScene(Loader::Scene::FightScene);
 }
 
 void GameManager::LoadMapScene() { Loader::LoadScene(Loader::Scene::MapScene); }
-void GameManager::LoadMenuScene() { Loader::LoadScene(Loader::Scene::MenuScene); }
-void GameManager::LoadWinScene() { Loader::LoadScene(Loader::Scene::WinScene); }
+
+void GameManager::LoadMenuScene() {
+    StoreCampaign();
+    Loader::LoadScene(Loader::Scene::MenuScene);
+}
+
+void GameManager::LoadWinScene() {
+    _won = true;
+    StoreCampaign();
+    Loader::LoadScene(Loader::Scene::WinScene);
+}
 
 }  // namespace dm

@@ -3,9 +3,11 @@
 // change of scene: it sends the pointer to the map's territories and points, draws the lines
 // between territories, keeps the save file and the next enemy, rebuilds the map from the save
 // file when the map has loaded again, counts the campaign's figures, and changes scenes through
-// the loader. A campaign lives as long as its manager: the menu, reached with no fight to come
-// back to, ends it, and the next map makes a new manager and a new campaign from the map's
-// authored first states.
+// the loader. It also keeps the campaign between runs (CampaignFile): stored when the map has
+// been built, when a territory is won, when a fight starts, and on the way to the menu, the
+// victory screen or the end of the game. The manager lives as long as the campaign is played:
+// the menu, reached with no fight to come back to, ends it, and the next map makes a new manager,
+// with a new campaign from the map's authored first states or the stored one resumed (Resume).
 #include <map>
 #include <memory>
 #include <utility>
@@ -13,6 +15,7 @@
 
 #include "core/Singleton.h"
 #include "map/SaveFile.h"
+#include "map/StoredCampaign.h"
 #include "platform/assets/SceneManager.h"
 
 namespace dm {
@@ -54,10 +57,16 @@ public:
     void CountFightEnd(bool won);
     void CountTurnEnded();
     void CountCardPlayed();
+    // Starts the map just loaded from a stored campaign, before its first frame: no welcome panel.
+    void Resume(const StoredCampaign& campaign);
+    // Stores the campaign as it stands (the map, or the fight under way as still to fight).
+    void StoreCampaign();
+    // Stores it after this frame's steps, once every territory and point has taken its state.
+    void StoreCampaignSoon() { _storeDue = true; }
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override { ClickAction(); }
+    void OnUpdate() override;
     void OnDestroy() override;
     static void Describe(TypeBuilder<GameManager>& t);
 
@@ -76,6 +85,12 @@ private:
     // Keyed by the territories' identifiers, each line under both orders of its pair.
     std::map<TerritoryPair, Handle<LineRenderer>> _territoriesLink;
     std::unique_ptr<SaveFile> _saveFile;
+    // The campaign at the start of the fight under way, and the point fought.
+    std::optional<StoredCampaign> _campaignAtFight;
+    std::pair<std::string, std::string> _fought;
+    bool _storeDue = false;
+    bool _resumed = false;
+    bool _won = false;
 };
 
 }  // namespace dm

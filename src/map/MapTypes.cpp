@@ -1,6 +1,7 @@
 #include "map/MapTypes.h"
 
 #include "map/CameraController.h"
+#include "map/CampaignFile.h"
 #include "map/GameManager.h"
 #include "map/GameStateMachine.h"
 #include "map/Hub.h"
@@ -19,6 +20,7 @@ namespace dm {
 void RegisterMapTypes() {
     // The tutorial panels' flags are the run's: a new run (and a reset engine) shows them again.
     Engine::Get().AddResetHook([] { PanelTuto2and3::firstTuto2 = PanelTuto2and3::firstTuto3 = false; });
+    Engine::Get().AddResetHook(&CampaignFile::Reset);
     TypeRegistry::RegisterEnum<TerritoryStateMachine::StartState>({{"noDiscover", 0}, {"noSelected", 1}, {"selected", 2}});
     TypeRegistry::RegisterEnum<PointStateMachine::StartState>(
         {{"noDiscover", 0}, {"discover", 1}, {"fight", 2}, {"captured", 3}});

@@ -146,6 +146,7 @@ bool TerritoryStateMachine::IsTerritoryWin() {
 
 void TerritoryStateMachine::TryUnlockNextTerritory(PointStateMachine*) {
     if (!IsTerritoryWin()) return;
+    if (GameManager::HasInstance()) GameManager::Instance()->StoreCampaignSoon();
     if (!onWin.Empty()) onWin.Invoke();
     SwitchColorOfCloudFX(_cloudColorWin);
     if (_nextTerritories.empty()) {

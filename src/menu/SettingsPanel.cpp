@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/Loader.h"
 #include "map/GameManager.h"
+#include "menu/PlayerSettings.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 
@@ -60,6 +61,7 @@ void SettingsPanel::Close() {
     panel.Get()->SetActive(false);
     Time::SetPaused(false);
     if (GameManager::HasInstance()) GameManager::Instance()->SetIsClickable(_mapWasClickable);
+    PlayerSettings::Store();
 }
 
 void SettingsPanel::Toggle() {
@@ -92,9 +94,11 @@ void SettingsPanel::ShowVolumes() {
     if (Text* t = soundValue.Get()) t->text = percent(AudioLayers::gameSound);
 }
 
+// The campaign is stored on the way (the manager's LoadMenuScene); a fight played on its own has none.
 void SettingsPanel::BackToMenu() {
     Close();
-    Loader::LoadScene(Loader::Scene::MenuScene);
+    if (GameManager::HasInstance()) GameManager::Instance()->LoadMenuScene();
+    else Loader::LoadScene(Loader::Scene::MenuScene);
 }
 
 }  // namespace dm

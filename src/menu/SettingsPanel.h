@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel of the map and the fight: music and sound volume, the game's speed (a
 // GameSpeedControl in the panel) and a way back to the menu. Escape or the gear opens it; the
-// game stands still behind it. The values are kept for the run.
+// game stands still behind it. The values are kept (PlayerSettings) when it closes.
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/base/DataFolder.h"
 #include "platform/base/Random.h"
 #include "platform/input/detail/ColliderPointerEvents.h"
 #include "platform/input/Input.h"
@@ -35,6 +36,7 @@ Engine::Engine() {
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
     AddResetHook(&Random::Reset);
+    AddResetHook(&DataFolder::Reset);
     AddResetHook([this] {
         quit_ = false;
         inputObserver_ = nullptr;
