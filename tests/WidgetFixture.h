@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShownButtons.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetLayout.h"
 
@@ -66,6 +67,16 @@ protected:
         Tick();
         Pointer(PointerEvent::Action::Up, at);
         Tick();
+    }
+    // Taps the shown button with this label, as a person reads it.
+    void TapButtonLabelled(const std::string& label) {
+        WidgetLayout::Update();
+        for (const ShownButton& b : ShownButtons())
+            if (b.label == label) {
+                Tap(b.centre);
+                return;
+            }
+        ADD_FAILURE() << "no button " << label;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The automatic player of --autoplay, the whole game through the pointer and keys as a person
-// plays it: Play on the menu, NEXT through the fight tutorial, RESUME when the settings are up,
+// plays it: CONTINUE on the menu when a campaign is stored (and says so first), else PLAY, or a
+// new campaign after a won one; NEXT through the fight tutorial, RESUME when the settings are up,
 // the map's player on the campaign map and the fight's player in a fight. It prints a line for
 // each step a person would follow (a scene entered, a territory selected, a fight and its
 // result, the campaign won). A run started in a fight is done two seconds after the fight ends;

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "core/CampaignStats.h"
 #include "core/CampaignStatsDisplay.h"
+#include "map/CampaignFile.h"
 #include "map/GameManager.h"
 #include "map/TerritoryStateMachine.h"
 #include "platform/base/Random.h"
@@ -49,15 +50,6 @@ protected:
         for (auto& line : log_.Texts(LogLevel::Info)) n += line.rfind(text, 0) == 0;
         return n;
     }
-    void TapButtonLabelled(const std::string& label) {
-        WidgetLayout::Update();
-        for (const ShownButton& b : ShownButtons())
-            if (b.label == label) {
-                Tap(b.centre);
-                return;
-            }
-        ADD_FAILURE() << "no button " << label;
-    }
     static fs::path TempFile(const std::string& name) {
         return fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name);
     }
@@ -94,12 +86,20 @@ TEST_F(WholeGameTest, AutoplayWinsTheCampaignFromTheMenuAndTheVictoryScreenShows
     EXPECT_EQ(display->fightsWonLabel->text, std::to_string(stats.fightsWon));
     EXPECT_EQ(display->cardsPlayedLabel->text, std::to_string(stats.cardsPlayed));
 
-    // MENU, then PLAY: a new campaign from the map's first states.
+    // MENU: the campaign is stored as won, so the menu offers a new one alone, which asks first;
+    // START OVER: a new campaign from the map's first states.
     TapButtonLabelled("MENU");
     Tick(10);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
     EXPECT_FALSE(GameManager::HasInstance()) << "the campaign is over";
-    TapButtonLabelled("PLAY");
+    ASSERT_TRUE(CampaignFile::Stored());
+    EXPECT_TRUE(CampaignFile::Stored()->won);
+    EXPECT_EQ(CampaignFile::Stored()->figures, stats);
+    WidgetLayout::Update();
+    for (const ShownButton& b : ShownButtons()) EXPECT_TRUE(b.label != "CONTINUE" && b.label != "PLAY") << b.label;
+    TapButtonLabelled("NEW CAMPAIGN");
+    Tick(2);
+    TapButtonLabelled("START OVER");
     Tick(10);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "MapScene");
     EXPECT_EQ(CampaignStats::Current(), CampaignStats{});
