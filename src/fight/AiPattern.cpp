@@ -11,16 +11,6 @@ AiPattern::AiPattern(AiPatternType patternType, int effectValue, Sprite* sprite,
       effectDescription(std::move(description)),
       spritePattern(sprite) {}
 
-const char* AiPattern::TypeName(AiPatternType type) {
-    switch (type) {
-        case AiPatternType::Attack: return "Attack";
-        case AiPatternType::Heal: return "Heal";
-        case AiPatternType::Random: return "Random";
-        case AiPatternType::Effect: return "Effect";
-    }
-    return "Unknown";
-}
-
 void AiPattern::Describe(RecordBuilder<AiPattern>& r) {
     r.Field("_patternType", &AiPattern::_patternType)
         .Field("_effectValue", &AiPattern::_effectValue, 0, kMaxEffect)

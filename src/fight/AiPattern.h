@@ -9,8 +9,7 @@ namespace dm {
 
 class AiPattern {
 public:
-    // Random stands for another pattern of the same list, drawn at random; Effect has no
-    // consequence in the fight.
+    // What each kind means is in FightKinds.
     enum class AiPatternType { Attack = 0, Heal = 1, Random = 2, Effect = 3 };
 
     AiPatternType _patternType = AiPatternType::Attack;
@@ -29,7 +28,6 @@ public:
     const std::string& EffectDescription() const { return effectDescription; }
     Sprite* SpritePattern() const { return spritePattern; }
 
-    static const char* TypeName(AiPatternType type);
     static void Describe(RecordBuilder<AiPattern>& r);
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "fight/FightKinds.h"
 #include "platform/object/LoadContext.h"
 
 namespace dm {
@@ -19,7 +20,7 @@ void AiPatternsModel::Describe(TypeBuilder<AiPatternsModel>& t) {
 
 void AiPatternsModel::CheckAuthored(LoadContext& ctx) const {
     bool playable = std::any_of(_patterns.begin(), _patterns.end(), [](const AiPattern& p) {
-        return p.PatternType() != AiPattern::AiPatternType::Random;
+        return !FightKinds::Of(p.PatternType()).drawsAnother;
     });
     if (!playable) {
         auto s = ctx.In("_patterns");

@@ -145,8 +145,8 @@ TimedRoutine CardController::PlayAnimScale() {
 void CardController::FeedbackText() {
     if (!currentCard) return;
     SceneNode* node = World::Get().CreateNode("fx text");
-    node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(currentCard->effectValue), currentCard->type,
-                                                     true);
+    node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(currentCard->effectValue),
+                                                     FightKinds::Of(currentCard->type), true);
 }
 
 }  // namespace dm

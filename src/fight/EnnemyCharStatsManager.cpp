@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "fight/FightKinds.h"
 #include "fight/FightLinks.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -53,7 +54,7 @@ void EnnemyCharStatsManager::TryDisplayTuto() {
 const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
     const auto& list = _patternListInstance;
     bool playable = std::any_of(list.begin(), list.end(), [](const AiPattern& p) {
-        return p.PatternType() != AiPattern::AiPatternType::Random;
+        return !FightKinds::Of(p.PatternType()).drawsAnother;
     });
     // A list with nothing but Random entries would draw for ever.
     if (!playable) {
@@ -63,12 +64,13 @@ const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
     const int count = static_cast<int>(list.size());
     const AiPattern* taken = &list[static_cast<std::size_t>(nbTour % count)];
     // Seeded once per call: reseeding at every draw repeats the same index within a millisecond.
-    if (taken->PatternType() == AiPattern::AiPatternType::Random) Random::Seed(Time::WallClockMillisecond());
-    while (taken->PatternType() == AiPattern::AiPatternType::Random) {
+    auto drawsAnother = [](const AiPattern* p) { return FightKinds::Of(p->PatternType()).drawsAnother; };
+    if (drawsAnother(taken)) Random::Seed(Time::WallClockMillisecond());
+    while (drawsAnother(taken)) {
         int index = Random::Range(0, count);
         Log::Info("rng pattern index ?" + std::to_string(index));
         taken = &list[static_cast<std::size_t>(index)];
-        Log::Info(std::string("random pattern found :  ") + AiPattern::TypeName(taken->PatternType()));
+        Log::Info(std::string("random pattern found :  ") + FightKinds::Of(taken->PatternType()).name);
     }
     return taken;
 }

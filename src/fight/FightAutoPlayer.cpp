@@ -3,6 +3,7 @@
 #include "fight/CardController.h"
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
+#include "fight/FightKinds.h"
 #include "fight/FightManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -22,12 +23,7 @@ bool Shown(const Handle<SceneNode>& node) { return node && node->ActiveInHierarc
 // How much a card is worth playing now; 0 for a card to keep.
 int Worth(const Card& card, const MainCharStatsManager& player) {
     if (card.manaCost > player.CurrentMana()) return 0;
-    switch (card.type) {
-        case Card::CardType::Attack: return 1000 + card.effectValue;
-        case Card::CardType::Heal: return player.MaxHp - player.CurrentHp >= card.effectValue ? card.effectValue : 0;
-        case Card::CardType::Trap: return 0;
-    }
-    return 0;
+    return FightKinds::Of(card.type).Worth(card.effectValue, player.CurrentHp, player.MaxHp);
 }
 }  // namespace
 

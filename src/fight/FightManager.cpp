@@ -5,6 +5,7 @@
 #include "fight/CardController.h"
 #include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
+#include "fight/FightKinds.h"
 #include "fight/FightLinks.h"
 #include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
@@ -17,6 +18,7 @@ namespace dm {
 
 namespace {
 void PlaySound(const std::string& key) {
+    if (key.empty()) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEvent(key, AudioLayers::gameSound);
 }
 }  // namespace
@@ -120,15 +122,15 @@ void FightManager::OnDiscardPhase() {
 }
 
 void FightManager::AiDisplayCard(const AiPattern* pattern) {
-    bool heal = pattern && pattern->PatternType() == AiPattern::AiPatternType::Heal;
+    const KindMeaning* kind = pattern ? &FightKinds::Of(pattern->PatternType()) : nullptr;
     if (Image* art = aiCardArtwork.Get()) {
         art->sprite = pattern ? pattern->SpritePattern() : nullptr;
         art->SetEnabled(art->sprite != nullptr);
     }
     if (Text* name = aiCardName.Get()) name->text = pattern ? pattern->EffectName() : "";
     if (Text* value = aiCardEffectValue.Get()) {
-        value->text = pattern ? (heal ? "+ " : "- ") + std::to_string(pattern->EffectValue()) : "";
-        value->color = heal ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1};
+        value->text = kind ? kind->Sign() + (" " + std::to_string(pattern->EffectValue())) : "";
+        value->color = kind ? kind->Colour() : Rgba{1, 0, 0, 1};
     }
 }
 
@@ -158,28 +160,30 @@ bool FightManager::OnCardPlayed(const Card* currentCard) {
     }
     Log::Info("Card played: " + currentCard->cardName);
     FightLinks::CountCardPlayed();
-    PlaySound("CardSide");
+    PlaySound(FightKinds::Of(currentCard->type).sound);
     HandleCardEffect(*currentCard);
     return true;
 }
 
 void FightManager::HandleCardEffect(const Card& card) {
     MainCharStatsManager* player = _mainChar.Get();
-    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     player->OnManaLoss(card.manaCost);
-    switch (card.type) {
-        case Card::CardType::Attack:
-            if (!ennemy) return;
-            ennemy->OnHpLoss(card.effectValue);
-            CheckEndfightPlayerWin();
-            return;
-        case Card::CardType::Heal: player->OnHpGain(card.effectValue); return;
-        case Card::CardType::Trap:
-            player->OnHpLoss(card.effectValue);
-            CheckEndfightAiWin();
-            return;
+    if (!ApplyKind(FightKinds::Of(card.type), card.effectValue)) Log::Info("Type undefined");
+}
+
+bool FightManager::ApplyKind(const KindMeaning& kind, int value) {
+    if (kind.target == FightSide::Nobody) return false;
+    const bool onPlayer = kind.target == FightSide::Player;
+    CharStatsManager* target = onPlayer ? static_cast<CharStatsManager*>(_mainChar.Get()) : _ennemyChar.Get();
+    if (!target) return true;
+    if (kind.gain) {
+        target->OnHpGain(value);
+        return true;
     }
-    Log::Info("Type undefined");
+    target->OnHpLoss(value);
+    if (onPlayer) CheckEndfightAiWin();
+    else CheckEndfightPlayerWin();
+    return true;
 }
 
 void FightManager::OnIaTurn() {
@@ -193,18 +197,8 @@ void FightManager::OnIaTurn() {
     if (player) player->OnEndTurn();
     // Drawn again for a Random entry, so it may differ from the intent shown.
     const AiPattern* pattern = ennemy ? ennemy->PatternChosen() : nullptr;
-    if (pattern) {
-        switch (pattern->PatternType()) {
-            case AiPattern::AiPatternType::Heal: ennemy->OnHpGain(pattern->EffectValue()); break;
-            case AiPattern::AiPatternType::Attack:
-                if (player) {
-                    player->OnHpLoss(pattern->EffectValue());
-                    CheckEndfightAiWin();
-                }
-                break;
-            default: Log::Info("Wrong pattern Type"); break;
-        }
-    }
+    if (pattern && !ApplyKind(FightKinds::Of(pattern->PatternType()), pattern->EffectValue()))
+        Log::Info("Wrong pattern Type");
     if (aiCardObject) aiCardObject->SetActive(false);
     CreateTextFeedback(pattern);
     Invoke("OnAiEndTurn", 1.5f);
@@ -216,7 +210,7 @@ void FightManager::CreateTextFeedback(const AiPattern* pattern) {
     SceneNode* node = World::Get().CreateNode("text fx");
     node->SetPosition(aiCardObject ? aiCardObject->Position() : Vec3{0, 0, 0});
     node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(pattern->EffectValue()),
-                                                     static_cast<Card::CardType>(pattern->PatternType()), false);
+                                                     FightKinds::Of(pattern->PatternType()), false);
 }
 
 void FightManager::OnAiEndTurn() {

@@ -7,6 +7,7 @@
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
 #include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightKinds.h"
 #include "fight/MainCharStatsManager.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/Routine.h"
@@ -57,6 +58,9 @@ public:
 
 private:
     static void HandleCardEffect(const Card& currentCard);
+    // Moves the life the kind changes by `value` and, after a loss, asks whether the fight is
+    // over; false when the kind changes nobody's life.
+    static bool ApplyKind(const KindMeaning& kind, int value);
     static void CheckEndfightAiWin();
     static void CheckEndfightPlayerWin();
     static void ShowEndScreen(bool won);

@@ -12,6 +12,7 @@
 #include "fight/EnnemyDisplay.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightKeyboardShortcuts.h"
+#include "fight/FightKinds.h"
 #include "fight/FightManager.h"
 #include "fight/GameSpeedControl.h"
 #include "fight/HUD.h"
@@ -33,9 +34,8 @@ namespace dm {
 
 void RegisterFightTypes() {
     Engine::Get().AddResetHook(&Deck::ClearPiles);
-    TypeRegistry::RegisterEnum<Card::CardType>({{"Attack", 0}, {"Heal", 1}, {"Trap", 2}});
+    FightKinds::Register();
     TypeRegistry::Register<Card, DataAsset>("Card");
-    TypeRegistry::RegisterEnum<AiPattern::AiPatternType>({{"Attack", 0}, {"Heal", 1}, {"Random", 2}, {"Effect", 3}});
     TypeRegistry::RegisterRecord<AiPattern>();
     TypeRegistry::Register<AiPatternsModel, DataAsset>("AiPatternsModel");
 

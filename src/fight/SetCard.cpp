@@ -1,5 +1,7 @@
 #include "fight/SetCard.h"
 
+#include "fight/FightKinds.h"
+
 namespace dm {
 
 void SetCard::Describe(TypeBuilder<SetCard>& t) {
@@ -18,7 +20,7 @@ void SetCard::Describe(TypeBuilder<SetCard>& t) {
 
 void SetCard::OnEnable() {
     if (!card) return;
-    bool heal = card->type == Card::CardType::Heal;
+    const KindMeaning& kind = FightKinds::Of(card->type);
     if (Text* t = manaCost.Get()) t->text = std::to_string(card->manaCost);
     if (Text* t = cardName.Get()) {
         t->text = card->cardName;
@@ -26,8 +28,8 @@ void SetCard::OnEnable() {
     }
     if (Image* art = cardArtwork.Get(); art && card->cardArtWork) art->sprite = card->cardArtWork;
     if (Text* t = effectValue.Get()) {
-        t->text = (heal ? "+ " : "- ") + std::to_string(card->effectValue);
-        t->color = heal ? HealColor : AttackColor;
+        t->text = kind.Sign() + (" " + std::to_string(card->effectValue));
+        t->color = kind.gain ? HealColor : AttackColor;
     }
     if (Text* t = description.Get()) t->text = card->description;
 }

@@ -22,15 +22,14 @@ void TextFeedback::OnEnable() { Shown().push_back(this); }
 
 void TextFeedback::OnDisable() { std::erase(Shown(), this); }
 
-void TextFeedback::PlayFeedback(const std::string& contain, Card::CardType type, bool IsPlayerCard) {
-    bool heal = type == Card::CardType::Heal;
-    bool attack = type == Card::CardType::Attack;
+void TextFeedback::PlayFeedback(const std::string& contain, const KindMeaning& kind, bool IsPlayerCard) {
     fontSize = static_cast<float>(_startSize);
-    text = (heal ? "+" : "-") + contain;
+    text = kind.Sign() + contain;
     alignment = TextAlignment::MiddleCenter;
-    color = heal ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1};
+    color = kind.Colour();
     MakeRoom();
-    StartRoutine(textAnimation(attack == IsPlayerCard, attack));
+    const FightSide to = kind.TextGoesTo(IsPlayerCard ? FightSide::Player : FightSide::Enemy);
+    StartRoutine(textAnimation(to == FightSide::Enemy, kind.strike));
 }
 
 void TextFeedback::MakeRoom() {

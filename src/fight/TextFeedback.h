@@ -4,7 +4,7 @@
 // and removes its own node.
 #include <string>
 
-#include "fight/Card.h"
+#include "fight/FightKinds.h"
 #include "platform/scene/Routine.h"
 #include "platform/render/TextLabel3D.h"
 
@@ -16,9 +16,8 @@ public:
     float _animWaitTime = 1.0f;  // halved for texts without shake
     float _animDuration = 0.5f;
 
-    // contain: the value in decimal; type: the card's type, or an enemy pattern's type taken as
-    // a card type (an Effect passes 3).
-    void PlayFeedback(const std::string& contain, Card::CardType type, bool IsPlayerCard = false);
+    // contain: the value in decimal; kind: what the player's card or the enemy's pattern is.
+    void PlayFeedback(const std::string& contain, const KindMeaning& kind, bool IsPlayerCard = false);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -7,11 +7,13 @@
 namespace dm::test {
 namespace {
 
+// A player's card of `type`, or else the enemy's pattern of the same number.
 TextFeedback* Feedback(const char* node, Vec3 at, const char* value, Card::CardType type, bool player) {
     SceneNode* n = World::Get().CreateNode(node);
     n->SetPosition(at);
     auto* t = n->AddComponent<TextFeedback>();
-    t->PlayFeedback(value, type, player);
+    t->PlayFeedback(value, player ? FightKinds::Of(type) : FightKinds::Of(static_cast<AiPattern::AiPatternType>(type)),
+                    player);
     return t;
 }
 
@@ -62,7 +64,7 @@ TEST_F(FightSceneTest, EveryTextFliesToTheLifeItConcerns) {
         {Card::CardType::Heal, true, false, "HealPlayer"},
         {Card::CardType::Trap, true, false, "HealPlayer"},
         {Card::CardType::Attack, false, false, nullptr},
-        {static_cast<Card::CardType>(3), false, true, "HealEnnemy"},  // an enemy's Effect
+        {static_cast<Card::CardType>(AiPattern::AiPatternType::Effect), false, true, "HealEnnemy"},
     };
     for (auto c : cases) {
         TextFeedback* text = Feedback("fx text", {1, 1, 0}, "3", c.type, c.player);

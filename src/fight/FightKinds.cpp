@@ -1,0 +1,78 @@
+#include "fight/FightKinds.h"
+
+#include <algorithm>
+
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+namespace {
+
+// The automatic player plays the strongest attack first, a heal only when none of it is lost,
+// and never a card that hurts the player.
+int AttackWorth(int value, int, int) { return 1000 + value; }
+int HealWorth(int value, int hp, int maxHp) { return maxHp - hp >= value ? value : 0; }
+
+std::vector<KindMeaning> BuiltInCards() {
+    return {
+        {0, "Attack", FightSide::Enemy, false, true, false, "CardSide", &AttackWorth},
+        {1, "Heal", FightSide::Player, true, false, false, "CardSide", &HealWorth},
+        {2, "Trap", FightSide::Player, false, false, false, "CardSide", nullptr},
+    };
+}
+
+std::vector<KindMeaning> BuiltInPatterns() {
+    return {
+        {0, "Attack", FightSide::Player, false, true, false, "", nullptr},
+        {1, "Heal", FightSide::Enemy, true, false, false, "", nullptr},
+        {2, "Random", FightSide::Nobody, false, false, true, "", nullptr},
+        {3, "Effect", FightSide::Nobody, false, false, false, "", nullptr},  // shown, changes nothing
+    };
+}
+
+std::vector<KindMeaning>& CardTable() {
+    static std::vector<KindMeaning> table = BuiltInCards();
+    return table;
+}
+std::vector<KindMeaning>& PatternTable() {
+    static std::vector<KindMeaning> table = BuiltInPatterns();
+    return table;
+}
+
+const KindMeaning& Find(const std::vector<KindMeaning>& table, int value) {
+    static const KindMeaning unknown{-1, "Unknown"};
+    auto it = std::find_if(table.begin(), table.end(), [value](const KindMeaning& k) { return k.value == value; });
+    return it == table.end() ? unknown : *it;
+}
+
+std::vector<std::pair<std::string, int>> Names(const std::vector<KindMeaning>& table) {
+    std::vector<std::pair<std::string, int>> names;
+    for (const KindMeaning& k : table) names.emplace_back(k.name, k.value);
+    return names;
+}
+
+}  // namespace
+
+const KindMeaning& FightKinds::Of(Card::CardType type) { return Find(CardTable(), static_cast<int>(type)); }
+const KindMeaning& FightKinds::Of(AiPattern::AiPatternType type) {
+    return Find(PatternTable(), static_cast<int>(type));
+}
+const std::vector<KindMeaning>& FightKinds::Cards() { return CardTable(); }
+const std::vector<KindMeaning>& FightKinds::Patterns() { return PatternTable(); }
+
+void FightKinds::Register() {
+    TypeRegistry::RegisterEnum<Card::CardType>(Names(CardTable()));
+    TypeRegistry::RegisterEnum<AiPattern::AiPatternType>(Names(PatternTable()));
+}
+
+void FightKinds::AddCardKind(KindMeaning kind) {
+    CardTable().push_back(std::move(kind));
+    Register();
+}
+
+void FightKinds::Reset() {
+    CardTable() = BuiltInCards();
+    PatternTable() = BuiltInPatterns();
+    Register();
+}
+
+}  // namespace dm

@@ -1,0 +1,54 @@
+#pragma once
+// What each kind of card and of enemy pattern means, in one place. The turn loop applies a kind
+// by its entry, the card face and the enemy's intent show its sign and colour, the floating text
+// flies and shakes by it, and the automatic player rates a card by it. A new kind is one entry
+// here plus the cards or patterns that use it; a kind that no entry names is refused when its
+// file loads, with the file and the field in the message.
+#include <string>
+#include <vector>
+
+#include "fight/AiPattern.h"
+#include "fight/Card.h"
+#include "platform/base/Math.h"
+
+namespace dm {
+
+enum class FightSide { Nobody, Player, Enemy };
+
+struct KindMeaning {
+    int value = 0;     // the kind's number, as stored
+    std::string name;  // as authored
+    // Whose life the value changes; a kind that changes nobody's is logged by the turn loop.
+    FightSide target = FightSide::Nobody;
+    bool gain = false;          // heals, shown "+" in green; otherwise hurts, shown "-" in red
+    bool strike = false;        // a blow: an attack effect at once, the long pause, a shaken bar
+    bool drawsAnother = false;  // stands for another pattern of the same list, drawn at random
+    std::string sound;          // played when a card of the kind is accepted
+    // How much the automatic player wants to play a card of this kind now (0: keep it), from
+    // the card's value and the player's life.
+    int (*worth)(int value, int hp, int maxHp) = nullptr;
+
+    const char* Sign() const { return gain ? "+" : "-"; }
+    Rgba Colour() const { return gain ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1}; }
+    // Where its floating text flies: to the life it changes, else to the acting side's own.
+    FightSide TextGoesTo(FightSide actor) const { return target == FightSide::Nobody ? actor : target; }
+    int Worth(int effectValue, int hp, int maxHp) const { return worth ? worth(effectValue, hp, maxHp) : 0; }
+};
+
+class FightKinds {
+public:
+    // The entry of a kind; a number no entry has (only code can make one) changes nothing.
+    static const KindMeaning& Of(Card::CardType type);
+    static const KindMeaning& Of(AiPattern::AiPatternType type);
+    static const std::vector<KindMeaning>& Cards();
+    static const std::vector<KindMeaning>& Patterns();
+
+    // Gives the loader the kinds' names (and only those).
+    static void Register();
+    // A kind of card beyond the game's own (tests): its entry, and its name made loadable.
+    static void AddCardKind(KindMeaning kind);
+    // Back to the game's own kinds.
+    static void Reset();
+};
+
+}  // namespace dm
