@@ -1,13 +1,10 @@
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/FightLimits.h"
 
-#include <algorithm>
-
 #include "fight/FightKinds.h"
 #include "fight/FightLinks.h"
+#include "fight/SharedRandom.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
-#include "platform/base/Time.h"
 
 namespace dm {
 
@@ -52,26 +49,16 @@ void EnnemyCharStatsManager::TryDisplayTuto() {
 }
 
 const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
-    const auto& list = _patternListInstance;
-    bool playable = std::any_of(list.begin(), list.end(), [](const AiPattern& p) {
-        return !FightKinds::Of(p.PatternType()).drawsAnother;
-    });
+    SharedRandom random;
+    const AiPattern* taken = FightRules::ResolvePattern(
+        _patternListInstance, nbTour, random,
+        [](const AiPattern& p) -> const KindMeaning& { return FightKinds::Of(p.PatternType()); },
+        [](int index, const AiPattern& p) {
+            Log::Info("rng pattern index ?" + std::to_string(index));
+            Log::Info(std::string("random pattern found :  ") + FightKinds::Of(p.PatternType()).name);
+        });
     // A list with nothing but Random entries would draw for ever.
-    if (!playable) {
-        Log::Error("RAJOUTE DES PATTERNS DANS TON ENNEMI BORDEL");
-        return nullptr;
-    }
-    const int count = static_cast<int>(list.size());
-    const AiPattern* taken = &list[static_cast<std::size_t>(nbTour % count)];
-    // Seeded once per call: reseeding at every draw repeats the same index within a millisecond.
-    auto drawsAnother = [](const AiPattern* p) { return FightKinds::Of(p->PatternType()).drawsAnother; };
-    if (drawsAnother(taken)) Random::Seed(Time::WallClockMillisecond());
-    while (drawsAnother(taken)) {
-        int index = Random::Range(0, count);
-        Log::Info("rng pattern index ?" + std::to_string(index));
-        taken = &list[static_cast<std::size_t>(index)];
-        Log::Info(std::string("random pattern found :  ") + FightKinds::Of(taken->PatternType()).name);
-    }
+    if (!taken) Log::Error("RAJOUTE DES PATTERNS DANS TON ENNEMI BORDEL");
     return taken;
 }
 

@@ -9,9 +9,9 @@
 #include "fight/FightLinks.h"
 #include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
+#include "fight/SharedRandom.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -91,25 +91,19 @@ TimedRoutine FightManager::OnDrawCard(int i) {
     --_drawsPending;
     std::erase_if(Deck::CurrentDeck, [](const Handle<SceneNode>& h) { return !h.Get(); });
     if (Deck::CurrentDeck.empty()) co_return;
-    int index = Random::Range(0, static_cast<int>(Deck::CurrentDeck.size()));
-    SceneNode* card = Deck::CurrentDeck[static_cast<std::size_t>(index)].Get();
     FollowHandAnchor();
+    SharedRandom random;
+    FightRules::TakeAtRandom(Deck::CurrentDeck, Deck::CurrentCardsDrawn, random);
+    SceneNode* card = Deck::CurrentCardsDrawn.back().Get();
     Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
     Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
     card->SetPosition(place);
     card->SetRotation(Quat{1, 0, 0, 0});
     if (auto* controller = card->GetComponent<CardController>()) controller->SetCardStartingPosition(place);
     card->SetActive(true);
-    Deck::CurrentDeck.erase(Deck::CurrentDeck.begin() + index);
-    Deck::CurrentCardsDrawn.emplace_back(card);
 }
 
-void FightManager::FromDiscardPileToDeck() {
-    Deck::Pile refilled = std::move(Deck::DiscardDeck);
-    refilled.insert(refilled.end(), Deck::CurrentDeck.begin(), Deck::CurrentDeck.end());
-    Deck::CurrentDeck = std::move(refilled);
-    Deck::DiscardDeck.clear();
-}
+void FightManager::FromDiscardPileToDeck() { FightRules::Refill(Deck::CurrentDeck, Deck::DiscardDeck); }
 
 void FightManager::OnDiscardPhase() {
     Log::Info("currentcard Drawn" + std::to_string(Deck::CurrentCardsDrawn.size()));

@@ -7,6 +7,7 @@
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
 #include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightCore.h"
 #include "fight/FightKinds.h"
 #include "fight/MainCharStatsManager.h"
 #include "platform/ui/Image.h"
@@ -46,7 +47,6 @@ public:
     bool CanEndTurn() const { return CardsPlayable() && _drawsPending == 0; }
     bool CanRedraw() const;
     bool IsFightOver() const { return _fightOver; }
-    static constexpr int kRedrawManaNeeded = 2;
 
     void OnIaTurn();
     void DiscardCardsDrawnAndDraw();

@@ -3,8 +3,10 @@
 #include "FightFixture.h"
 #include "TempAssets.h"
 #include "fight/FightAutoPlayer.h"
+#include "fight/FightCore.h"
 #include "fight/FightKinds.h"
 #include "fight/SetCard.h"
+#include "fight/SharedRandom.h"
 #include "fight/TextFeedback.h"
 #include "platform/object/LoadContext.h"
 
@@ -74,6 +76,15 @@ TEST_F(FightKindsTest, TheFaceTheRulesTheTextAndTheAutomaticPlayerFollowANewEntr
     EXPECT_EQ(Player()->CurrentHp, 44);
     EXPECT_FALSE(log_.Has("Type undefined"));
     EXPECT_EQ(Player()->CurrentMana(), 2);
+    // The rules on plain data read the same entry.
+    FightState core;
+    const CoreCard salve{&FightKinds::Of(kMend), 1, 4};
+    FightRules::Start(core, {&salve, 1}, {}, {40, 60, 50}, {70, 80, 50}, 3, 3, 5);
+    SharedRandom random;
+    FightRules::DrawOne(core, random);
+    EXPECT_EQ(FightRules::Choose(core), 0);
+    EXPECT_EQ(FightRules::Play(core, 0), PlayVerdict::Played);
+    EXPECT_EQ(core.player.hp, 44);
 
     auto* text = World::Get().FindNode("fx text")->GetComponent<TextFeedback>();
     ASSERT_NE(text, nullptr);
