@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BalanceReport.h"
+#include "app/CoreFight.h"
 #include "fight/AiPatternsModel.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Log.h"
@@ -90,14 +91,27 @@ FightOutcome FromJson(const nlohmann::json& j) {
     return o;
 }
 
+// How the fights are played: on the rules alone, or (with `core` null) through the fight scene.
+struct Player {
+    CoreFight* core = nullptr;
+    CoreFight::Result result;
+    bool Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcome& outcome) {
+        if (!core) return HeadlessFight::Play(seed, enemy, outcome);
+        core->Play(seed, enemy, result);
+        outcome = core->Outcome(result);
+        return true;
+    }
+};
+
 // A worker process: plays the fights worker, worker + workers, ... and writes one JSON line
 // each to `fd`; the exit code says whether every fight could be played.
-[[noreturn]] void Work(const Enemy& enemy, std::uint32_t firstSeed, long fights, int worker, int workers, int fd) {
+[[noreturn]] void Work(Player& player, const Enemy& enemy, std::uint32_t firstSeed, long fights, int worker,
+                       int workers, int fd) {
     FILE* out = fdopen(fd, "w");
     int code = 0;
     for (long i = worker; i < fights && out; i += workers) {
         FightOutcome outcome;
-        if (!HeadlessFight::Play(firstSeed + static_cast<std::uint32_t>(i), enemy.model, outcome)) {
+        if (!player.Play(firstSeed + static_cast<std::uint32_t>(i), enemy.model, outcome)) {
             code = 3;
             break;
         }
@@ -157,7 +171,8 @@ bool GatherOutcomes(const std::vector<int>& reads, EnemyBalance& result) {
 namespace {
 
 // Plays the fights against one enemy on `workers` processes and gathers their outcomes.
-bool PlayAgainst(const Enemy& enemy, std::uint32_t firstSeed, long fights, int workers, EnemyBalance& result) {
+bool PlayAgainst(Player& player, const Enemy& enemy, std::uint32_t firstSeed, long fights, int workers,
+                 EnemyBalance& result) {
     result.name = enemy.name;
     result.file = enemy.file;
     result.workers = workers;
@@ -177,7 +192,7 @@ bool PlayAgainst(const Enemy& enemy, std::uint32_t firstSeed, long fights, int w
         if (pid == 0) {
             close(p[0]);
             for (int fd : reads) close(fd);
-            Work(enemy, firstSeed, fights, w, workers, p[1]);
+            Work(player, enemy, firstSeed, fights, w, workers, p[1]);
         }
         close(p[1]);
         if (pid < 0) {
@@ -209,16 +224,22 @@ int RunBalance(const Options& o) {
     Log::SetConsole(false);  // thousands of fights: their log lines would drown the table
     const std::uint32_t firstSeed = o.seed.value_or(1);
     const int workers = static_cast<int>(std::min<long>(UsableCores(), o.fights));
-    // One fight here first: the workers start with what it loaded (copied on write by fork).
+    // The fight's numbers, or one fight through the scene, here first: the workers start with
+    // what it loaded (copied on write by fork).
+    CoreFight core;
+    Player player;
+    std::string error;
     FightOutcome warmUp;
-    if (!HeadlessFight::Play(firstSeed, enemies.front().model, warmUp)) {
-        std::cerr << "deckmarch: the fight scene cannot be played; deckmarch --validate says why\n";
+    if (o.balanceScene ? !HeadlessFight::Play(firstSeed, enemies.front().model, warmUp) : !core.Load(error)) {
+        std::cerr << "deckmarch: " << (error.empty() ? "the fight scene cannot be played" : error)
+                  << "; deckmarch --validate says why\n";
         return 2;
     }
+    if (!o.balanceScene) player.core = &core;
     std::vector<EnemyBalance> results;
     for (auto& enemy : enemies) {
         EnemyBalance result;
-        if (!PlayAgainst(enemy, firstSeed, o.fights, workers, result)) return 2;
+        if (!PlayAgainst(player, enemy, firstSeed, o.fights, workers, result)) return 2;
         results.push_back(std::move(result));
     }
     if (o.json) {
@@ -230,7 +251,8 @@ int RunBalance(const Options& o) {
     const long total = o.fights * static_cast<long>(results.size());
     std::cout << "Balance: " << o.fights << (o.fights == 1 ? " fight" : " fights") << " against each enemy (seeds "
               << firstSeed << " to " << firstSeed + static_cast<std::uint32_t>(o.fights - 1) << "), " << workers
-              << (workers == 1 ? " worker process" : " worker processes") << "\n\n";
+              << (workers == 1 ? " worker process" : " worker processes")
+              << (o.balanceScene ? ", through the fight scene" : ", on the fight's rules") << "\n\n";
     PrintBalanceTable(std::cout, results);
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.1f s, %.0f fights a second (%.0f per worker)", seconds,

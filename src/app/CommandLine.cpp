@@ -64,7 +64,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--frames", o.frames,
                    "Frames to run (headless default 600, screenshot 60; 0 runs until the game quits, refused with --screenshot)")
         ->check(WholeNumber(0, 100000000));
-    app.add_option("--scene", o.scene, "Scene to start in (default MenuScene)");
+    auto* scene = app.add_option("--scene", o.scene,
+                                 "Scene to start in (default MenuScene); after --balance, without a name: play the "
+                                 "report's fights through the fight scene, frame by frame, as before it had the rules alone")
+                      ->expected(0, 1);
     app.add_option("--script", o.script,
                    "Input as JSON Lines, one event a line: {\"frame\": 30, \"x\": 640, \"y\": 360, \"button\": 0, "
                    "\"action\": \"down\"} (move, down, up) in window pixels with the origin at the bottom left, or a key "
@@ -113,6 +116,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         if (!size.empty()) ParseSize(size, o.width, o.height);
         for (const CLI::Option* option : app.get_options())
             if (option->count() > 0) o.given.push_back(option->get_name());
+        if (scene->count() > 0 && o.scene.empty()) {
+            if (!o.balance) throw CLI::ValidationError("--scene", "needs the name of a scene");
+            o.balanceScene = true;
+            o.scene = "MenuScene";
+        }
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         exitCode = 0;

@@ -23,7 +23,8 @@ struct Options {
     bool validate = false;
     bool autoplay = false;
     bool everyFrame = false;
-    bool balance = false;  // the balance report: fights against each enemy
+    bool balance = false;       // the balance report: fights against each enemy
+    bool balanceScene = false;  // its fights played through the fight scene, not on the rules alone
     long fights = 1000;    // of the balance report, against each enemy
     std::string enemy;     // the balance report's only enemy (empty: every one)
     bool json = false;     // the balance report as JSON

@@ -38,10 +38,15 @@ TEST(CommandLineTest, GoodAndBadValues) {
     EXPECT_TRUE(o->balance && o->json);
     EXPECT_EQ(o->fights, 50);
     EXPECT_EQ(o->enemy, "Wolf");
+    EXPECT_FALSE(o->balanceScene) << "the report plays on the rules alone";
+    o = Parse({"--balance", "--scene", "--fights", "5"}, code);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->balanceScene);
+    EXPECT_EQ(o->fights, 5);
     for (auto bad : std::vector<std::vector<std::string>>{
              {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--frames", "-3"}, {"--seed", "x"},
              {"--size", "4294967360x720"}, {"--size", "640x-480"}, {"--script", "/no/such/file"}, {"--bogus"},
-             {"--fights", "10"}, {"--balance", "--fights", "0"}, {"--json"}}) {
+             {"--fights", "10"}, {"--balance", "--fights", "0"}, {"--json"}, {"--scene"}}) {
         code = -1;
         EXPECT_FALSE(Parse(bad, code)) << bad[0];
         EXPECT_EQ(code, 2) << bad[0];

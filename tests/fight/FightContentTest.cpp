@@ -35,21 +35,40 @@ TEST_F(FightContentTest, EveryCardTemplateIsAWholeCard) {
     EXPECT_TRUE(log_.Texts(LogLevel::Error).empty());
 }
 
+// An attack, a heal and a trap, as their faces read once they are shown.
 TEST_F(FightContentTest, CardFaceShowsCostNameSignedValueAndDescription) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
-    Tick(1 + 5 * kDrawFrames + 1);  // a drawn card fills its face on its first frame
-    for (SceneNode* n : Live(Deck::CurrentCardsDrawn)) {
-        auto* view = n->GetComponent<SetCard>();
-        const Card& c = *view->card;
-        EXPECT_EQ(view->manaCost->text, std::to_string(c.manaCost));
-        EXPECT_EQ(view->cardName->text, c.cardName);
-        EXPECT_EQ(view->cardName->color, view->UserColor);
-        bool heal = c.type == Card::CardType::Heal;
-        EXPECT_EQ(view->effectValue->text, (heal ? "+ " : "- ") + std::to_string(c.effectValue));
-        EXPECT_EQ(view->effectValue->color, heal ? view->HealColor : view->AttackColor);
-        EXPECT_EQ(view->description->text, c.description);
-        EXPECT_EQ(view->cardArtwork->sprite, c.cardArtWork);
+    Tick();
+    struct Face {
+        const char* name;
+        const char* cost;
+        const char* value;
+        bool green;
+        const char* description;
+    } faces[] = {
+        {"Fireball", "2", "- 14", false, "Deal 14 damage."},
+        {"Potion", "1", "+ 8", true, "Heal 8 life."},
+        {"Cursed Coin", "0", "- 5", false, "Trap! You lose 5 life."},
+    };
+    int shown = 0;
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.name);
+        for (SceneNode* n : Live(Deck::CurrentDeck)) {
+            auto* view = n->GetComponent<SetCard>();
+            if (view->card->cardName != f.name) continue;
+            n->SetActive(true);  // as the draw shows it
+            EXPECT_EQ(view->manaCost->text, f.cost);
+            EXPECT_EQ(view->cardName->text, f.name);
+            EXPECT_EQ(view->cardName->color, view->UserColor);
+            EXPECT_EQ(view->effectValue->text, f.value);
+            EXPECT_EQ(view->effectValue->color, f.green ? view->HealColor : view->AttackColor);
+            EXPECT_EQ(view->description->text, f.description);
+            EXPECT_NE(view->cardArtwork->sprite, nullptr);
+            EXPECT_EQ(view->cardArtwork->sprite, view->card->cardArtWork);
+            ++shown;
+        }
     }
+    EXPECT_EQ(shown, 3) << "each card of the table is in the deck before the first draw";
 }
 
 TEST_F(FightContentTest, EnemiesHavePlayableVariedPatternsAndOneStartsTheTutorial) {

@@ -153,6 +153,7 @@ TEST_F(FightSceneTest, LethalAttackWinsResetsThePlayerAndHidesTheHand) {
     EXPECT_EQ(Player()->CurrentMana(), 3);
     EXPECT_TRUE(Find("Screens/Win")->ActiveSelf());
     EXPECT_FALSE(Find("Screens/Lose")->ActiveSelf());
+    ASSERT_EQ(Live(Deck::CurrentCardsDrawn).size(), 5u);
     for (SceneNode* c : Live(Deck::CurrentCardsDrawn)) EXPECT_EQ(c->LocalScale(), (Vec3{0, 0, 0}));
     // Without a game manager the fight stays on its screen.
     Tick(600);
