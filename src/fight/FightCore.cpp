@@ -28,11 +28,12 @@ void FightRules::Start(FightState& s, std::span<const CoreCard> cards, std::span
                        Life player, Life enemy, int mana, int baseMana, int handSize) {
     s.cards.assign(cards.begin(), cards.end());
     s.patterns.assign(patterns.begin(), patterns.end());
-    s.deck.clear();
+    // Each pile may come to hold every card: room for that now, not when a fight first needs it.
+    for (auto* pile : {&s.deck, &s.discard, &s.hand, &s.spent}) {
+        pile->clear();
+        pile->reserve(cards.size());
+    }
     for (std::size_t id = 0; id < cards.size(); ++id) s.deck.push_back(static_cast<CardId>(id));
-    s.discard.clear();
-    s.hand.clear();
-    s.spent.clear();
     s.player = player;
     s.enemy = enemy;
     s.mana = mana;
