@@ -1,9 +1,7 @@
 #include "fight/CharStatsManager.h"
 #include "fight/FightLimits.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "fight/FightCore.h"
 #include "platform/object/LoadContext.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/base/Trace.h"
@@ -16,21 +14,13 @@ void CharStatsManager::Describe(TypeBuilder<CharStatsManager>& t) {
         .Field("CurrentHp", &CharStatsManager::CurrentHp, 1, kMaxLife);
 }
 
-namespace {
-// Life moves in wide arithmetic and saturates at an int's ends: a quantity from code (not from
-// the authored ranges) never overflows it.
-int SaturatedLife(long long life) {
-    return int(std::clamp<long long>(life, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
-
 void CharStatsManager::OnHpLoss(int quantity) {
-    CurrentHp = SaturatedLife((long long)CurrentHp - quantity);
+    CurrentHp = FightRules::LifeAfterLoss(CurrentHp, quantity);
     TraceLife();
 }
 
 void CharStatsManager::OnHpGain(int quantity) {
-    CurrentHp = SaturatedLife(std::min<long long>(MaxHp, (long long)CurrentHp + quantity));
+    CurrentHp = FightRules::LifeAfterGain(CurrentHp, MaxHp, quantity);
     TraceLife();
 }
 

@@ -10,7 +10,6 @@ bool Holds(const std::vector<CardId>& pile, CardId card) {
     return std::find(pile.begin(), pile.end(), card) != pile.end();
 }
 
-// Life saturates at an int's ends, as the combatants' does.
 int Saturated(long long life) {
     return static_cast<int>(
         std::clamp<long long>(life, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -104,15 +103,21 @@ void FightRules::EndEnemyTurn(FightState& s) {
     s.phase = FightPhase::PlayerTurn;
 }
 
+int FightRules::LifeAfterLoss(int hp, int quantity) { return Saturated(static_cast<long long>(hp) - quantity); }
+
+int FightRules::LifeAfterGain(int hp, int maxHp, int quantity) {
+    return Saturated(std::min<long long>(maxHp, static_cast<long long>(hp) + quantity));
+}
+
 bool FightRules::Apply(FightState& s, const KindMeaning& kind, int value) {
     if (kind.target == FightSide::Nobody) return false;
     const bool onPlayer = kind.target == FightSide::Player;
     Life& life = onPlayer ? s.player : s.enemy;
     if (kind.gain) {
-        life.hp = Saturated(std::min<long long>(life.maxHp, static_cast<long long>(life.hp) + value));
+        life.hp = LifeAfterGain(life.hp, life.maxHp, value);
         return true;
     }
-    life.hp = Saturated(static_cast<long long>(life.hp) - value);
+    life.hp = LifeAfterLoss(life.hp, value);
     if (life.hp <= 0 && !s.Over()) EndFight(s, !onPlayer);
     return true;
 }

@@ -120,6 +120,11 @@ const CorePattern* EndTurn(FightState& s, FightRandom& random);
 // 1.5 s later: the next pattern, and the player's turn again, unless the fight is over.
 void EndEnemyTurn(FightState& s);
 
+// Life after a loss (no lower bound) or a gain (never above the maximum; a life above it comes
+// down to it), saturating at an int's ends so no quantity overflows it.
+int LifeAfterLoss(int hp, int quantity);
+int LifeAfterGain(int hp, int maxHp, int quantity);
+
 // Applies a kind's value to the life it changes; after a loss, the side at 0 or below loses and
 // the player gets their default life and base mana back. False when it changes nobody's life.
 bool Apply(FightState& s, const KindMeaning& kind, int value);
