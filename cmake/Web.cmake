@@ -6,8 +6,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
-# -O2: the game's step as fast as at -O3, with a shorter link; -Os would save 0.4 MB of the
-# program but doubles the step and links longer.
+# -O2: the game's step as fast as at -O3, with a shorter link. -Os makes the program 0.06 MB
+# smaller as sent (0.39 MB brotli in place of 0.45) but its step slower by half or more
+# (bench/web_frame_time.mjs, a fight: 1.3 ms in place of 0.9 at pixel ratio 1, 2.2 in place of
+# 1.1 at 3), and the menu's download is within its budget without it.
 # DECKMARCH_WEB_OPTIMIZE sets another level, to measure one against the other
 # (bench/web_frame_time.mjs).
 set(DECKMARCH_WEB_OPTIMIZE "-O2" CACHE STRING "The browser build's optimisation flag")
