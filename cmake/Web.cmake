@@ -111,16 +111,35 @@ foreach(wav ${wav_files})
   list(APPEND packed "${ogg}@/assets/${wav}")
 endforeach()
 add_custom_target(deckmarch_web_sounds DEPENDS ${ogg_files})
+# The pictures go recompressed by optipng, without a change to a pixel: a third smaller.
+find_program(OPTIPNG optipng)
+if(NOT OPTIPNG)
+  message(FATAL_ERROR "optipng is missing: run scripts/install-deps.sh")
+endif()
+file(GLOB_RECURSE png_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*.png)
+set(small_pngs)
+foreach(png ${png_files})
+  set(small "${CMAKE_BINARY_DIR}/pictures/${png}")
+  get_filename_component(small_dir ${small} DIRECTORY)
+  file(MAKE_DIRECTORY ${small_dir})
+  add_custom_command(OUTPUT ${small} DEPENDS assets/${png}
+    COMMAND ${OPTIPNG} -quiet -o2 -strip all -clobber -out ${small} ${CMAKE_SOURCE_DIR}/assets/${png}
+    COMMENT "Recompressing ${png}")
+  list(APPEND small_pngs ${small})
+  list(APPEND packed "${small}@/assets/${png}")
+endforeach()
+add_custom_target(deckmarch_web_pictures DEPENDS ${small_pngs})
+
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
 set(packages menu map fight sounds)
 list(TRANSFORM packages PREPEND "${DECKMARCH_WEB_SITE}/deckmarch-" OUTPUT_VARIABLE package_files)
 list(TRANSFORM package_files APPEND ".data")
 add_custom_command(OUTPUT ${package_files} "${DECKMARCH_WEB_SITE}/packages.json"
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/pack-web.py "${DECKMARCH_WEB_SITE}" ${CMAKE_SOURCE_DIR}/assets ${packed}
-  DEPENDS scripts/pack-web.py ${asset_files} ${ogg_files} ${cut_fonts}
+  DEPENDS scripts/pack-web.py ${asset_files} ${ogg_files} ${cut_fonts} ${small_pngs}
   COMMENT "Packing the data packages")
 add_custom_target(deckmarch_web_packages ALL DEPENDS ${package_files})
-add_dependencies(deckmarch_web_packages deckmarch_web_fonts deckmarch_web_sounds)
+add_dependencies(deckmarch_web_packages deckmarch_web_fonts deckmarch_web_sounds deckmarch_web_pictures)
 
 # The page writes the packages' files into the program's file system (FS), the first ones while
 # the start waits for them (addRunDependency).

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   emscripten vorbis-tools chromium  # the browser build (its sounds in Ogg) and its tests
-  fonttools  # the browser build's fonts, cut to the glyphs the game draws
+  fonttools optipng  # the browser build's fonts cut to the glyphs the game draws, its pictures recompressed
   clang libclang-rt-14-dev  # the fuzz targets (tests/fuzz/run.sh)
 )
 missing=()
