@@ -52,7 +52,7 @@ try {
       console.log(`run ${run + 1}: ` + Object.entries(row).map(([k, v]) => `${k} ${v.toFixed(2)}`).join(", "));
       for (const a of failed) console.log(`  accessibility: ${a.id}: ${a.title}`);
       const long = (lhr.audits["long-tasks"]?.details?.items ?? []).slice(0, 8);
-      if (long.length) console.log("  longest tasks (ms at, ms long): " + long.map((t) => `${Math.round(t.startTime)} ${Math.round(t.duration)}`).join(", "));
+      if (long.length) console.log("  longest tasks (ms at, ms long): " + long.map((t) => `${Math.round(t.startTime)} ${Math.round(t.duration)}${process.env.LONG_URLS ? " " + t.url : ""}`).join(", "));
     } finally {
       await chrome.kill();
     }
