@@ -181,7 +181,7 @@ bool FightManager::ApplyKind(const KindMeaning& kind, int value) {
 }
 
 void FightManager::OnIaTurn() {
-    _playerTurn = false;
+    if (!IsFightOver()) _phase = FightPhase::EnemyTurn;
     FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
@@ -208,8 +208,8 @@ void FightManager::CreateTextFeedback(const AiPattern* pattern) {
 }
 
 void FightManager::OnAiEndTurn() {
-    if (_fightOver) return;  // the end screen stays alone: no new intent, no new hand
-    _playerTurn = true;
+    if (IsFightOver()) return;  // the end screen stays alone: no new intent, no new hand
+    _phase = FightPhase::PlayerTurn;
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
     if (ennemy) ennemy->SelectNextPattern();
     AiDisplayCard(ennemy ? ennemy->PatternChosen() : nullptr);
@@ -258,8 +258,8 @@ void FightManager::CheckEndfightAiWin() {
     if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 
-void FightManager::EndFight() {
-    _fightOver = true;
+void FightManager::EndFight(bool won) {
+    _phase = won ? FightPhase::Won : FightPhase::Lost;
     StopAllRoutines();  // cards still on their way stay in the deck
     _drawsPending = 0;
     if (aiCardObject) aiCardObject->SetActive(false);
@@ -267,7 +267,7 @@ void FightManager::EndFight() {
 }
 
 void FightManager::ShowEndScreen(bool won) {
-    if (FightManager* fight = Instance()) fight->EndFight();
+    if (FightManager* fight = Instance()) fight->EndFight(won);
     SceneNode* node = World::Get().FindNode("FightManager");
     auto* feedback = node ? node->GetComponent<FightFeedBackManager>() : nullptr;
     if (!feedback) return;

@@ -43,10 +43,10 @@ public:
 
     // The player acts only in their own turn and only until the fight ends; the turn buttons
     // also wait for the whole hand to arrive, so a double press cannot stack two hands.
-    bool CardsPlayable() const { return _playerTurn && !_fightOver; }
+    bool CardsPlayable() const { return _phase == FightPhase::PlayerTurn; }
     bool CanEndTurn() const { return CardsPlayable() && _drawsPending == 0; }
     bool CanRedraw() const;
-    bool IsFightOver() const { return _fightOver; }
+    bool IsFightOver() const { return _phase == FightPhase::Won || _phase == FightPhase::Lost; }
 
     void OnIaTurn();
     void DiscardCardsDrawnAndDraw();
@@ -78,14 +78,13 @@ private:
 
     // Refusal for lack of mana: the sound, and the mana display's feedback.
     static void RefuseForMana();
-    void EndFight();
+    void EndFight(bool won);
     void RefreshButtons();
     // The hand's anchor moves with the screen's shape (a phone turned, a window resized); the
     // cards in hand move with it, so they stay where a fresh deal would put them.
     void FollowHandAnchor();
 
-    bool _playerTurn = true;
-    bool _fightOver = false;
+    FightPhase _phase = FightPhase::PlayerTurn;
     int _drawsPending = 0;
     std::optional<Vec3> _handAnchorSeen;
 
