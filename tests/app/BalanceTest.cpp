@@ -22,6 +22,7 @@ class BalanceTest : public EngineTest {
 protected:
     void TearDown() override {
         Log::SetConsole(false);
+        World::Get().SetValidating(true);
         EngineTest::TearDown();
     }
     // Runs deckmarch --balance with these options; returns the exit code, keeps what it printed.
@@ -145,6 +146,7 @@ TEST_F(BalanceTest, TheRulesAloneAndTheScenePlayTheSameGame) {
     model.SetPatterns({AiPattern(PT::Attack, 16, nullptr), AiPattern(PT::Attack, 26, nullptr),
                        AiPattern(PT::Heal, 14, nullptr), AiPattern(PT::Attack, 20, nullptr)});
     AiPatternsModel* dragon = &model;
+    World::Get().SetValidating(false);  // a hundred fights' worth of frames
     CoreFight core;
     std::string error;
     ASSERT_TRUE(core.Load(error)) << error;

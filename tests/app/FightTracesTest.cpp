@@ -42,11 +42,13 @@ class FightTracesTest : public EngineTest {
 protected:
     void TearDown() override {
         Log::SetConsole(false);
+        World::Get().SetValidating(true);
         EngineTest::TearDown();
     }
 };
 
 TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
+    World::Get().SetValidating(false);  // a campaign's worth of frames: the other fight tests keep the checks
     int compared = 0;
     for (auto& entry : fs::directory_iterator(Traces())) {
         const std::string name = entry.path().stem().string();  // fight-3, campaign-1
