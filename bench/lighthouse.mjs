@@ -3,6 +3,7 @@
 // mobile form factor with its default throttling (slow 4G, a processor 4x slower), in the
 // system's chromium (CHROME_PATH, else the one on PATH), headless.
 //   node bench/lighthouse.mjs [RUNS]        (after scripts/build-web.sh; default 3 runs)
+// LONG_URLS=1 names the script of each long task.
 // Prints each run's figures and their medians. The bytes before the menu are everything the page
 // fetched but the packages it fetches while the menu is up (build-web/packages.json says which).
 // Not part of the suite: the scores follow the machine's load.
@@ -23,7 +24,12 @@ try {
   later = new Set(JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).packages.filter((p) => !p.first).map((p) => p.file));
 } catch {} // a build without packages: everything comes before the menu
 
-const flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+// --disable-gpu composites the page in software: each frame of the WebGL canvas is then read back
+// on the page's thread (28 ms a frame on a 412 x 823 page at pixel ratio 1.75 here, against
+// 0.3 ms composited by the GPU), which the auditor counts as blocking. DECKMARCH_AUDIT_GPU=1
+// composites on SwiftShader instead, as the browser tests do and as a phone's GPU would.
+const gpu = process.env.DECKMARCH_AUDIT_GPU ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu"];
+const flags = ["--headless=new", ...gpu, "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 if (process.getuid?.() === 0) flags.push("--no-sandbox");
 
 const server = await serve(site, 0);
