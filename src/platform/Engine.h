@@ -2,7 +2,8 @@
 // The frame loop. One Tick runs, in order:
 //   1 time   2 input   3 scene switch asked for last frame   4 completion of an asynchronous load
 //   5 first-frame steps   6 pointer events on colliders, then widget events   7 every-frame steps
-//   8 delayed calls, then timed routines   9 render and GUI pass   10 deferred destructions
+//   8 delayed calls, then timed routines   9 late updates   10 render and GUI pass
+//   11 deferred destructions
 #include <functional>
 #include <memory>
 #include <vector>

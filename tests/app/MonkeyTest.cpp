@@ -2,16 +2,14 @@
 // every frame the rules of play hold. The long form is bench/soak.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "EngineFixture.h"
+#include "ShippedScenes.h"
 #include "app/Monkey.h"
 #include "app/PlayInvariants.h"
 #include "platform/base/Random.h"
 
 namespace dm::test {
 namespace {
-namespace fs = std::filesystem;
 
 class MonkeyTest : public EngineTest, public testing::WithParamInterface<std::string> {};
 
@@ -27,14 +25,6 @@ TEST_P(MonkeyTest, ClumsyInputBreaksNoRuleOfPlay) {
         for (auto& broken : rules.Check()) ADD_FAILURE() << scene << ", frame " << frame << ": " << broken;
         if (HasFailure()) break;
     }
-}
-
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(fs::path(DECKMARCH_SOURCE_ASSETS) / "scenes"))
-        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, MonkeyTest, testing::ValuesIn(ShippedScenes()),

@@ -1,10 +1,10 @@
 // The shipped scenes and audio events: what the player hears is what is tested.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "EngineFixture.h"
+#include "ShippedScenes.h"
 #include "audio/AudioManager.h"
 #include "audio/EventSource.h"
 #include "platform/audio/AudioSource.h"
@@ -13,14 +13,6 @@
 
 namespace dm::test {
 namespace {
-
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(Assets::Root() / "scenes"))
-        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class ShippedSceneAudio : public EngineTest, public testing::WithParamInterface<std::string> {};
 
