@@ -140,6 +140,11 @@ int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr);
     StoreCampaignAtExit();
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
+    if (o.autoplay) {
+        const long skipped = engine.SkippedFrames();
+        std::cout << "autoplay: " << Time::FrameCount() << " frames, " << Time::FrameCount() - skipped << " run, "
+                  << skipped << " skipped\n";
+    }
     return o.autoplay ? AutoplayResult(player) : 0;
 }
 

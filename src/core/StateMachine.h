@@ -1,5 +1,6 @@
 #pragma once
-// A behaviour with a current and a previous state; steps the current state every frame.
+// A behaviour with a current and a previous state; steps the current state every frame, while it
+// is in a state that has work each frame.
 #include "core/IState.h"
 #include "platform/base/Log.h"
 #include "platform/scene/NodeBehaviour.h"
@@ -9,6 +10,8 @@ namespace dm {
 template <class T>
 class StateMachine : public NodeBehaviour {
 public:
+    StateMachine() { SetProcessing(Processing::kOff); }
+
     IState<T>* CurrentState() const { return m_currentState; }
     IState<T>* PreviousState() const { return m_previousState; }
 
@@ -17,6 +20,7 @@ public:
         if (m_currentState) m_currentState->StateExit(Self());
         m_previousState = m_currentState;
         m_currentState = p_newState;
+        SetProcessing(p_newState && p_newState->UpdatesEachFrame() ? Processing::kEveryFrame : Processing::kOff);
         if (!p_newState) {
             Log::Warning("new state is null");
             return;

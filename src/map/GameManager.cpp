@@ -74,8 +74,14 @@ void GameManager::StoreCampaign() {
     CampaignFile::Store(campaign);
 }
 
+void GameManager::SetIsClickable(bool clickable) {
+    _isClickable = clickable;
+    // A click or a hover needs the map to be clickable and a collider under the pointer: without
+    // them ClickAction does nothing.
+    SetProcessing(clickable ? Processing::kOnPointerHit : Processing::kOff);
+}
+
 void GameManager::ClickAction() {
-    if (!_isClickable) return;
     Camera* camera = GetCamera();
     if (!camera) return;
     auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));

@@ -41,7 +41,7 @@ public:
     AiPatternsModel* NextEnnemy() const { return _nextEnnemy; }
     void SetNextEnnemy(AiPatternsModel* ennemy) { _nextEnnemy = ennemy; }
     bool IsClickable() const { return _isClickable; }
-    void SetIsClickable(bool clickable) { _isClickable = clickable; }
+    void SetIsClickable(bool clickable);
     SaveFile* CurrentSaveFile() const { return _saveFile.get(); }
 
     void AddLinkBetweenTerritories(TerritoryStateMachine* t1, TerritoryStateMachine* t2);
@@ -64,6 +64,7 @@ public:
     // Stores it after this frame's steps, once every territory and point has taken its state.
     void StoreCampaignSoon() { _storeDue = true; }
 
+    GameManager() { SetProcessing(Processing::kOff); }
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

@@ -11,6 +11,7 @@ class GameState : public DataAsset, public IState<GameStateMachine> {
 public:
     void StateStart(GameStateMachine*) override {}
     void StateUpdate(GameStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(GameStateMachine*) override {}
 };
 

@@ -24,6 +24,7 @@ public:
 
     void StateStart(PointStateMachine* owner) override { CreateLinkToHub(owner); }
     void StateUpdate(PointStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(PointStateMachine* owner) override { DestroyLink(owner); }
     void MouseHover(PointStateMachine*) override {}
     void MouseClick(PointStateMachine*) override {}
@@ -45,6 +46,7 @@ class PS_NoDiscover : public DataAsset, public IState<PointStateMachine> {
 public:
     void StateStart(PointStateMachine*) override {}
     void StateUpdate(PointStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(PointStateMachine*) override {}
 };
 
@@ -68,6 +70,7 @@ class PS_Fight : public DataAsset, public IState<PointStateMachine> {
 public:
     void StateStart(PointStateMachine* owner) override;
     void StateUpdate(PointStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(PointStateMachine*) override {}
 };
 

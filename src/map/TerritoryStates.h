@@ -15,6 +15,7 @@ class TS_NoDiscover : public DataAsset, public IState<TerritoryStateMachine> {
 public:
     void StateStart(TerritoryStateMachine* owner) override;
     void StateUpdate(TerritoryStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(TerritoryStateMachine*) override {}
 };
 
@@ -25,6 +26,7 @@ class TS_NoSelected : public DataAsset,
 public:
     void StateStart(TerritoryStateMachine*) override {}
     void StateUpdate(TerritoryStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(TerritoryStateMachine*) override {}
     void MouseHover(TerritoryStateMachine*) override {}
     void MouseClick(TerritoryStateMachine* owner) override;
@@ -40,6 +42,7 @@ class TS_Selected : public DataAsset,
 public:
     void StateStart(TerritoryStateMachine* owner) override;
     void StateUpdate(TerritoryStateMachine*) override {}
+    bool UpdatesEachFrame() const override { return false; }
     void StateExit(TerritoryStateMachine*) override {}
     void MouseHover(TerritoryStateMachine*) override {}
     void MouseClick(TerritoryStateMachine*) override {}

@@ -24,6 +24,7 @@ void PhaseDone() {
 }  // namespace
 
 Engine::Engine() {
+    World::Get().SetPointerHitTest(&ColliderPointerEvents::PointerMeetsCollider);
     // The world goes first: its behaviours' last steps may still read the other globals.
     AddResetHook([] { World::Get().Reset(); });
     AddResetHook(&SceneManager::Reset);
@@ -43,6 +44,7 @@ Engine::Engine() {
         skipSettled_ = false;
         inputLastFrame_ = false;
         skippedLast_ = false;
+        changedSinceSkip_ = false;
         skippedFrames_ = 0;
     });
 }
@@ -77,13 +79,14 @@ void Engine::Tick() {
     }
     // With no input, scene work or animation to catch up, a frame after skipped ones finds what
     // they found: only its due calls and routines have work, so the steps before them are left out.
-    const bool onlyDue =
-        afterSkipped && !RoutineScheduler::Get().ShowSkippedAnimations() && !input && !SceneManager::Busy();
+    const bool onlyDue = afterSkipped && !RoutineScheduler::Get().ShowSkippedAnimations() && !changedSinceSkip_ &&
+                         !input && !SceneManager::Busy();
 
     SceneManager::ApplyRequestedSwitch();
     PhaseDone();
     SceneManager::CompleteAsyncLoads();
     PhaseDone();
+    world.SetFrameInput(input);
 
     if (!onlyDue) RunInputAndSteps();
     RoutineScheduler::Get().RunDue();
@@ -126,19 +129,23 @@ bool Engine::NothingToDo(bool input) {
     const bool skippedBefore = skippedLast_;
     inputLastFrame_ = input;
     skippedLast_ = false;
-    // Only the clocks moved since a skipped frame: what was settled then still is. A scene
-    // switch may yet be asked for from outside the frame.
+    // Only the clocks moved since a skipped frame: what was settled then still is. Code outside
+    // the frame may yet ask for a scene, move a node, or attach, switch or wake a behaviour.
+    World& world = World::Get();
+    changedSinceSkip_ = skippedBefore && SkipStamps{world.Version(), world.ProcessingVersion(), SceneNode::StampClock()} != skipStamps_;
     if (input || inputBefore || SceneManager::Busy() || !RoutineScheduler::Get().NothingDue()) return false;
-    if (!skippedBefore) {
+    if (!skippedBefore || changedSinceSkip_) {
         // The layout the frame's widget events would make first. A box that moved matters to
         // them only when another widget is now under the pointer; the behaviours that read
         // boxes say themselves whether they are settled.
         const bool layoutChanged = WidgetLayout::Update();
         laidOut_ = true;
-        if (!World::Get().BehavioursSettled()) return false;
+        if (!world.BehavioursSettled()) return false;
+        if (world.PointerProcessors() > 0 && ColliderPointerEvents::PointerMeetsCollider()) return false;
         SceneNode* overWidget = WidgetEvents::WidgetAt(Input::PointerPosition());
         if (layoutChanged && overWidget != WidgetEvents::Hovered()) return false;
         if (ColliderPointerEvents::Engaged(overWidget != nullptr)) return false;
+        skipStamps_ = {world.Version(), world.ProcessingVersion(), SceneNode::StampClock()};
     }
     skippedLast_ = true;
     return true;

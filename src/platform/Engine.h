@@ -4,6 +4,7 @@
 //   5 first-frame steps   6 pointer events on colliders, then widget events   7 every-frame steps
 //   8 delayed calls, then timed routines   9 late updates   10 render and GUI pass
 //   11 deferred destructions
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,12 +32,14 @@ public:
     // scene switch or load, first frame or destruction is due; no delayed call or routine is
     // due, none waits for the next frame, no condition waited for holds and no animation ends
     // (an Animate, or an Until's meanwhile, does not count); no collider is under the pointer;
-    // no widget box changes; and every behaviour is settled (NodeBehaviour::Settled). Each frame
-    // that runs then starts as it would have had every frame run: the same log on the same
-    // frames, the same end. The first frame to run after skipped ones, when it has no input, no
-    // scene work and no animation to show, runs from its delayed calls and routines on: the
-    // steps before them would find what the skipped frames found, nothing to do but catch up
-    // what only shows, which the next frame that runs them does. Off by default.
+    // no widget box changes; no behaviour that processes on a pointer hit has a collider under
+    // the pointer; and every behaviour that processes every frame is settled
+    // (NodeBehaviour::SetProcessing, NodeBehaviour::Settled). Each frame that runs then starts
+    // as it would have had every frame run: the same log on the same frames, the same end. The
+    // first frame to run after skipped ones, when it has no input, no scene work, no change made
+    // from outside the frame and no animation to show, runs from its delayed calls and routines
+    // on: the steps before them would find what the skipped frames found, nothing to do but
+    // catch up what only shows, which the next frame that runs them does. Off by default.
     void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
     // For runs that draw nothing: pictures are read only for their size, sounds decoded when
     // first played, and particle systems emit nothing (Assets::SetDecodeOnLoad,
@@ -78,6 +81,15 @@ private:
     bool skippedLast_ = false;
     // NothingToDo made this frame's widget layout, and nothing has run since.
     bool laidOut_ = false;
+    // The world as the check that began a skip left it: a change from outside the frame ends
+    // the skip.
+    struct SkipStamps {
+        long worldVersion = 0, processingVersion = 0;
+        std::uint64_t stampClock = 0;
+        bool operator==(const SkipStamps&) const = default;
+    };
+    SkipStamps skipStamps_;
+    bool changedSinceSkip_ = false;
     long skippedFrames_ = 0;
     InputObserver inputObserver_;
     std::vector<std::function<void()>> resetHooks_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -172,6 +173,36 @@ TEST_F(CameraPhysicsTest, APressedColliderKeepsThePointerUntilTheRelease) {
         Tick();
         EXPECT_EQ(events(), c.expected);
     }
+}
+
+// A hover that processes on a pointer hit: called on frames with input and on those in which a
+// collider is under the pointer, also one that moved there under a pointer standing still;
+// frames with neither may be skipped.
+TEST_F(CameraPhysicsTest, AProcessorOnAPointerHitRunsWhileAColliderIsUnderThePointer) {
+    Engine::Get().SetSkipSettledFrames(true);
+    SceneNode* boxNode = Box("box", {3, 0, 0})->Node();
+    boxNode->GetComponent<Recorder>()->SetProcessing(NodeBehaviour::Processing::kOff);
+    auto* hover = World::Get().CreateNode("hover")->AddComponent<Recorder>();
+    hover->label = "hover";
+    hover->SetProcessing(NodeBehaviour::Processing::kOnPointerHit);
+    auto updates = [] {
+        const long n = std::count(Journal().begin(), Journal().end(), "hover:update");
+        Journal().clear();
+        return n;
+    };
+    Pointer(PointerEvent::Action::Move, {640, 360});
+    Tick();
+    EXPECT_EQ(updates(), 1) << "a frame with input";
+    const long skipped = Engine::Get().SkippedFrames();
+    Tick(5);
+    EXPECT_EQ(updates(), 0) << "nothing under a pointer standing still";
+    EXPECT_GT(Engine::Get().SkippedFrames(), skipped);
+    boxNode->SetPosition({0, 0, 0});
+    Tick(3);
+    EXPECT_EQ(updates(), 3) << "a collider moved under the pointer";
+    hover->SetProcessing(NodeBehaviour::Processing::kOff);
+    Tick(2);
+    EXPECT_EQ(updates(), 0) << "switched off";
 }
 
 }  // namespace

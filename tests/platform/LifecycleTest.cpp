@@ -104,6 +104,52 @@ TEST_F(LifecycleTest, SwitchesDuringAStepFollowTheOrderOfTheStep) {
     }
 }
 
+// A behaviour that turns processing off gets no per-frame step, whether it is switched off
+// before it is attached, while live or while disabled, and gets them again once it turns it
+// back on; frames in which nothing processes are skipped when skipping is on.
+TEST_F(LifecycleTest, ProcessingSwitchesThePerFrameStepsOffAndOn) {
+    using P = NodeBehaviour::Processing;
+    auto updates = [](const std::string& label) {
+        const long n = std::count(Journal().begin(), Journal().end(), label + ":update");
+        Journal().clear();
+        return n;
+    };
+    struct Resting : Recorder {
+        Resting() { SetProcessing(NodeBehaviour::Processing::kOff); }
+    };
+    auto* resting = Make<Resting>("early");
+    Journal().clear();
+    Tick(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"early:start"}));
+    Journal().clear();
+
+    auto* r = Make("r");
+    Tick();
+    EXPECT_EQ(updates("r"), 1);
+    r->SetProcessing(P::kOff);
+    Tick(3);
+    EXPECT_EQ(updates("r"), 0);
+    r->SetEnabled(false);
+    r->SetProcessing(P::kEveryFrame);
+    r->SetProcessing(P::kOff);
+    r->SetEnabled(true);
+    Tick();
+    EXPECT_EQ(updates("r"), 0) << "still off after a disable and an enable";
+    r->SetProcessing(P::kEveryFrame);
+    resting->SetProcessing(P::kEveryFrame);
+    Tick(2);
+    EXPECT_EQ(updates("r"), 2);
+
+    Engine::Get().SetSkipSettledFrames(true);
+    r->SetProcessing(P::kOff);
+    resting->SetProcessing(P::kOff);
+    Tick(4);
+    EXPECT_EQ(Engine::Get().SkippedFrames(), 4);
+    r->SetProcessing(P::kEveryFrame);
+    Tick(2);
+    EXPECT_EQ(updates("r"), 2) << "a behaviour that processes stops the skip";
+}
+
 TEST_F(LifecycleTest, InactiveNodeDefersCreationUntilActivated) {
     SceneNode* parent = World::Get().CreateNode("parent");
     parent->SetActive(false);

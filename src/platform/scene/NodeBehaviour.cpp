@@ -14,6 +14,12 @@ void NodeBehaviour::SetEnabled(bool enabled) {
     if (node_ && !IsPendingDestroy()) World::Get().OnBehaviourEnabled(this, enabled);
 }
 
+void NodeBehaviour::SetProcessing(Processing processing) {
+    if (processing == processing_) return;
+    if (live_) World::Get().OnProcessingChanged(this, processing);
+    else processing_ = processing;
+}
+
 bool NodeBehaviour::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
 
 int NodeBehaviour::ExecutionOrder() const {

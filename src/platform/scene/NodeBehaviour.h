@@ -3,7 +3,7 @@
 //   OnCreate   once, when first attached to an active node (or when its node first becomes active)
 //   OnEnable   each time it becomes enabled on an active node (right after OnCreate the first time)
 //   OnStart    once, on the first frame after it was created enabled and active
-//   OnUpdate   every frame while enabled and active
+//   OnUpdate   every frame while enabled and active, and processing (SetProcessing)
 //   OnDisable  each time it stops being enabled and active (also before destruction)
 //   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
 //   OnGui      every frame after rendering, for immediate drawing
@@ -54,6 +54,22 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // When the engine calls this behaviour's per-frame steps (OnUpdate, OnLateUpdate, OnGui).
+    // A behaviour processes every frame unless it says otherwise: it turns processing off while
+    // it rests and on again when it has something to do. Its first frame, routines, delayed
+    // calls and pointer and widget events reach it either way. A headless run skips the frames
+    // in which nothing processes and nothing else is due (Engine::SetSkipSettledFrames).
+    enum class Processing : unsigned char {
+        kEveryFrame,
+        kOff,
+        // On frames with input, and on those in which the pointer, through the main camera,
+        // meets a collider (widgets or not): a hover that follows what is under the pointer,
+        // also when it moves under a pointer that stands still.
+        kOnPointerHit,
+    };
+    void SetProcessing(Processing processing);
+    Processing GetProcessing() const { return processing_; }
+
     // Lifecycle steps (public so the engine and tests can drive them; game code never calls
     // them directly).
     virtual void OnCreate() {}
@@ -74,6 +90,8 @@ public:
     // an anchor of nodes the pointer cannot meet, PointerReach.h). A headless run skips the frames in which every
     // behaviour is settled and nothing else is due (Engine::SetSkipSettledFrames). It is asked again only after a frame that ran,
     // so the answer follows the state, never the clocks. The safe answer, the default, is false.
+    // Asked only of behaviours that process every frame; a behaviour that turns processing off
+    // when it rests needs none.
     virtual bool Settled() { return false; }
     virtual void OnPointerEnter() {}
     virtual void OnPointerOver() {}
@@ -102,7 +120,7 @@ public:
 
     // The frame steps a class overrides: the frame loop calls a behaviour only for these, and
     // the widget event system tells only these of the pointer.
-    enum Call : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4, kPointerState = 8, kAllCalls = 15 };
+    enum Call : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4, kPointerState = 8, kAllCalls = 15, kFrameSteps = 7 };
     template <class T>
     static constexpr unsigned OverriddenCalls();
     bool Overrides(Call call) const { return (calls_ & call) != 0; }
@@ -117,6 +135,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
+    Processing processing_ = Processing::kEveryFrame;
     long sequence_ = 0;
     // Set by AddComponent from the class; every step for a behaviour attached another way.
     unsigned calls_ = kAllCalls;

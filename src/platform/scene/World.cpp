@@ -140,19 +140,40 @@ void World::MakeLive(NodeBehaviour* b) {
     if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
     b->live_ = true;
     if (!b->started_) starting_.Add(*b);
-    if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Add(*b);
-    if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Add(*b);
-    if (b->Overrides(NodeBehaviour::kGui)) guis_.Add(*b);
+    ListSteps(*b);
     b->OnEnable();
+}
+
+void World::ListSteps(NodeBehaviour& b) {
+    if (b.processing_ == NodeBehaviour::Processing::kOff) return;
+    if (b.Overrides(NodeBehaviour::kUpdate)) updates_.Add(b);
+    if (b.Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Add(b);
+    if (b.Overrides(NodeBehaviour::kGui)) guis_.Add(b);
+    if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && b.Overrides(NodeBehaviour::kFrameSteps))
+        ++pointerProcessors_;
+}
+
+void World::UnlistSteps(NodeBehaviour& b) {
+    if (b.processing_ == NodeBehaviour::Processing::kOff) return;
+    if (b.Overrides(NodeBehaviour::kUpdate)) updates_.Remove(b);
+    if (b.Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Remove(b);
+    if (b.Overrides(NodeBehaviour::kGui)) guis_.Remove(b);
+    if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && b.Overrides(NodeBehaviour::kFrameSteps))
+        --pointerProcessors_;
+}
+
+void World::OnProcessingChanged(NodeBehaviour* b, NodeBehaviour::Processing processing) {
+    UnlistSteps(*b);
+    b->processing_ = processing;
+    ListSteps(*b);
+    ++processingVersion_;
 }
 
 void World::MakeDormant(NodeBehaviour* b) {
     if (!b->live_) return;
     b->live_ = false;
     if (!b->started_) starting_.Remove(*b);
-    if (b->Overrides(NodeBehaviour::kUpdate)) updates_.Remove(*b);
-    if (b->Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Remove(*b);
-    if (b->Overrides(NodeBehaviour::kGui)) guis_.Remove(*b);
+    UnlistSteps(*b);
     b->OnDisable();
 }
 
@@ -205,7 +226,8 @@ bool World::BehavioursSettled() {
     if (FirstFramesDue() || !destroyQueue_.empty() || !pendingCreate_.empty()) return false;
     bool settled = true;
     auto ask = [&settled](NodeBehaviour& b) {
-        if (settled && b.started_ && !b.IsPendingDestroy()) settled = b.Settled();
+        if (settled && b.started_ && !b.IsPendingDestroy() && b.processing_ == NodeBehaviour::Processing::kEveryFrame)
+            settled = b.Settled();
     };
     updates_.ForEach(ask);
     lateUpdates_.ForEach(ask);
@@ -223,8 +245,11 @@ void World::RunFirstFrames() {
 }
 
 void World::RunStep(CallList& list, void (NodeBehaviour::*step)()) {
-    list.Visit(nextSequence_, [step](NodeBehaviour& b) {
-        if (b.started_ && !b.IsPendingDestroy()) (b.*step)();
+    list.Visit(nextSequence_, [this, step](NodeBehaviour& b) {
+        if (!b.started_ || b.IsPendingDestroy()) return;
+        if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && !frameInput_ && !(pointerHitTest_ && pointerHitTest_()))
+            return;
+        (b.*step)();
     });
 }
 
@@ -419,11 +444,19 @@ void World::Validate() const {
     };
     checkList(starting_, "first frame", [](const NodeBehaviour& b) { return b.live_ && !b.started_; });
     auto liveWith = [](NodeBehaviour::Call call) {
-        return [call](const NodeBehaviour& b) { return b.live_ && b.Overrides(call); };
+        return [call](const NodeBehaviour& b) {
+            return b.live_ && b.Overrides(call) && b.processing_ != NodeBehaviour::Processing::kOff;
+        };
     };
     checkList(updates_, "update", liveWith(NodeBehaviour::kUpdate));
     checkList(lateUpdates_, "late update", liveWith(NodeBehaviour::kLateUpdate));
     checkList(guis_, "GUI", liveWith(NodeBehaviour::kGui));
+    int pointerProcessors = 0;
+    for (const NodeBehaviour* b : attached)
+        if (b->live_ && b->processing_ == NodeBehaviour::Processing::kOnPointerHit && b->Overrides(NodeBehaviour::kFrameSteps))
+            ++pointerProcessors;
+    if (pointerProcessors != pointerProcessors_)
+        AssertFailed("broken world: the count of behaviours processing on a pointer hit is wrong", __FILE__, __LINE__);
     if (!Building() && !pendingCreate_.empty()) fail("a behaviour waiting for a build that ended", *pendingCreate_.front());
     if (!retiredNodes_.empty() || !retiredBehaviours_.empty())
         AssertFailed("broken world: destroyed objects left unfreed after the frame's destructions", __FILE__, __LINE__);
@@ -433,6 +466,8 @@ void World::Reset() {
     for (auto& s : scenes_) RetireRoots(s->roots_);
     RetireRoots(survivors_->roots_);
     for (CallList* list : {&starting_, &updates_, &lateUpdates_, &guis_}) list->Clear();
+    pointerProcessors_ = 0;
+    frameInput_ = false;
     scenes_.clear();
     survivors_->roots_.clear();
     retiredBehaviours_.clear();

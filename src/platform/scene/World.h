@@ -101,13 +101,22 @@ private:
     // Whether a behaviour gets its first frame in this frame's RunFirstFrames.
     bool FirstFramesDue() const;
     // Whether the behaviour phases of a frame without input would change nothing: no first
-    // frame, creation or destruction is due and every behaviour they call is settled.
+    // frame, creation or destruction is due and every behaviour they call every frame is
+    // settled (those that process on a pointer hit are the engine's to ask about).
     bool BehavioursSettled();
+    // Live behaviours with a per-frame step that process on a pointer hit. The engine says
+    // whether the frame has input, and gives the test of a hit, asked as each one's turn comes.
+    int PointerProcessors() const { return pointerProcessors_; }
+    // Changes whenever a behaviour's processing changes.
+    long ProcessingVersion() const { return processingVersion_; }
+    void SetFrameInput(bool input) { frameInput_ = input; }
+    void SetPointerHitTest(bool (*hit)()) { pointerHitTest_ = hit; }
 
     void OnAttached(NodeBehaviour* b);
     void OnActivated(SceneNode& node);
     void OnDeactivated(SceneNode& node);
     void OnBehaviourEnabled(NodeBehaviour* b, bool enabled);
+    void OnProcessingChanged(NodeBehaviour* b, NodeBehaviour::Processing processing);
     // Marks every remembered type search stale: called whenever a behaviour is attached,
     // destroyed, enabled or disabled, or a node is activated, deactivated, moved, reordered or
     // tagged.
@@ -152,6 +161,9 @@ private:
     void SweepNodes();  // the nodes retired by FlushDestroys
     // Runs one step on a call list's behaviours that have started and are live.
     void RunStep(CallList& list, void (NodeBehaviour::*step)());
+    // A live behaviour's place in the per-frame call lists, by what it overrides and when it processes.
+    void ListSteps(NodeBehaviour& b);
+    void UnlistSteps(NodeBehaviour& b);
     // Type searches run every frame (renderers, the event system): each is remembered until the
     // world changes.
     struct TypeSearch {
@@ -172,6 +184,10 @@ private:
     long nextSequence_ = 1;
     int buildDepth_ = 0;
     long version_ = 0;
+    int pointerProcessors_ = 0;
+    long processingVersion_ = 0;
+    bool frameInput_ = false;
+    bool (*pointerHitTest_)() = nullptr;
 #ifdef NDEBUG
     bool validating_ = false;
 #else

@@ -67,7 +67,11 @@ void ColliderPointerEvents::Run(bool blocked) {
 
 bool ColliderPointerEvents::Engaged(bool overWidget) {
     if (g_hovered.Get() || g_pressed.Get()) return true;
-    Camera* cam = overWidget ? nullptr : Camera::Main();
+    return !overWidget && PointerMeetsCollider();
+}
+
+bool ColliderPointerEvents::PointerMeetsCollider() {
+    Camera* cam = Camera::Main();
     return cam && Physics::Raycast(cam->ScreenPointToRay(Input::PointerPosition()));
 }
 

@@ -17,6 +17,8 @@ public:
     // Whether a collider hears of the pointer in a frame without input: one is under it (a
     // widget over it blocks it), was under it last frame or holds it.
     static bool Engaged(bool overWidget);
+    // Whether the main camera's ray through the pointer meets a collider, widgets or not.
+    static bool PointerMeetsCollider();
     static void Reset();
 };
 
