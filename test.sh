@@ -15,10 +15,10 @@ run_suite() {
 }
 
 mkdir -p build build-sanitize
-# Both builds compile their sources in batches (a build from scratch takes half the time), and
-# use ccache when there is one. The normal build runs each benchmark once too (as timings they
-# mean nothing here) and builds the tools.
-run_suite build -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_UNITY=ON -DDECKMARCH_BENCH=ON
+# Both builds compile their sources in batches (DECKMARCH_UNITY, on by default) and use ccache
+# when there is one. The normal build runs each benchmark once too (as timings they mean nothing
+# here) and builds the tools.
+run_suite build -DCMAKE_BUILD_TYPE=Release -DDECKMARCH_BENCH=ON
 ./build/deckmarch --validate
 echo "test.sh: normal build and tests took ${SECONDS} s"
 # -O1 keeps the debug checks and the sanitizers' reports while running the whole fights several
@@ -27,7 +27,7 @@ echo "test.sh: normal build and tests took ${SECONDS} s"
 # checker's bookkeeping cheap. The benchmarks and tools are the normal build's alone.
 ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DDECKMARCH_SANITIZE=ON \
-  -DDECKMARCH_UNITY=ON -DDECKMARCH_BENCH=OFF -DDECKMARCH_TOOLS=OFF
+  -DDECKMARCH_BENCH=OFF -DDECKMARCH_TOOLS=OFF
 echo "test.sh: sanitizer build and tests done at ${SECONDS} s"
 
 # The browser tests say why they are skipped when there is no chromium or no browser build.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReadAll.h"
 #include "EngineFixture.h"
 #include "app/Game.h"
 
@@ -17,13 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Traces() { return fs::path(__FILE__).parent_path().parent_path() / "data" / "traces"; }
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The first line where two traces part, for the failure message.
 std::string FirstDifference(const std::string& want, const std::string& got) {

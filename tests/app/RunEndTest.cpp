@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ReadAll.h"
 #include "EngineFixture.h"
 #include "app/Game.h"
 
@@ -24,12 +25,6 @@ namespace fs = std::filesystem;
 
 fs::path TempFile(const std::string& name) {
     return fs::temp_directory_path() / ("deckmarch-run-" + std::to_string(::getpid()) + "-" + name);
-}
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 std::string LastLine(const std::string& text) {
     const auto end = text.find_last_not_of('\n');

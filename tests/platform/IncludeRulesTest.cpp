@@ -144,6 +144,26 @@ TEST(IncludeRulesTest, TheSourceTreeKeepsItsLayers) {
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// src/deckmarch.h is the index of what the game may include (tests include it to reach every
+// type): it names each header but those of detail/, the backends and the start.
+TEST(IncludeRulesTest, TheIndexHeaderNamesEveryHeaderTheGameMayInclude) {
+    const fs::path src = fs::path(DECKMARCH_SOURCE_ASSETS).parent_path() / "src";
+    std::ifstream index(src / "deckmarch.h");
+    ASSERT_TRUE(index) << src / "deckmarch.h";
+    std::set<std::string> listed;
+    const std::regex include(R"re(^#include "([^"]+)")re");
+    for (std::string line; std::getline(index, line);)
+        if (std::smatch m; std::regex_search(line, m, include)) listed.insert(m[1]);
+    const std::regex left_out(R"((^|/)detail/|^platform/(gl|headless|sdl|web)/|^app/|^deckmarch\.h$)");
+    std::vector<std::string> missing;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string header = fs::relative(e.path(), src).generic_string();
+        if (e.path().extension() == ".h" && !std::regex_search(header, left_out) && !listed.count(header))
+            missing.push_back(header);
+    }
+    EXPECT_TRUE(missing.empty()) << "not in src/deckmarch.h:\n" << Lines(missing);
+}
+
 // The checker on one-file trees, so a rule that stopped biting would show here.
 TEST(IncludeRulesTest, EachRuleCatchesItsFault) {
     struct Case {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReadAll.h"
 #include "platform/base/JsonFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/OutputFile.h"
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 fs::path TempFile(const std::string& name) {
     return fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name);
 }
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(OutputFileTest, AFullDiskOrAMissingFolderIsAReasonNamingTheFile) {
     LineFile full;
     ASSERT_TRUE(full.Open("/dev/full"));
