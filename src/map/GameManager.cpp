@@ -41,7 +41,7 @@ void GameManager::OnDestroy() { Loader::OnSceneLoaded().Remove(Callback<SceneLoa
 
 void GameManager::OnStart() {
     // A campaign resumed has been welcomed already.
-    if (_resumed) _isClickable = true;
+    if (_resumed) SetIsClickable(true);
     else if (tuto1) tuto1->SetActive(true);
 }
 
@@ -56,8 +56,14 @@ void GameManager::Resume(const StoredCampaign& campaign) {
     _resumed = true;
 }
 
+void GameManager::StoreCampaignSoon() {
+    _storeDue = true;
+    FollowWork();
+}
+
 void GameManager::StoreCampaign() {
     _storeDue = false;
+    FollowWork();
     StoredCampaign campaign;
     if (_saveFile && _campaignAtFight) {
         campaign = *_campaignAtFight;
@@ -76,12 +82,18 @@ void GameManager::StoreCampaign() {
 
 void GameManager::SetIsClickable(bool clickable) {
     _isClickable = clickable;
+    FollowWork();
+}
+
+void GameManager::FollowWork() {
     // A click or a hover needs the map to be clickable and a collider under the pointer: without
     // them ClickAction does nothing.
-    SetProcessing(clickable ? Processing::kOnPointerHit : Processing::kOff);
+    if (_storeDue) SetProcessing(Processing::kEveryFrame);
+    else SetProcessing(_isClickable ? Processing::kOnPointerHit : Processing::kOff);
 }
 
 void GameManager::ClickAction() {
+    if (!_isClickable) return;
     Camera* camera = GetCamera();
     if (!camera) return;
     auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()));

@@ -62,7 +62,7 @@ public:
     // Stores the campaign as it stands (the map, or the fight under way as still to fight).
     void StoreCampaign();
     // Stores it after this frame's steps, once every territory and point has taken its state.
-    void StoreCampaignSoon() { _storeDue = true; }
+    void StoreCampaignSoon();
 
     GameManager() { SetProcessing(Processing::kOff); }
     void OnCreate() override;
@@ -73,6 +73,8 @@ public:
 
 private:
     void ClickAction();
+    // Processes while a store is due, else on a pointer hit while the map is clickable.
+    void FollowWork();
     Camera* GetCamera();
     std::vector<TerritoryStateMachine*> GetTerritories();
     GameStateMachine* GetStateMachine();

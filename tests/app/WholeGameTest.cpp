@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReadAll.h"
 #include "WidgetFixture.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
@@ -32,9 +33,12 @@ protected:
         World::Get().SetValidating(true);
         WidgetTest::TearDown();
     }
-    // Plays from the menu until the automatic player is done; returns the frames run.
+    // Plays from the menu until the automatic player is done, as the headless --autoplay does
+    // (skipping the frames in which nothing happens, which plays the same campaign); returns the
+    // frames played.
     long PlayCampaign(unsigned seed) {
         Random::Seed(seed);
+        Engine::Get().SetSkipSettledFrames(true);
         EXPECT_TRUE(SceneManager::LoadNow("MenuScene"));
         AutoPlayer player(steps);
         long frames = 0;
@@ -53,13 +57,6 @@ protected:
     static fs::path TempFile(const std::string& name) {
         return fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name);
     }
-    static std::string ReadAll(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     std::ostringstream steps;
 };
 

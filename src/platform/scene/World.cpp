@@ -140,32 +140,24 @@ void World::MakeLive(NodeBehaviour* b) {
     if (b->live_ || !b->enabled_ || b->IsPendingDestroy() || !b->node_->ActiveInHierarchy()) return;
     b->live_ = true;
     if (!b->started_) starting_.Add(*b);
-    ListSteps(*b);
+    ListSteps(*b, true);
     b->OnEnable();
 }
 
-void World::ListSteps(NodeBehaviour& b) {
+void World::ListSteps(NodeBehaviour& b, bool listed) {
     if (b.processing_ == NodeBehaviour::Processing::kOff) return;
-    if (b.Overrides(NodeBehaviour::kUpdate)) updates_.Add(b);
-    if (b.Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Add(b);
-    if (b.Overrides(NodeBehaviour::kGui)) guis_.Add(b);
+    auto change = [&b, listed](CallList& list) { listed ? list.Add(b) : list.Remove(b); };
+    if (b.Overrides(NodeBehaviour::kUpdate)) change(updates_);
+    if (b.Overrides(NodeBehaviour::kLateUpdate)) change(lateUpdates_);
+    if (b.Overrides(NodeBehaviour::kGui)) change(guis_);
     if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && b.Overrides(NodeBehaviour::kFrameSteps))
-        ++pointerProcessors_;
-}
-
-void World::UnlistSteps(NodeBehaviour& b) {
-    if (b.processing_ == NodeBehaviour::Processing::kOff) return;
-    if (b.Overrides(NodeBehaviour::kUpdate)) updates_.Remove(b);
-    if (b.Overrides(NodeBehaviour::kLateUpdate)) lateUpdates_.Remove(b);
-    if (b.Overrides(NodeBehaviour::kGui)) guis_.Remove(b);
-    if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && b.Overrides(NodeBehaviour::kFrameSteps))
-        --pointerProcessors_;
+        pointerProcessors_ += listed ? 1 : -1;
 }
 
 void World::OnProcessingChanged(NodeBehaviour* b, NodeBehaviour::Processing processing) {
-    UnlistSteps(*b);
+    ListSteps(*b, false);
     b->processing_ = processing;
-    ListSteps(*b);
+    ListSteps(*b, true);
     ++processingVersion_;
 }
 
@@ -173,7 +165,7 @@ void World::MakeDormant(NodeBehaviour* b) {
     if (!b->live_) return;
     b->live_ = false;
     if (!b->started_) starting_.Remove(*b);
-    UnlistSteps(*b);
+    ListSteps(*b, false);
     b->OnDisable();
 }
 

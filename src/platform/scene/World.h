@@ -161,9 +161,9 @@ private:
     void SweepNodes();  // the nodes retired by FlushDestroys
     // Runs one step on a call list's behaviours that have started and are live.
     void RunStep(CallList& list, void (NodeBehaviour::*step)());
-    // A live behaviour's place in the per-frame call lists, by what it overrides and when it processes.
-    void ListSteps(NodeBehaviour& b);
-    void UnlistSteps(NodeBehaviour& b);
+    // Puts a live behaviour in the per-frame call lists, by what it overrides and when it
+    // processes, or takes it out.
+    void ListSteps(NodeBehaviour& b, bool listed);
     // Type searches run every frame (renderers, the event system): each is remembered until the
     // world changes.
     struct TypeSearch {
