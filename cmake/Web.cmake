@@ -146,5 +146,12 @@ add_dependencies(deckmarch_web_packages deckmarch_web_fonts deckmarch_web_sounds
 target_link_options(deckmarch_web PRIVATE ${web_flags}
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency -lopenal)
+# The player's files are kept in the browser's IndexedDB.
+target_link_options(deckmarch_web PRIVATE -lidbfs.js)
 
 configure_file(src/app/web/index.html "${DECKMARCH_WEB_SITE}/index.html" COPYONLY)
+# The page as an app: its manifest and icons (drawn by tools/artgen), and the service worker
+# that keeps the site's files for a start without network.
+foreach(file manifest.webmanifest sw.js icon-192.png icon-512.png)
+  configure_file(src/app/web/${file} "${DECKMARCH_WEB_SITE}/${file}" COPYONLY)
+endforeach()

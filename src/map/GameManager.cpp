@@ -54,6 +54,8 @@ void GameManager::Resume(const StoredCampaign& campaign) {
     _territories.reset();
     campaign.ApplyToMap();
     _resumed = true;
+    Log::Info("Campaign continued: " + std::to_string(campaign.PointsCaptured()) + " of " +
+              std::to_string(campaign.PointCount()) + " points captured");
 }
 
 void GameManager::StoreCampaignSoon() {

@@ -11,6 +11,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { findChromium, open, play } from "./chromium.mjs";
+import { serve } from "../../scripts/serve-web.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = process.env.DECKMARCH_WEB_SITE || join(root, "build-web");
@@ -278,5 +279,52 @@ test("on a slow network the menu is usable before the fight's package has arrive
   } finally {
     release();
     await slow.close();
+  }
+});
+
+test("a campaign is kept: after a reload CONTINUE brings the captured point back, and offline the game starts from its cache", { skip: missing || false, timeout: 300000 }, async () => {
+  // A browser context and a server of its own: its storage starts empty, and the server can go.
+  const server = await serve(site, 0);
+  const context = await session.browser.createBrowserContext();
+  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
+  try {
+    // The automatic player plays from the menu until the first point is captured and stored.
+    const page = await play(own, "?scene=MenuScene&seed=4&autoplay", upright);
+    await page.waitForFunction(
+      () => {
+        const texts = deckmarch.log.map((l) => l.text);
+        const won = texts.indexOf("fin du combat, victoire du joueur");
+        return won >= 0 && texts.indexOf('Scene "MapScene" loaded', won) > won;
+      },
+      { timeout: 240000, polling: 500 },
+    );
+    const synced = await page.evaluate(() => Module.storageSyncs);
+    await page.waitForFunction((n) => Module.storageSyncs > n && !Module.storageSyncing, { timeout: 30000 }, synced);
+    // The service worker has kept the site's files once it controls the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 30000 });
+
+    const continued = async () => {
+      assert.equal((await nodes(page, "Play")).filter((n) => onScreen(n, upright)).length, 0, "no PLAY with a campaign stored");
+      await tap(page, await waitFor(page, "Continue", upright));
+      await page.waitForFunction(() => deckmarch.log.some((l) => l.text.startsWith("Campaign continued: ")), { timeout: 60000 });
+      const line = (await lines(page)).find((l) => l.startsWith("Campaign continued: "));
+      assert.equal(line, "Campaign continued: 1 of 19 points captured");
+      assert.deepEqual(await errors(page), []);
+    };
+    await page.goto(own.url + "?scene=MenuScene&seed=4");
+    await page.waitForFunction(() => deckmarch.started, { timeout: 60000 });
+    await continued();
+
+    // No network at all: the page, the program and its packages come from the cache.
+    await page.setOfflineMode(true);
+    await new Promise((done) => { server.close(done); server.closeAllConnections(); });
+    await page.goto(own.url + "?scene=MenuScene&seed=4");
+    await page.waitForFunction(() => deckmarch.started, { timeout: 60000 });
+    await continued();
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    await context.close();
+    server.close();
   }
 });

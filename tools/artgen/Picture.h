@@ -17,3 +17,5 @@ void addIntentArt(std::vector<Picture>& out);
 void addEnemyArt(std::vector<Picture>& out);
 void addUiArt(std::vector<Picture>& out);
 void addBackdropArt(std::vector<Picture>& out);
+// The browser page's app icons, which go beside the page rather than in the art folder.
+void addAppIcons(std::vector<Picture>& out);

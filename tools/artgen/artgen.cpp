@@ -1,4 +1,5 @@
-// Draws every picture of the game into an art folder: artgen OUTDIR [--contact FILE]
+// Draws every picture of the game into an art folder: artgen OUTDIR [--contact FILE] [--icons DIR]
+// (--icons: the browser page's app icons into DIR)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 int usage() {
-  std::fprintf(stderr, "usage: artgen OUTDIR [--contact FILE]\n");
+  std::fprintf(stderr, "usage: artgen OUTDIR [--contact FILE] [--icons DIR]\n");
   return 2;
 }
 
@@ -36,6 +37,7 @@ bool write(const Canvas& canvas, const fs::path& file) {
 int main(int argc, char** argv) {
   fs::path outDir;
   fs::path contact;
+  fs::path icons;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--contact") {
@@ -44,6 +46,12 @@ int main(int argc, char** argv) {
         return usage();
       }
       contact = argv[++i];
+    } else if (arg == "--icons") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "artgen: --icons needs a folder\n");
+        return usage();
+      }
+      icons = argv[++i];
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "artgen: unknown option %s\n", arg.c_str());
       return usage();
@@ -67,6 +75,12 @@ int main(int argc, char** argv) {
   for (const Picture& p : pictures)
     if (!write(p.canvas, outDir / p.path)) return 1;
   if (!contact.empty() && !write(contactSheet(pictures), contact)) return 1;
+  if (!icons.empty()) {
+    std::vector<Picture> appIcons;
+    addAppIcons(appIcons);
+    for (const Picture& p : appIcons)
+      if (!write(p.canvas, icons / p.path)) return 1;
+  }
   std::printf("artgen: wrote %zu pictures to %s\n", pictures.size(), outDir.string().c_str());
   return 0;
 }

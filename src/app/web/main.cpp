@@ -1,23 +1,28 @@
 // Deckmarch in a browser page. The page turns its address into the desktop's options
-// (index.html?scene=FightScene&seed=4&autoplay gives --scene FightScene --seed 4 --autoplay);
+// (index.html?scene=FightScene&seed=4&autoplay gives --scene FightScene --seed 4 --autoplay: the
+// automatic player, its steps on the console);
 // the game then runs on the page's animation frames. Log lines go to the page, which keeps them
-// and prints them on the browser's console.
+// and prints them on the browser's console. The player's files live in /data, a folder kept in
+// the browser's IndexedDB: read in before the first scene, copied back after each write.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/PlayerFiles.h"
 #include "app/RegisterTypes.h"
-#include "fight/FightAutoPlayer.h"
+#include "app/AutoPlayer.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -42,8 +47,45 @@ EM_JS(char*, PagePicturesThere, (), {
     const paths = packages ? packages.picturesThere() : [];
     return stringToNewUTF8(paths.join("\n"));
 });
+// The player's folder on IndexedDB (emscripten's IDBFS), read in at once (Module.storage: 0 while
+// reading, 1 once read, 2 when the browser keeps nothing).
+EM_JS(void, MountStorage, (const char* folder), {
+    const path = UTF8ToString(folder);
+    Module.storage = 0;
+    Module.storageSyncs = 0;
+    try {
+        FS.mkdir(path);
+        FS.mount(IDBFS, {}, path);
+        FS.syncfs(true, (err) => { Module.storage = err ? 2 : 1; });
+    } catch (e) {
+        Module.storage = 2;
+    }
+});
+EM_JS(int, StorageState, (), { return Module.storage; });
+// Copies the folder to IndexedDB; a write during a copy is copied once that one ends. Each copy
+// done counts in Module.storageSyncs.
+EM_JS(void, SyncStorage, (), {
+    if (Module.storage !== 1) return;
+    if (Module.storageSyncing) {
+        Module.storageAgain = true;
+        return;
+    }
+    Module.storageSyncing = true;
+    const sync = () => FS.syncfs(false, (err) => {
+        if (err) console.warn("Deckmarch: progress could not be written to the browser's storage: " + err);
+        else Module.storageSyncs++;
+        if (Module.storageAgain) {
+            Module.storageAgain = false;
+            sync();
+        } else {
+            Module.storageSyncing = false;
+        }
+    });
+    sync();
+});
 
 namespace {
+constexpr const char* kDataFolder = "/data";
 void Fail(const std::string& why) { dm::Log::Error("Deckmarch cannot start: " + why); }
 
 // The start goes in steps, each in a turn of its own of the page's event loop, so the page
@@ -64,7 +106,7 @@ void RunGame(bool autoplay) {
     using namespace dm;
     Engine& engine = Engine::Get();
     auto& backend = static_cast<WebBackend&>(*engine.GetBackend());
-    auto player = autoplay ? std::make_shared<FightAutoPlayer>() : nullptr;
+    auto player = autoplay ? std::make_shared<AutoPlayer>(std::cout) : nullptr;
     WebBackend::RunFrames([&engine, &backend, player] {
         if (engine.QuitRequested()) {
             emscripten_cancel_main_loop();
@@ -77,6 +119,20 @@ void RunGame(bool autoplay) {
         engine.Tick();
         PageFrame(emscripten_get_now() - start);
     });
+}
+
+// The stored campaign and settings, once the browser's storage has been read in: until then the
+// step comes again on a later turn.
+bool ReadPlayerFiles() {
+    using namespace dm;
+    const int storage = StorageState();
+    if (storage == 0) {
+        Steps().push_front(ReadPlayerFiles);
+        return true;
+    }
+    if (storage == 2) Log::Warning("The browser keeps no storage for this page: progress lasts until it closes");
+    OpenPlayerFiles(std::filesystem::path(kDataFolder), false);
+    return true;
 }
 
 bool OpenCanvas() {
@@ -124,12 +180,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     Time::SetVirtualWallClock(false);
+    MountStorage(kDataFolder);
+    DataFolder::SetAfterWrite([](const std::filesystem::path&) { SyncStorage(); });
     Steps().push_back([] {
         AudioDevice::OpenOutput();
         return true;
     });
     Steps().push_back(OpenCanvas);
     QueuePictures();
+    Steps().push_back(ReadPlayerFiles);
     Steps().push_back([scene = options->scene] { return SceneManager::LoadNow(scene); });
     Steps().push_back([autoplay = options->autoplay] {
         RunGame(autoplay);
