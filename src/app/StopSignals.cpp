@@ -1,6 +1,7 @@
 #include "app/StopSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace dm::StopSignals {
 namespace {
