@@ -1,10 +1,10 @@
 #include <unistd.h>
 
+#include "DeliveryScope.h"
 #include "EngineFixture.h"
 #include "TempAssets.h"
 #include "TestBehaviours.h"
 #include "core/Loader.h"
-#include "platform/assets/AssetDelivery.h"
 
 namespace dm::test {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(LoaderTest, RoundTripGoesThroughTheLoadingSceneWithTheDocumentedTiming) {
 // loading screen for as long as they take, its progress following their arrival, then completes.
 TEST_F(LoaderTest, ALoadWaitsForItsScenesFilesToArriveAndShowsHowFarTheyHaveCome) {
     float arrived = 0.2f;
-    AssetDelivery::Set({[&](const std::string& scene) { return scene == "FightScene" ? arrived : 1.0f; }, {}});
+    DeliveryScope delivery({[&](const std::string& scene) { return scene == "FightScene" ? arrived : 1.0f; }, {}});
     Tick();
     Loader::LoadScene(Loader::Scene::FightScene);
     Tick(10);
@@ -92,7 +92,6 @@ TEST_F(LoaderTest, ALoadWaitsForItsScenesFilesToArriveAndShowsHowFarTheyHaveCome
     arrived = 1;
     EXPECT_GT(TickUntil("FightScene"), 0);
     EXPECT_EQ(Loader::GetLoadingProgress(), 1.0f);
-    AssetDelivery::Set({});
 }
 
 TEST_F(LoaderTest, AMissingSceneFileLeadsBackToTheSceneThePlayerCameFrom) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "DeliveryScope.h"
 #include "TempAssets.h"
-#include "platform/assets/AssetDelivery.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/JsonFile.h"
 #include "platform/base/Log.h"
@@ -223,7 +223,7 @@ TEST(AudioClip, WithoutDecodingOnLoadASoundDecodesWhenFirstAskedFor) {
 TEST(AudioClip, ASoundOnItsWayIsSilenceUntilItsFileArrives) {
     test::TempAssets assets;
     bool arrived = false;
-    AssetDelivery::Set({{}, [&](const std::string& path) { return path == "sounds/late.wav" && !arrived; }});
+    test::DeliveryScope delivery({{}, [&](const std::string& path) { return path == "sounds/late.wav" && !arrived; }});
     std::vector<LoadError> errors;
     LoadContext ctx("data/audio/Select.json", &errors);
     auto* late = dynamic_cast<AudioClip*>(Assets::Load("sounds/late.wav", TypeRegistry::Find<AudioClip>(), ctx));
@@ -240,7 +240,6 @@ TEST(AudioClip, ASoundOnItsWayIsSilenceUntilItsFileArrives) {
     EXPECT_EQ(late->Length(), 0.25f);
     EXPECT_EQ(late->Frames(), 250u);
     EXPECT_TRUE(log.Lines().empty());
-    AssetDelivery::Set({});
 }
 
 }  // namespace
