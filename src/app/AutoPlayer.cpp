@@ -5,13 +5,18 @@
 #include "core/CampaignStats.h"
 #include "core/Loader.h"
 #include "fight/AiPatternsModel.h"
+#include "fight/Deck.h"
 #include "fight/FightLinks.h"
 #include "fight/FightManager.h"
 #include "map/CampaignFile.h"
+#include "fight/RewardPool.h"
+#include "fight/VictoryRewards.h"
 #include "map/GameManager.h"
 #include "map/TerritoryStateMachine.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ShownButtons.h"
 
 namespace dm {
@@ -27,6 +32,18 @@ std::optional<Vec2> ButtonLabelled(const std::string& text) {
     for (const ShownButton& shown : ShownButtons())
         if (shown.label.rfind(text, 0) == 0) return shown.centre;
     return std::nullopt;
+}
+
+// The automatic player's own rule for a reward: the attack that deals the most, or else the
+// heal that heals the most.
+std::size_t BestOffer(const std::vector<Card*>& cards) {
+    std::size_t best = 0;
+    auto rank = [](const Card* c) {
+        return c ? std::pair{c->type == Card::CardType::Attack, c->effectValue} : std::pair{false, -1};
+    };
+    for (std::size_t i = 1; i < cards.size(); ++i)
+        if (rank(cards[i]) > rank(cards[best])) best = i;
+    return best;
 }
 }  // namespace
 
@@ -66,6 +83,7 @@ bool AutoPlayer::TapWaitingButton(long frame) {
                 Tap(*button, frame, 60);
                 return true;
             }
+    if (In(Loader::Scene::FightScene) && fightOver_) return framesInScene_ >= endFrame_ + kFramesToLook && TapEndScreen(frame);
     // The fight tutorial: a person reads each panel, then goes on.
     if (In(Loader::Scene::FightScene))
         if (auto next = ButtonLabelled("NEXT")) {
@@ -76,6 +94,33 @@ bool AutoPlayer::TapWaitingButton(long frame) {
 }
 
 bool AutoPlayer::In(Loader::Scene scene) const { return scene_ == Loader::SceneName(scene); }
+
+bool AutoPlayer::TapEndScreen(long frame) {
+    VictoryRewards* rewards = World::Get().FindObjectOfType<VictoryRewards>();
+    if (rewards && !rewards->Decided() && !rewards->Offers().empty()) {
+        std::vector<Card*> cards;
+        std::string offered;
+        for (NodeTemplate* offer : rewards->Offers()) {
+            cards.push_back(CardOfTemplate(*offer));
+            offered += (offered.empty() ? "" : ", ") + (cards.back() ? cards.back()->cardName : offer->AssetPath());
+        }
+        const Card* best = cards[BestOffer(cards)];
+        for (const ShownButton& shown : ShownButtons()) {
+            auto* face = shown.button->GetComponent<SetCard>();
+            if (!face || face->card != best) continue;
+            steps_ << "autoplay: offered " << offered << "; took " << (best ? best->cardName : "?") << "\n";
+            Tap(shown.centre, frame, 60);
+            return true;
+        }
+        return false;
+    }
+    for (const char* label : {"CONTINUE", "RETRY"})
+        if (auto button = ButtonLabelled(label)) {
+            Tap(*button, frame, 60);
+            return true;
+        }
+    return false;
+}
 
 void AutoPlayer::Tap(Vec2 at, long frame, long pause) {
     for (auto& input : ScriptedTap(at, frame)) pending_.push_back(input);
@@ -94,9 +139,12 @@ void AutoPlayer::Follow() {
         framesInScene_ = 0;
         fightOver_ = false;
         steps_ << "autoplay: " << scene << "\n";
-        if (In(Loader::Scene::FightScene))
+        if (In(Loader::Scene::FightScene)) {
             if (AiPatternsModel* ennemy = FightLinks::NextEnnemy())
                 steps_ << "autoplay: fight against " << ennemy->displayName << "\n";
+            if (Deck* deck = World::Get().FindObjectOfType<Deck>())
+                steps_ << "autoplay: deck: " << deck->StartingDeck().size() << " cards\n";
+        }
     }
     ++framesInScene_;
     if (In(Loader::Scene::MapScene) && GameManager::HasInstance())
@@ -107,13 +155,15 @@ void AutoPlayer::Follow() {
             }
     if (In(Loader::Scene::FightScene) && !fightOver_ && FightAutoPlayer::FightOver()) {
         fightOver_ = true;
+        endFrame_ = framesInScene_;
         steps_ << "autoplay: fight " << (FightAutoPlayer::PlayerWon() ? "won" : "lost") << "\n";
     }
     if (fightAlone_) done_ = fightOver_ && ++framesAfterEnd_ > kFramesAfterFight;
     else if (In(Loader::Scene::WinScene) && framesInScene_ == kFramesOnWinScene) {
         const CampaignStats& stats = CampaignStats::Current();
         steps_ << "autoplay: campaign won: " << stats.fightsWon << " fights won, " << stats.fightsLost << " lost, "
-               << stats.turns << " turns, " << stats.cardsPlayed << " cards played\n";
+               << stats.turns << " turns, " << stats.cardsPlayed << " cards played, " << stats.deckAdditions.size()
+               << " cards chosen\n";
         done_ = true;
     }
 }

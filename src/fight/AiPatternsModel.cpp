@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fight/FightKinds.h"
+#include "fight/RewardPool.h"
 #include "platform/object/LoadContext.h"
 
 namespace dm {
@@ -15,7 +16,8 @@ void AiPatternsModel::Describe(TypeBuilder<AiPatternsModel>& t) {
         .Field("_aiLifeMax", &AiPatternsModel::_aiLifeMax, 1, kMaxLife)
         .Field("_patterns", &AiPatternsModel::_patterns)
         .Field("displayName", &AiPatternsModel::displayName)
-        .Field("portrait", &AiPatternsModel::portrait);
+        .Field("portrait", &AiPatternsModel::portrait)
+        .Field("rewards", &AiPatternsModel::rewards);
 }
 
 void AiPatternsModel::CheckAuthored(LoadContext& ctx) const {
@@ -26,6 +28,7 @@ void AiPatternsModel::CheckAuthored(LoadContext& ctx) const {
         auto s = ctx.In("_patterns");
         ctx.Error(_patterns.empty() ? "an enemy needs at least one pattern"
                                     : "an enemy needs at least one pattern that is not Random");
-    }}
+    }
+}
 
 }  // namespace dm

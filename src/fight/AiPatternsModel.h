@@ -1,6 +1,7 @@
 #pragma once
 // An enemy's definition: its life and the list of actions it plays, one per turn, cyclically.
-// `portrait` and `displayName` are what the fight scene shows of the enemy.
+// `portrait` and `displayName` are what the fight scene shows of the enemy; `rewards` the cards
+// a campaign's victory over it offers (none: the victory offers nothing).
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace dm {
 
+class RewardPool;
+
 class AiPatternsModel : public DataAsset {
 public:
     std::string description;
@@ -20,6 +23,7 @@ public:
     std::vector<AiPattern> _patterns;
     std::string displayName;
     Sprite* portrait = nullptr;
+    RewardPool* rewards = nullptr;
 
     int AiStartLife() const { return _aiLife; }
     void SetAiStartLife(int v) { _aiLife = v; }

@@ -1,5 +1,6 @@
 #include "fight/Deck.h"
 
+#include "fight/FightLinks.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/assets/NodeTemplate.h"
@@ -17,17 +18,21 @@ void Deck::OnCreate() {
     _startingDeck.clear();
     ClearPiles();
     auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
-    if (templates.empty()) {
-        Log::Info("CardPrefabs loading error, no files found");
-        return;
+    if (templates.empty()) Log::Info("CardPrefabs loading error, no files found");
+    for (NodeTemplate* t : templates) AddCard(*t);
+    // The campaign's rewards join the folder's cards, one card each.
+    for (const std::string& path : FightLinks::DeckAdditions()) {
+        if (auto* t = Assets::Load<NodeTemplate>(path)) AddCard(*t);
+        else Log::Error("Deck: the campaign's card \"" + path + "\" could not be loaded; it is left out");
     }
-    for (NodeTemplate* t : templates) {
-        SceneNode* card = World::Get().Instantiate(*t, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
-        if (!card) continue;
-        card->SetActive(false);
-        _startingDeck.emplace_back(card);
-        CurrentDeck.emplace_back(card);
-    }
+}
+
+void Deck::AddCard(const NodeTemplate& t) {
+    SceneNode* card = World::Get().Instantiate(t, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
+    if (!card) return;
+    card->SetActive(false);
+    _startingDeck.emplace_back(card);
+    CurrentDeck.emplace_back(card);
 }
 
 }  // namespace dm

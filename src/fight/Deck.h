@@ -1,12 +1,15 @@
 #pragma once
 // The cards of the fight: one inactive card node per template of the resource folder
-// "CardPlayerPrefabs", and the three piles shared by the whole fight scene.
+// "CardPlayerPrefabs" and per card the campaign added, and the three piles shared by the whole
+// fight scene.
 #include <vector>
 
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
+
+class NodeTemplate;
 
 class Deck : public NodeBehaviour {
 public:
@@ -24,6 +27,8 @@ public:
     void OnCreate() override;
 
 private:
+    void AddCard(const NodeTemplate& t);
+
     Pile _startingDeck;
 };
 

@@ -21,6 +21,20 @@ void FightLinks::LoadMapSceneAfter(float seconds) {
     if (GameManager* manager = GameManager::Instance()) manager->Invoke("LoadMapScene", seconds);
 }
 
+void FightLinks::LoadMapScene() {
+    if (GameManager* manager = GameManager::Instance()) manager->LoadMapScene();
+}
+
+bool FightLinks::InCampaign() { return GameManager::HasInstance() && GameManager::Instance()->CurrentSaveFile(); }
+
+std::vector<std::string> FightLinks::DeckAdditions() {
+    return GameManager::HasInstance() ? GameManager::DeckAdditions() : std::vector<std::string>{};
+}
+
+void FightLinks::AddToDeck(const std::string& cardTemplate) {
+    if (GameManager::HasInstance()) GameManager::AddToDeck(cardTemplate);
+}
+
 void FightLinks::CountFightEnd(bool won) {
     if (GameManager::HasInstance()) GameManager::Instance()->CountFightEnd(won);
 }

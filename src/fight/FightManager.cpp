@@ -242,7 +242,7 @@ void FightManager::CheckEndfightPlayerWin() {
     FightLinks::CountFightEnd(true);
     if (FightLinks::HasGameManager()) {
         FightLinks::SetFightWinInSaveFile();
-        FightLinks::LoadMapSceneAfter(3.0f);
+        LeaveAfterTheEnd();
     }
 }
 
@@ -255,7 +255,13 @@ void FightManager::CheckEndfightAiWin() {
     ShowEndScreen(false);
     HideHand();
     FightLinks::CountFightEnd(false);
-    if (FightLinks::HasGameManager()) FightLinks::LoadMapSceneAfter(3.0f);
+    if (FightLinks::HasGameManager()) LeaveAfterTheEnd();
+}
+
+// A campaign's end screen asks the player where to go; a fight with no map waiting for it goes
+// back by itself.
+void FightManager::LeaveAfterTheEnd() {
+    if (!FightLinks::InCampaign()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 
 void FightManager::EndFight(bool won) {

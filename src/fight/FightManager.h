@@ -65,6 +65,7 @@ private:
     static void CheckEndfightPlayerWin();
     static void ShowEndScreen(bool won);
     static void HideHand();
+    static void LeaveAfterTheEnd();
 
     void LoadMainChar();
     void LoadEnnemy();

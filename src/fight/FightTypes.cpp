@@ -8,6 +8,7 @@
 #include "fight/CardController.h"
 #include "fight/CharStatsManager.h"
 #include "fight/Deck.h"
+#include "fight/DefeatChoices.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/EnnemyDisplay.h"
 #include "fight/FightFeedBackManager.h"
@@ -23,10 +24,12 @@
 #include "fight/PileCounter.h"
 #include "fight/PlayAgain.h"
 #include "fight/RaiseWhileHeld.h"
+#include "fight/RewardPool.h"
 #include "fight/ReleaseMarker.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
 #include "fight/TurnBanner.h"
+#include "fight/VictoryRewards.h"
 #include "platform/Engine.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -38,6 +41,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<Card, DataAsset>("Card");
     TypeRegistry::RegisterRecord<AiPattern>();
     TypeRegistry::Register<AiPatternsModel, DataAsset>("AiPatternsModel");
+    TypeRegistry::Register<RewardPool, DataAsset>("RewardPool");
 
     TypeRegistry::Register<CharStatsManager, NodeBehaviour>("CharStatsManager");
     TypeRegistry::Register<MainCharStatsManager, CharStatsManager>("MainCharStatsManager");
@@ -64,6 +68,8 @@ void RegisterFightTypes() {
     TypeRegistry::Register<PlayAgain, NodeBehaviour>("PlayAgain");
     TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
     TypeRegistry::Register<ReleaseMarker, NodeBehaviour>("ReleaseMarker");
+    TypeRegistry::Register<VictoryRewards, NodeBehaviour>("VictoryRewards");
+    TypeRegistry::Register<DefeatChoices, NodeBehaviour>("DefeatChoices");
 }
 
 }  // namespace dm

@@ -15,10 +15,18 @@ void SetCard::Describe(TypeBuilder<SetCard>& t) {
         .Field("effectValue", &SetCard::effectValue)
         .Field("effectSprite", &SetCard::effectSprite)
         .Field("description", &SetCard::description)
-        .Field("descriptionArea", &SetCard::descriptionArea);
+        .Field("descriptionArea", &SetCard::descriptionArea)
+        .Field("attackFrame", &SetCard::attackFrame)
+        .Field("healFrame", &SetCard::healFrame)
+        .Field("trapFrame", &SetCard::trapFrame);
 }
 
-void SetCard::OnEnable() {
+void SetCard::Show(Card* shown) {
+    card = shown;
+    Fill();
+}
+
+void SetCard::Fill() {
     if (!card) return;
     const KindMeaning& kind = FightKinds::Of(card->type);
     if (Text* t = manaCost.Get()) t->text = std::to_string(card->manaCost);
@@ -32,6 +40,10 @@ void SetCard::OnEnable() {
         t->color = kind.gain ? HealColor : AttackColor;
     }
     if (Text* t = description.Get()) t->text = card->description;
+    Sprite* frame = card->type == Card::CardType::Attack ? attackFrame
+                    : heal                                ? healFrame
+                                                          : trapFrame;
+    if (Image* f = effectSprite.Get(); f && frame) f->sprite = frame;
 }
 
 }  // namespace dm

@@ -18,13 +18,21 @@ public:
     Handle<Text> cardName;
     Handle<Image> cardArtwork;
     Handle<Text> effectValue;
-    Handle<Image> effectSprite;  // part of the face; never changed here
+    Handle<Image> effectSprite;  // the frame; takes the card type's picture below when it is set
+    Sprite* attackFrame = nullptr;
+    Sprite* healFrame = nullptr;
+    Sprite* trapFrame = nullptr;
     Handle<Text> description;
     Handle<SceneNode> descriptionArea;  // hidden when the pointer leaves the card
 
     // When the card is shown (drawn), so its first frame on screen is already filled in.
-    void OnEnable() override;
+    void OnEnable() override { Fill(); }
+    // Shows another card on this face (a face outside the fight: rewards, the deck).
+    void Show(Card* shown);
     static void Describe(TypeBuilder<SetCard>& t);
+
+private:
+    void Fill();
 };
 
 }  // namespace dm

@@ -191,6 +191,10 @@ void GameManager::LoadSaveFile(SceneLoadOperation&) {
     if (!_saveFile && Loader::LastLoadedScene() == Loader::Scene::MenuScene) World::Destroy(Node());
 }
 
+const std::vector<std::string>& GameManager::DeckAdditions() { return CampaignStats::Current().deckAdditions; }
+
+void GameManager::AddToDeck(const std::string& cardTemplate) { CampaignStats::Current().deckAdditions.push_back(cardTemplate); }
+
 void GameManager::CountFightEnd(bool won) { ++(won ? CampaignStats::Current().fightsWon : CampaignStats::Current().fightsLost); }
 void GameManager::CountTurnEnded() { ++CampaignStats::Current().turns; }
 void GameManager::CountCardPlayed() { ++CampaignStats::Current().cardsPlayed; }

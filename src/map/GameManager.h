@@ -10,6 +10,7 @@
 // with a new campaign from the map's authored first states or the stored one resumed (Resume).
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     bool IsClickable() const { return _isClickable; }
     void SetIsClickable(bool clickable);
     SaveFile* CurrentSaveFile() const { return _saveFile.get(); }
+    // The cards the campaign's victories added to the starting deck: card template paths, in
+    // the order they were taken; kept with the campaign's figures, which the stored campaign keeps.
+    static const std::vector<std::string>& DeckAdditions();
+    static void AddToDeck(const std::string& cardTemplate);
 
     void AddLinkBetweenTerritories(TerritoryStateMachine* t1, TerritoryStateMachine* t2);
     void RemoveAllLinksOfATerritorry(TerritoryStateMachine* territory);

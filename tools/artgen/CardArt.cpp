@@ -301,6 +301,160 @@ Canvas shield() {
     style::flat(c, circle(p, 4.5f), palette::goldLight, 3);
   return c;
 }
+
+// The reward cards: what a won fight may add to the deck.
+
+Canvas throwingstar() {
+  Canvas c = blank();
+  style::halo(c, kCenter, 112, palette::cyan);
+  Sdf blade = grow(polygon(star(kCenter, 4, 104, 30, radians(-30))), 2);
+  style::shadow(c, blade);
+  style::body(c, blade, palette::steel, 7);
+  for (int i = 0; i < 4; ++i) {
+    float a = radians(-30) + kPi / 2 * static_cast<float>(i);
+    Vec2 tip = kCenter + polar(96, a);
+    Vec2 side = kCenter + polar(30, a + kPi / 4);
+    c.fill(polygon({kCenter, tip, side}), withAlpha(palette::steelDark, 0.55f));
+  }
+  style::body(c, circle(kCenter, 22), palette::night3, 6);
+  c.fill(ring(kCenter, 11, 4), palette::steel);
+  style::sparkle(c, kCenter + polar(100, radians(-30)) + Vec2{10, -6}, 16, palette::white);
+  return c;
+}
+
+Canvas frostshard() {
+  Canvas c = blank();
+  c.glow(circle(kCenter, 60), 60, withAlpha(palette::cyan, 0.5f));
+  Sdf main = polygon({{128, 18}, {168, 110}, {128, 238}, {88, 110}});
+  Sdf left = rotated(polygon({{128, 60}, {150, 130}, {128, 200}, {106, 130}}), {128, 200}, radians(-38));
+  Sdf right = rotated(polygon({{128, 80}, {146, 140}, {128, 200}, {110, 140}}), {128, 200}, radians(40));
+  style::shadow(c, unite({main, left, right}));
+  style::body(c, left, hex(0x8fd8f5), 6);
+  style::body(c, right, hex(0x8fd8f5), 6);
+  style::body(c, main, hex(0xbdf0ff), 8);
+  c.fill(polygon({{128, 30}, {160, 110}, {128, 226}}), withAlpha(palette::cyanDark, 0.35f));
+  c.fill(path({{118, 60}, {104, 112}}, 4, 2), withAlpha(palette::white, 0.85f));
+  for (auto [p, s] : {std::pair{Vec2{58, 64}, 16.0f}, {Vec2{200, 74}, 12.0f}, {Vec2{204, 206}, 10.0f}})
+    style::sparkle(c, p, s, palette::white);
+  return c;
+}
+
+Canvas spear() {
+  Canvas c = blank();
+  style::halo(c, kCenter, 116, palette::gold);
+  float angle = radians(40);
+  auto turn = [&](Sdf s) { return rotated(std::move(s), kCenter, angle); };
+  Sdf shaft = turn(capsule({128, 70}, {128, 246}, 8));
+  Sdf head = turn(polygon({{128, 6}, {152, 58}, {136, 78}, {120, 78}, {104, 58}}));
+  Sdf collar = turn(box({128, 82}, {16, 7}, 3));
+  Sdf ribbon = turn(unite({path(bezier({128, 92}, {96, 110}, {84, 140}, 8), 8, 3),
+                           path(bezier({128, 92}, {112, 124}, {112, 156}, 8), 7, 3)}));
+  style::shadow(c, unite({shaft, head, collar}));
+  style::body(c, shaft, palette::wood, 5);
+  style::body(c, ribbon, palette::red, 4);
+  style::body(c, head, palette::steel, 7);
+  c.fill(intersect(head, turn(halfPlane({128, 0}, {-1, 0}))), withAlpha(palette::steelDark, 0.55f));
+  style::body(c, collar, palette::gold, 5);
+  style::sparkle(c, kCenter + rotate(Vec2{0, -118}, angle) + Vec2{-8, 4}, 16, palette::white);
+  return c;
+}
+
+// A burning rock falling from the upper right, its fire trailing behind it.
+Canvas fallingFire(Color rock, Color fire, float headRadius) {
+  Canvas c = blank();
+  Vec2 head{100, 160};
+  Sdf tail = unite({path(bezier(head, {160, 90}, {236, 22}, 12), headRadius, 4),
+                    path(bezier(head + Vec2{-20, -10}, {120, 70}, {170, 20}, 12), headRadius * 0.6f, 2),
+                    path(bezier(head + Vec2{14, 18}, {190, 140}, {240, 100}, 12), headRadius * 0.55f, 2)});
+  c.glow(tail, 24, withAlpha(fire, 0.5f));
+  style::shadow(c, unite({tail, circle(head, headRadius)}));
+  style::body(c, tail, fire, 8, 0);
+  c.fill(scaled(tail, head, 0.7f), withAlpha(hex(0xffd23a), 0.85f));
+  Sdf stone = circle(head, headRadius);
+  style::body(c, stone, rock, 10);
+  for (auto [p, r] : {std::pair{Vec2{-14, -10}, 9.0f}, {Vec2{12, 12}, 7.0f}, {Vec2{14, -16}, 5.0f}})
+    c.fill(circle(head + p * (headRadius / 50), r * (headRadius / 50)), withAlpha(style::darker(rock), 0.8f));
+  c.fill(ring(head, headRadius - 3, 3), withAlpha(hex(0xffd23a), 0.6f));
+  return c;
+}
+
+Canvas comet() {
+  Canvas c = fallingFire(palette::night4, palette::cyan, 36);
+  style::sparkle(c, {54, 60}, 16, palette::white);
+  style::sparkle(c, {210, 200}, 12, palette::cyan);
+  return c;
+}
+
+Canvas meteor() {
+  Canvas c = fallingFire(hex(0x6b4a3a), palette::orange, 54);
+  for (auto [p, r] : {std::pair{Vec2{36, 220}, 8.0f}, {Vec2{178, 222}, 6.0f}, {Vec2{44, 96}, 5.0f}})
+    style::flat(c, circle(p, r), palette::orange, 4);
+  return c;
+}
+
+Canvas herbs() {
+  Canvas c = blank();
+  style::halo(c, {128, 140}, 116, palette::green);
+  Sdf twine = box({128, 190}, {22, 10}, 4);
+  std::vector<Sdf> leaves;
+  for (auto [tip, width] : {std::pair{Vec2{60, 52}, 44.0f}, {Vec2{128, 26}, 48.0f}, {Vec2{198, 56}, 44.0f}})
+    leaves.push_back(lens({128, 188}, tip, width));
+  Sdf stems = unite({path({{120, 196}, {108, 240}}, 5, 4), path({{128, 196}, {128, 244}}, 5, 4),
+                     path({{136, 196}, {150, 240}}, 5, 4)});
+  style::shadow(c, unite({unite(leaves), stems}));
+  style::body(c, stems, palette::greenDark, 4);
+  for (std::size_t i = 0; i < leaves.size(); ++i)
+    style::body(c, leaves[i], i == 1 ? palette::green : hex(0x48b85a), 8);
+  for (Vec2 tip : {Vec2{60, 52}, Vec2{128, 26}, Vec2{198, 56}})
+    c.fill(path({{128, 186}, tip + (Vec2{128, 188} - tip) * 0.2f}, 2.5f, 1), withAlpha(palette::greenDark, 0.8f));
+  style::body(c, twine, palette::wood, 4);
+  style::sparkle(c, {212, 150}, 14, hex(0xb8f5a0));
+  return c;
+}
+
+Canvas elixir() {
+  Canvas c = blank();
+  style::halo(c, {128, 150}, 112, palette::cyan);
+  Sdf glass = unite({ellipse({128, 168}, {58, 68}), box({128, 82}, {16, 30}, 4)});
+  Sdf lip = box({128, 54}, {26, 8}, 6);
+  Sdf stopper = unite({circle({128, 30}, 16), box({128, 44}, {10, 8}, 2)});
+  style::shadow(c, unite({glass, lip, stopper}));
+  style::body(c, glass, hex(0xb9d4f0), 6);
+  Sdf liquid = intersect(ellipse({128, 168}, {48, 58}), halfPlane({0, 140}, {0, -1}));
+  style::body(c, liquid, hex(0x3fa8ff), 10, 0);
+  c.fill(intersect(ellipse({128, 168}, {48, 58}), halfPlane({0, 186}, {0, -1})), withAlpha(hex(0x7a6cff), 0.6f));
+  for (auto [p, r] : {std::pair{Vec2{110, 182}, 8.0f}, {Vec2{146, 204}, 6.0f}, {Vec2{140, 160}, 4.0f}})
+    c.fill(circle(p, r), withAlpha(hex(0xd8f0ff), 0.9f));
+  c.fill(path(bezier({86, 140}, {88, 118}, {104, 108}, 8), 5, 3), withAlpha(palette::white, 0.85f));
+  style::body(c, lip, palette::gold, 5);
+  style::body(c, stopper, palette::purple, 6);
+  style::sparkle(c, {200, 86}, 14, palette::white);
+  style::sparkle(c, {56, 210}, 10, palette::cyan);
+  return c;
+}
+
+Canvas phoenixfeather() {
+  Canvas c = blank();
+  c.glow(circle({128, 128}, 70), 60, withAlpha(palette::orange, 0.5f));
+  Vec2 base{70, 232}, tip{196, 22};
+  Sdf vane = lens(base, tip, 84);
+  Sdf inner = lens(base + Vec2{14, -24}, tip + Vec2{-8, 16}, 54);
+  Sdf core = lens(base + Vec2{30, -52}, tip + Vec2{-16, 34}, 26);
+  Sdf quill = path({base + Vec2{-18, 16}, tip + Vec2{-10, 18}}, 5, 2);
+  style::shadow(c, unite({vane, quill}));
+  style::body(c, vane, palette::red, 8);
+  c.fill(inner, palette::orange);
+  c.fill(core, hex(0xffd23a));
+  for (int i = 1; i < 7; ++i) {
+    Vec2 at = base + (tip - base) * (0.14f * static_cast<float>(i));
+    c.fill(path({at, at + Vec2{-34, -14}}, 2.5f, 1), withAlpha(palette::redDark, 0.7f));
+    c.fill(path({at, at + Vec2{22, 30}}, 2.5f, 1), withAlpha(palette::redDark, 0.7f));
+  }
+  style::body(c, quill, palette::goldLight, 3);
+  for (auto [p, s] : {std::pair{Vec2{210, 120}, 14.0f}, {Vec2{52, 90}, 12.0f}, {Vec2{170, 220}, 10.0f}})
+    style::sparkle(c, p, s, hex(0xffe25a));
+  return c;
+}
 }  // namespace
 
 void addCardArt(std::vector<Picture>& out) {
@@ -317,4 +471,12 @@ void addCardArt(std::vector<Picture>& out) {
   out.push_back({"cards/poisonvial.png", poisonvial()});
   out.push_back({"cards/thorns.png", thorns()});
   out.push_back({"cards/shield.png", shield()});
+  out.push_back({"cards/throwingstar.png", throwingstar()});
+  out.push_back({"cards/frostshard.png", frostshard()});
+  out.push_back({"cards/spear.png", spear()});
+  out.push_back({"cards/comet.png", comet()});
+  out.push_back({"cards/meteor.png", meteor()});
+  out.push_back({"cards/herbs.png", herbs()});
+  out.push_back({"cards/elixir.png", elixir()});
+  out.push_back({"cards/phoenixfeather.png", phoenixfeather()});
 }
