@@ -13,7 +13,9 @@ void CampaignStatsDisplay::Describe(TypeBuilder<CampaignStatsDisplay>& t) {
     t.Field("fightsWonLabel", &CampaignStatsDisplay::fightsWonLabel)
         .Field("fightsLostLabel", &CampaignStatsDisplay::fightsLostLabel)
         .Field("turnsLabel", &CampaignStatsDisplay::turnsLabel)
-        .Field("cardsPlayedLabel", &CampaignStatsDisplay::cardsPlayedLabel);
+        .Field("cardsPlayedLabel", &CampaignStatsDisplay::cardsPlayedLabel)
+        .Field("cardsChosenLabel", &CampaignStatsDisplay::cardsChosenLabel)
+        .Field("deckSizeLabel", &CampaignStatsDisplay::deckSizeLabel);
 }
 
 void CampaignStatsDisplay::OnStart() { Show(); }
@@ -28,6 +30,8 @@ void CampaignStatsDisplay::Show() {
     Write(fightsLostLabel, _shown.fightsLost);
     Write(turnsLabel, _shown.turns);
     Write(cardsPlayedLabel, _shown.cardsPlayed);
+    Write(cardsChosenLabel, _shown.cardsChosen);
+    Write(deckSizeLabel, _shown.deckSize);
 }
 
 }  // namespace dm

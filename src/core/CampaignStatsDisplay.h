@@ -14,6 +14,8 @@ public:
     Handle<Text> fightsLostLabel;
     Handle<Text> turnsLabel;
     Handle<Text> cardsPlayedLabel;
+    Handle<Text> cardsChosenLabel;
+    Handle<Text> deckSizeLabel;
 
     void OnStart() override;
     void OnUpdate() override;

@@ -1,11 +1,21 @@
 // The shipped campaign through the real loader and scenes, played through the pointer.
+#include <algorithm>
 #include <sstream>
 
 #include "MapFixture.h"
 #include "app/AutoPlayer.h"
+#include "core/CampaignStats.h"
 #include "core/Loader.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/Deck.h"
+#include "fight/DefeatChoices.h"
+#include "fight/FightLinks.h"
+#include "fight/VictoryRewards.h"
 #include "map/PointEnnemyInfo.h"
 #include "platform/render/TextLabel3D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ShownButtons.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace dm::test {
 namespace {
@@ -22,15 +32,21 @@ protected:
         return n ? n->GetComponent<TerritoryStateMachine>() : nullptr;
     }
     static bool OnMap() { return World::Get().FindObjectOfType<TerritoryStateMachine>() != nullptr; }
-    // Plays until a fight has been played and the map has had its first frame again.
-    void PlayOneFight(std::function<void()> atFightStart = {}) {
-        bool fought = false;
+    // Plays until a fight has been played and the map has had its first frame again. `atEnd`, when
+    // given, plays the end screen in place of the automatic player, once, when it shows.
+    void PlayOneFight(std::function<void()> atFightStart = {}, std::function<void()> atEnd = {}) {
+        bool fought = false, ended = false;
         for (int frame = 0; frame < 5 * 60 * 60; ++frame) {
             for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
             Tick();
             if (!fought && FightManager::MainChar() && FightManager::EnnemyChar()) {
                 fought = true;
                 if (atFightStart) atFightStart();
+            }
+            if (fought && !ended && atEnd && FightManager::Instance() && FightManager::Instance()->IsFightOver()) {
+                ended = true;
+                Tick();
+                atEnd();
             }
             if (fought && OnMap()) {
                 Tick();
@@ -39,6 +55,42 @@ protected:
         }
         FAIL() << "no fight and return";
     }
+    // The shown button with this label.
+    static std::optional<Vec2> Shown(const std::string& label) {
+        WidgetLayout::Update();
+        for (const ShownButton& b : ShownButtons())
+            if (b.label == label) return b.centre;
+        return std::nullopt;
+    }
+    void TapScreen(Vec2 at) {
+        Pointer(PointerEvent::Action::Move, at);
+        Pointer(PointerEvent::Action::Down, at);
+        Tick();
+        Pointer(PointerEvent::Action::Up, at);
+        Tick();
+    }
+    void TapButton(const std::string& label) {
+        if (auto at = Shown(label)) TapScreen(*at);
+        else ADD_FAILURE() << "no button " << label;
+    }
+    // The offers the victory screen shows: where each is on the screen, and its card.
+    static std::vector<std::pair<Vec2, const Card*>> Offers() {
+        std::vector<std::pair<Vec2, const Card*>> out;
+        auto* rewards = World::Get().FindObjectOfType<VictoryRewards>();
+        if (!rewards) return out;
+        WidgetLayout::Update();
+        for (SetCard* face : rewards->offersParent->GetComponentsInChildren<SetCard>())
+            for (const ShownButton& b : ShownButtons())
+                if (b.button->Node() == face->Node()) out.emplace_back(b.centre, face->card);
+        return out;
+    }
+    static std::vector<const Card*> DeckCards() {
+        std::vector<const Card*> cards;
+        if (Deck* deck = World::Get().FindObjectOfType<Deck>())
+            for (auto& node : deck->StartingDeck()) cards.push_back(node->GetComponent<SetCard>()->card);
+        return cards;
+    }
+
     std::ostringstream steps;
     AutoPlayer player{steps};
 };
@@ -78,13 +130,66 @@ TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
 }
 
 TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
-    PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; });
+    PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
+        auto* defeat = World::Get().FindObjectOfType<DefeatChoices>();
+        ASSERT_NE(defeat, nullptr);
+        EXPECT_EQ(defeat->subtitle->text, "Defeated by Slime");
+        TapButton("MAP");
+    });
     EXPECT_EQ(log_.Count("fin du combat, défaite du joueur"), 1);
     TerritoryStateMachine* first = Territory("Greenhollow");
     EXPECT_TRUE(first->IsSelected());
     EXPECT_TRUE(first->Points()[0]->IsDiscover());
     EXPECT_EQ(LinesNamed("link PS_Discover to Point 1"), 1);
     EXPECT_TRUE(GameManager::Instance()->IsClickable());
+}
+
+TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
+    PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
+        TapButton("RETRY");
+        Tick(5);
+        ASSERT_NE(FightManager::Instance(), nullptr);
+        EXPECT_FALSE(FightManager::Instance()->IsFightOver()) << "a new fight";
+        EXPECT_EQ(FightLinks::NextEnnemy()->displayName, "Slime");
+        EXPECT_EQ(FightManager::MainChar()->CurrentHp, FightManager::MainChar()->defaultHp);
+        EXPECT_FALSE(OnMap());
+    });
+    EXPECT_EQ(log_.Count("fin du combat, défaite du joueur"), 1);
+    EXPECT_EQ(log_.Count("fin du combat, victoire du joueur"), 1) << "the retried fight is won";
+    TerritoryStateMachine* first = Territory("Greenhollow");
+    EXPECT_TRUE(first->Points()[0]->IsCaptured()) << "the retried point";
+    EXPECT_TRUE(first->Points()[1]->IsDiscover());
+}
+
+TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
+    const Card* chosen = nullptr;
+    std::size_t firstDeck = 0;
+    PlayOneFight([&] { firstDeck = DeckCards().size(); }, [&] {
+        const auto offers = Offers();
+        ASSERT_EQ(offers.size(), 3u);
+        EXPECT_FALSE(Shown("CONTINUE")) << "a choice first";
+        chosen = offers[2].second;
+        TapScreen(offers[2].first);
+        TapScreen(offers[2].first);  // taps after the choice take nothing more
+        TapScreen(offers[0].first);
+        EXPECT_EQ(Offers().size(), 1u) << "the card taken stays in view";
+        TapButton("CONTINUE");
+        TapButton("CONTINUE");
+    });
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(GameManager::Instance()->DeckAdditions().size(), 1u);
+
+    std::vector<const Card*> second;
+    PlayOneFight([&] { second = DeckCards(); }, [&] {
+        EXPECT_EQ(Offers().size(), 3u);
+        TapButton("SKIP");
+        EXPECT_TRUE(Offers().empty());
+        TapButton("CONTINUE");
+    });
+    EXPECT_EQ(second.size(), firstDeck + 1);
+    EXPECT_EQ(std::count(second.begin(), second.end(), chosen), 1) << "a reward is no card of the starting deck";
+    EXPECT_EQ(GameManager::Instance()->DeckAdditions().size(), 1u) << "SKIP adds nothing";
+    EXPECT_EQ(CampaignStats::Current().cardsChosen, 1);
 }
 
 // Every island must be reachable by a tap from the view a player has, up to the victory panel.
