@@ -83,6 +83,16 @@ bool AutoPlayer::TapWaitingButton(long frame) {
                 Tap(*button, frame, 60);
                 return true;
             }
+    // The card of the point it tapped: read, then into the fight.
+    if (In(Loader::Scene::MapScene))
+        if (auto fight = ButtonLabelled("FIGHT")) {
+            if (cardSince_ < 0) cardSince_ = frame;
+            if (frame >= cardSince_ + kFramesToLook) {
+                Tap(*fight, frame, 60);
+                cardSince_ = -1;
+            }
+            return true;
+        }
     if (In(Loader::Scene::FightScene) && fightOver_) return framesInScene_ >= endFrame_ + kFramesToLook && TapEndScreen(frame);
     // The fight tutorial: a person reads each panel, then goes on.
     if (In(Loader::Scene::FightScene))

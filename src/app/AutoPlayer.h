@@ -2,11 +2,12 @@
 // The automatic player of --autoplay, the whole game through the pointer and keys as a person
 // plays it: CONTINUE on the menu when a campaign is stored (and says so first), else PLAY, or a
 // new campaign after a won one; NEXT through the fight tutorial, RESUME when the settings are up,
-// the map's player on the campaign map and the fight's player in a fight, a reward and CONTINUE
-// after a won fight, RETRY after a lost one. It prints a line for each step a person would
-// follow (a scene entered, a territory selected, a fight with its deck's size and its result, the
-// rewards offered and taken, the campaign won). A run started in a fight is done two seconds after the fight ends;
-// any other is done a second after the victory screen has come.
+// the map's player on the campaign map and FIGHT on a point's card, the fight's player in a
+// fight, a reward and CONTINUE after a won fight, RETRY after a lost one. It prints a line for
+// each step a person would follow (a scene entered, a territory selected, a fight with its deck's
+// size and its result, the rewards offered and taken, the campaign won). A run started in a fight
+// is done two seconds after the fight ends; any other is done a second after the victory screen
+// has come.
 #include <deque>
 #include <iosfwd>
 #include <string>
@@ -45,7 +46,8 @@ private:
     std::string selectedTerritory_;
     bool fightAlone_ = false;  // started in a fight: that fight is the whole run
     bool fightOver_ = false;
-    long endFrame_ = 0;  // the scene's frame the fight ended on
+    long endFrame_ = 0;     // the scene's frame the fight ended on
+    long cardSince_ = -1;  // the frame a point's fight card was first seen on
     long framesAfterEnd_ = 0;
     bool done_ = false;
 };

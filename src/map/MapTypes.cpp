@@ -4,6 +4,7 @@
 #include "map/CampaignFile.h"
 #include "map/GameManager.h"
 #include "map/GameStateMachine.h"
+#include "map/FightCard.h"
 #include "map/Hub.h"
 #include "map/PanelTuto2and3.h"
 #include "map/PointEnnemyInfo.h"
@@ -47,6 +48,7 @@ void RegisterMapTypes() {
     TypeRegistry::Register<Hub, NodeBehaviour>("Hub");
     TypeRegistry::Register<PanelTuto2and3, NodeBehaviour>("PanelTuto2and3");
     TypeRegistry::Register<PointEnnemyInfo, NodeBehaviour>("PointEnnemyInfo");
+    TypeRegistry::Register<FightCard, NodeBehaviour>("FightCard");
 }
 
 }  // namespace dm

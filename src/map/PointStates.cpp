@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "fx/FadeCamera.h"
 #include "map/CameraController.h"
+#include "map/FightCard.h"
 #include "map/GameManager.h"
 #include "map/Hub.h"
 #include "map/PointStateMachine.h"
@@ -51,6 +52,12 @@ void PointLinkState::DestroyLink(PointStateMachine* owner) {
 }
 
 void PS_Discover::MouseClick(PointStateMachine* owner) {
+    if (FightStarting()) return;
+    if (auto* card = World::Get().FindObjectOfType<FightCard>(); card && card->Show(owner)) return;
+    StartFight(owner);
+}
+
+void PS_Discover::StartFight(PointStateMachine* owner) {
     if (FightStarting()) return;
     _beginFight = owner->StartRoutine(BeginFight(owner));
 }

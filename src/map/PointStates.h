@@ -50,13 +50,15 @@ public:
     void StateExit(PointStateMachine*) override {}
 };
 
-// Discovered: a click flies the camera to the point and starts the fight.
+// Discovered: a click shows the map's fight card, whose FIGHT flies the camera to the point and
+// starts the fight; on a map without a fight card the click does that at once.
 class PS_Discover : public PointLinkState {
 public:
     float _timeTravilling = 2.0f;
 
     static void Describe(TypeBuilder<PS_Discover>& t);
     void MouseClick(PointStateMachine* owner) override;
+    void StartFight(PointStateMachine* owner);
     // A routine that has ended or been stopped (its map was unloaded) reads as none.
     bool FightStarting() const { return _beginFight.IsRunning(); }
 

@@ -11,6 +11,7 @@
 #include "fight/DefeatChoices.h"
 #include "fight/FightLinks.h"
 #include "fight/VictoryRewards.h"
+#include "map/FightCard.h"
 #include "map/PointEnnemyInfo.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/ui/Button.h"
@@ -142,6 +143,53 @@ TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
     EXPECT_TRUE(first->Points()[0]->IsDiscover());
     EXPECT_EQ(LinesNamed("link PS_Discover to Point 1"), 1);
     EXPECT_TRUE(GameManager::Instance()->IsClickable());
+}
+
+TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePointDiscovered) {
+    auto* card = World::Get().FindObjectOfType<FightCard>();
+    ASSERT_NE(card, nullptr);
+    auto playUntilTheCard = [&] {
+        for (int frame = 0; frame < 5 * 60 * 60 && !card->IsShown(); ++frame) {
+            for (auto& input : player.Inputs(backend_->NextFrame())) backend_->Queue(input);
+            Tick();
+        }
+        ASSERT_TRUE(card->IsShown());
+    };
+    playUntilTheCard();
+    PointStateMachine* point = card->Point();
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(card->nameLabel->text, "Slime");
+    EXPECT_EQ(card->lifeLabel->text, "Life 70");
+    EXPECT_EQ(card->movesLabel->text, "Slam: attack 5\nSplash: attack 6\nOoze: heal 4");
+    EXPECT_EQ(card->rewardLabel->text, "Reward: 1 of 3 cards");
+    EXPECT_EQ(FightCard::Moves(*Assets::Load<AiPatternsModel>("data/enemies/Goblin.json")),
+              "Stab: attack 9\nMischief: one of the others\nLunge: attack 12\nTaunt: no effect");
+    EXPECT_EQ(card->portrait->sprite, point->EnnemyPattern()->portrait);
+    EXPECT_FALSE(GameManager::Instance()->IsClickable()) << "the map waits behind the card";
+
+    for (const char* way : {"BACK", "a tap beside the card"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "BACK") TapButton("BACK");
+        else TapScreen({8, 8});
+        EXPECT_FALSE(card->IsShown());
+        EXPECT_TRUE(point->IsDiscover());
+        EXPECT_TRUE(point->Territory()->IsSelected());
+        EXPECT_TRUE(GameManager::Instance()->IsClickable());
+        EXPECT_FALSE(point->m_discover->FightStarting());
+        Tick(200);
+        EXPECT_TRUE(OnMap()) << "no fight";
+        playUntilTheCard();
+    }
+    AiPatternsModel* ennemy = card->Point()->EnnemyPattern();
+    const auto fight = Shown("FIGHT");
+    ASSERT_TRUE(fight);
+    TapScreen(*fight);
+    TapScreen(*fight);  // the card went with the first press: one fight
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_EQ(Sounds("fight"), 1);
+    for (int frame = 0; frame < 600 && !FightManager::MainChar(); ++frame) Tick();
+    ASSERT_NE(FightManager::MainChar(), nullptr);
+    EXPECT_EQ(FightLinks::NextEnnemy(), ennemy);
 }
 
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
