@@ -61,10 +61,14 @@ void VictoryRewards::Choose(int offer) {
     if (_decided || offer < 0 || offer >= static_cast<int>(_offers.size())) return;
     _chosen = _offers[static_cast<std::size_t>(offer)]->AssetPath();
     FightLinks::AddToDeck(_chosen);
-    std::vector<SetCard*> faces = Faces();
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        if (static_cast<int>(i) != offer) faces[i]->Node()->SetActive(false);
     Card* card = CardOfTemplate(*_offers[static_cast<std::size_t>(offer)]);
+    // The card taken moves to the middle face, alone.
+    std::vector<SetCard*> faces = Faces();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const bool middle = i == faces.size() / 2;
+        faces[i]->Node()->SetActive(middle);
+        if (middle) faces[i]->Show(card);
+    }
     const std::string name = card ? card->cardName : _chosen;
     Log::Info("reward chosen: " + name);
     Decide(name + " joins your deck.");

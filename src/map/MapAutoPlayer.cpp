@@ -1,5 +1,7 @@
 #include "map/MapAutoPlayer.h"
 
+#include "map/DeckViewer.h"
+#include "map/FightCard.h"
 #include "map/GameManager.h"
 #include "menu/SettingsPanel.h"
 #include "map/PointStateMachine.h"
@@ -15,10 +17,15 @@
 
 namespace dm {
 namespace {
-// The centre of the topmost button of the map's own panels; the settings are not the map's.
+// The centre of the topmost button of the map's own panels; the settings, the deck and a point's
+// fight card are not panels to get past.
 std::optional<Vec2> PanelButton() {
-    for (const ShownButton& shown : ShownButtons())
-        if (!shown.button->Node()->GetComponentInParent<SettingsPanel>()) return shown.centre;
+    for (const ShownButton& shown : ShownButtons()) {
+        SceneNode* node = shown.button->Node();
+        if (!node->GetComponentInParent<SettingsPanel>() && !node->GetComponentInParent<DeckViewer>() &&
+            !node->GetComponentInParent<FightCard>())
+            return shown.centre;
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "map/CampaignFile.h"
 #include "map/GameManager.h"
 #include "map/GameStateMachine.h"
+#include "map/DeckViewer.h"
 #include "map/FightCard.h"
 #include "map/Hub.h"
 #include "map/PanelTuto2and3.h"
@@ -49,6 +50,7 @@ void RegisterMapTypes() {
     TypeRegistry::Register<PanelTuto2and3, NodeBehaviour>("PanelTuto2and3");
     TypeRegistry::Register<PointEnnemyInfo, NodeBehaviour>("PointEnnemyInfo");
     TypeRegistry::Register<FightCard, NodeBehaviour>("FightCard");
+    TypeRegistry::Register<DeckViewer, NodeBehaviour>("DeckViewer");
 }
 
 }  // namespace dm

@@ -1,5 +1,6 @@
 // The shipped campaign through the real loader and scenes, played through the pointer.
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "MapFixture.h"
@@ -11,6 +12,7 @@
 #include "fight/DefeatChoices.h"
 #include "fight/FightLinks.h"
 #include "fight/VictoryRewards.h"
+#include "map/DeckViewer.h"
 #include "map/FightCard.h"
 #include "map/PointEnnemyInfo.h"
 #include "platform/render/TextLabel3D.h"
@@ -192,6 +194,39 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
     EXPECT_EQ(FightLinks::NextEnnemy(), ennemy);
 }
 
+TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt) {
+    auto* viewer = World::Get().FindObjectOfType<DeckViewer>();
+    ASSERT_NE(viewer, nullptr);
+    GameManager* manager = GameManager::Instance();
+    manager->SetIsClickable(true);  // the welcome panel read
+    for (int i = 0; i < 2; ++i) manager->AddToDeck("data/rewards/cards/Spear.json");
+    auto faces = [&] {
+        std::map<std::string, std::string> shown;  // name -> its count badge, "" when none
+        for (SetCard* face : viewer->grid->GetComponentsInChildren<SetCard>()) {
+            if (face->Node()->IsPendingDestroy()) continue;
+            SceneNode* badge = face->Node()->Find("Count");
+            shown[face->card->cardName] = badge->ActiveSelf() ? badge->GetComponentInChildren<Text>()->text : "";
+        }
+        return shown;
+    };
+    for (const char* way : {"BACK", "a tap beside the sheet"}) {
+        SCOPED_TRACE(way);
+        TapButton(viewer->buttonLabel->text);
+        ASSERT_TRUE(viewer->IsOpen());
+        EXPECT_EQ(viewer->title->text, "Your deck: 15 cards");
+        const auto shown = faces();
+        EXPECT_EQ(shown.size(), 14u) << "one face a name";
+        EXPECT_EQ(shown.at("Spear"), "x2");
+        EXPECT_EQ(shown.at("Strike"), "");
+        EXPECT_FALSE(manager->IsClickable()) << "the map waits behind the deck";
+        if (std::string(way) == "BACK") TapButton("BACK");
+        else TapScreen({8, 8});
+        EXPECT_FALSE(viewer->IsOpen());
+        EXPECT_TRUE(manager->IsClickable());
+        EXPECT_EQ(viewer->buttonLabel->text, "DECK 15");
+    }
+}
+
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
     PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
         TapButton("RETRY");
@@ -220,7 +255,8 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
         TapScreen(offers[2].first);
         TapScreen(offers[2].first);  // taps after the choice take nothing more
         TapScreen(offers[0].first);
-        EXPECT_EQ(Offers().size(), 1u) << "the card taken stays in view";
+        ASSERT_EQ(Offers().size(), 1u) << "the card taken stays in view";
+        EXPECT_EQ(Offers()[0].second, chosen);
         TapButton("CONTINUE");
         TapButton("CONTINUE");
     });
