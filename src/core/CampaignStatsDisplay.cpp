@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "platform/assets/Assets.h"
+
 namespace dm {
 namespace {
+// The resource folder every fight deals from, one card a file, before the campaign's rewards.
+constexpr const char* kStartingDeck = "CardPlayerPrefabs";
+
 void Write(const Handle<Text>& label, int value) {
     if (Text* text = label.Get()) text->text = std::to_string(value);
 }
@@ -30,8 +35,9 @@ void CampaignStatsDisplay::Show() {
     Write(fightsLostLabel, _shown.fightsLost);
     Write(turnsLabel, _shown.turns);
     Write(cardsPlayedLabel, _shown.cardsPlayed);
-    Write(cardsChosenLabel, _shown.cardsChosen);
-    Write(deckSizeLabel, _shown.deckSize);
+    const int chosen = static_cast<int>(_shown.deckAdditions.size());
+    Write(cardsChosenLabel, chosen);
+    Write(deckSizeLabel, static_cast<int>(Resources::LoadAll(kStartingDeck, nullptr).size()) + chosen);
 }
 
 }  // namespace dm

@@ -41,7 +41,7 @@ void SetCard::Fill() {
     }
     if (Text* t = description.Get()) t->text = card->description;
     Sprite* frame = card->type == Card::CardType::Attack ? attackFrame
-                    : heal                                ? healFrame
+                    : card->type == Card::CardType::Heal  ? healFrame
                                                           : trapFrame;
     if (Image* f = effectSprite.Get(); f && frame) f->sprite = frame;
 }

@@ -83,10 +83,11 @@ TEST_F(WholeGameTest, AutoplayWinsTheCampaignFromTheMenuAndTheVictoryScreenShows
     EXPECT_EQ(display->fightsWonLabel->text, std::to_string(stats.fightsWon));
     EXPECT_EQ(display->cardsPlayedLabel->text, std::to_string(stats.cardsPlayed));
     // A reward taken at every victory the automatic player saw offers at, each one in the deck.
-    EXPECT_EQ(stats.cardsChosen, InfoLinesStartingWith("reward chosen: "));
-    EXPECT_GT(stats.cardsChosen, 0);
-    EXPECT_EQ(stats.deckSize, 13 + stats.cardsChosen);
-    EXPECT_EQ(display->deckSizeLabel->text, std::to_string(stats.deckSize));
+    const int chosen = static_cast<int>(stats.deckAdditions.size());
+    EXPECT_EQ(chosen, InfoLinesStartingWith("reward chosen: "));
+    EXPECT_GT(chosen, 0);
+    EXPECT_EQ(display->cardsChosenLabel->text, std::to_string(chosen));
+    EXPECT_EQ(display->deckSizeLabel->text, std::to_string(13 + chosen));
 
     // MENU: the campaign is stored as won, so the menu offers a new one alone, which asks first;
     // START OVER: a new campaign from the map's first states.

@@ -22,8 +22,7 @@ TEST_F(WinScreenTest, ShowsWhatTheCampaignTookAndFollowsItsChanges) {
     stats.fightsLost = 2;
     stats.turns = 41;
     stats.cardsPlayed = 118;
-    stats.cardsChosen = 7;
-    stats.deckSize = 20;
+    stats.deckAdditions = {"data/rewards/cards/Spear.json", "data/rewards/cards/Herbs.json"};
     ASSERT_TRUE(SceneManager::LoadNow("WinScene"));
     Tick();
     auto* display = World::Get().FindObjectOfType<CampaignStatsDisplay>();
@@ -32,8 +31,8 @@ TEST_F(WinScreenTest, ShowsWhatTheCampaignTookAndFollowsItsChanges) {
     EXPECT_EQ(Text(display->fightsLostLabel), "2");
     EXPECT_EQ(Text(display->turnsLabel), "41");
     EXPECT_EQ(Text(display->cardsPlayedLabel), "118");
-    EXPECT_EQ(Text(display->cardsChosenLabel), "7");
-    EXPECT_EQ(Text(display->deckSizeLabel), "20");
+    EXPECT_EQ(Text(display->cardsChosenLabel), "2");
+    EXPECT_EQ(Text(display->deckSizeLabel), "15") << "the 13 starting cards and the 2 chosen";
 
     ++stats.cardsPlayed;
     Tick();

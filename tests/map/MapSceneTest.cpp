@@ -11,6 +11,7 @@
 #include "fight/Deck.h"
 #include "fight/DefeatChoices.h"
 #include "fight/FightLinks.h"
+#include "fight/RewardPool.h"
 #include "fight/VictoryRewards.h"
 #include "map/DeckViewer.h"
 #include "map/FightCard.h"
@@ -261,7 +262,9 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
         TapButton("CONTINUE");
     });
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(GameManager::Instance()->DeckAdditions().size(), 1u);
+    const std::vector<std::string> taken = GameManager::DeckAdditions();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(CardOfTemplate(*Assets::Load<NodeTemplate>(taken[0])), chosen);
 
     std::vector<const Card*> second;
     PlayOneFight([&] { second = DeckCards(); }, [&] {
@@ -272,8 +275,8 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
     });
     EXPECT_EQ(second.size(), firstDeck + 1);
     EXPECT_EQ(std::count(second.begin(), second.end(), chosen), 1) << "a reward is no card of the starting deck";
-    EXPECT_EQ(GameManager::Instance()->DeckAdditions().size(), 1u) << "SKIP adds nothing";
-    EXPECT_EQ(CampaignStats::Current().cardsChosen, 1);
+    EXPECT_EQ(GameManager::DeckAdditions().size(), 1u) << "SKIP adds nothing";
+    EXPECT_EQ(CampaignStats::Current().deckAdditions, taken) << "the figures keep the deck's cards";
 }
 
 // Every island must be reachable by a tap from the view a player has, up to the victory panel.
