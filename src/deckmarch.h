@@ -98,6 +98,7 @@
 #include "fight/CardController.h"
 #include "fight/CharStatsManager.h"
 #include "fight/Deck.h"
+#include "fight/DefeatChoices.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/FightAutoPlayer.h"
 #include "fight/FightCore.h"
@@ -114,6 +115,7 @@
 #include "fight/LaserBeam.h"
 #include "fight/MainCharStatsManager.h"
 #include "fight/PileCounter.h"
+#include "fight/RewardPool.h"
 #include "fight/SetCard.h"
 #include "fight/SharedRandom.h"
 #include "fight/TextFeedback.h"
@@ -124,6 +126,7 @@
 #include "fight/PlayAgain.h"
 #include "fight/RaiseWhileHeld.h"
 #include "fight/ReleaseMarker.h"
+#include "fight/VictoryRewards.h"
 
 #include "fx/Billboard.h"
 #include "fx/Cam_move.h"
@@ -135,6 +138,8 @@
 #include "fx/ShakeManager.h"
 
 #include "map/CameraController.h"
+#include "map/DeckViewer.h"
+#include "map/FightCard.h"
 #include "map/GameManager.h"
 #include "map/GameStateMachine.h"
 #include "map/GameStates.h"
