@@ -29,7 +29,7 @@ void CampaignFile::Store(const StoredCampaign& campaign) {
     if (!DataFolder::Get()) return;
     std::string error;
     if (!DataFolder::Write(kFile, campaign.ToJson().dump(1) + "\n", error))
-        Log::Error((*DataFolder::Get() / kFile).string() + " " + error + ": the campaign is kept only until the game ends");
+        Log::Error(error + ": the campaign is kept only until the game ends");
 }
 
 void CampaignFile::ContinueOnNextMap() {

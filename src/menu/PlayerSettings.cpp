@@ -125,7 +125,7 @@ void PlayerSettings::Store() {
     }
     std::string error;
     if (!DataFolder::Write(kFile, json.dump(2) + "\n", error))
-        Log::Error((*DataFolder::Get() / kFile).string() + " " + error + ": the settings are not kept");
+        Log::Error(error + ": the settings are not kept");
 }
 
 void PlayerSettings::Reset() {

@@ -29,7 +29,8 @@ public:
     // Reads `name` as JSON of at most `maxBytes`; `bad` with `error` saying why, `missing` when
     // there is no folder or no such file.
     static Read ReadJson(const std::string& name, std::size_t maxBytes, nlohmann::json& out, std::string& error);
-    // Writes `name` whole (creating the folder); false with `error` when it could not.
+    // Writes `name` whole (creating the folder, see WriteFileWhole); false with `error` naming
+    // the file when it could not.
     static bool Write(const std::string& name, const std::string& text, std::string& error);
     // Renames `name` to "STEM.bad-YYYYmmdd-HHMMSS.EXT" beside it; returns the new path, or
     // nothing (with `error`) when it could not.
@@ -42,9 +43,5 @@ private:
     static inline std::optional<std::filesystem::path> folder_;
     static inline std::function<void(const std::filesystem::path&)> afterWrite_;
 };
-
-// Writes `text` into `file` by way of a temporary file in the same folder, flushed and synced
-// before the rename (and the folder synced after it). False with `error` naming the step.
-bool WriteFileWhole(const std::filesystem::path& file, const std::string& text, std::string& error);
 
 }  // namespace dm

@@ -68,8 +68,20 @@ bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string
         if (!inPlace && !failure && std::rename(written.c_str(), path.c_str()) != 0) failure = errno;
         if (!inPlace && failure) ::unlink(written.c_str());
     }
-    if (failure) error = "cannot write " + path + ": " + std::strerror(failure);
-    return failure == 0;
+    if (failure) {
+        error = "cannot write " + path + ": " + std::strerror(failure);
+        return false;
+    }
+    // The rename itself is on the disk once its folder is.
+    if (!inPlace) {
+        const std::string::size_type slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
 }
 
 }  // namespace dm

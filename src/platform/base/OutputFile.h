@@ -33,8 +33,10 @@ private:
     std::string error_;
 };
 
-// Writes `bytes` to `path` whole or not at all: to a temporary file beside it, renamed over
-// `path` once written and closed. False with `error` naming the file and the reason.
+// Writes `bytes` to `path` whole or not at all: to a temporary file beside it, flushed to the
+// disk and renamed over `path`, then the folder flushed, so a process killed at any instant
+// leaves the old file or the new one. A device or a pipe is written in place. False with
+// `error` naming the file and the reason.
 bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace dm

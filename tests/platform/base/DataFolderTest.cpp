@@ -10,6 +10,7 @@
 #include "TempDataFolder.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/JsonFile.h"
+#include "platform/base/OutputFile.h"
 
 namespace dm {
 namespace {
@@ -27,7 +28,7 @@ TEST(DataFolderTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
     std::filesystem::create_directories(folder.Path());
     const auto file = folder.Path() / "campaign.json";
     std::string error;
-    ASSERT_TRUE(WriteFileWhole(file, Version(0), error)) << error;
+    ASSERT_TRUE(WriteFileWhole(file.string(), Version(0), error)) << error;
     std::mt19937 random(7);
     int versionsSeen = 0;
     for (int kill = 0; kill < 60; ++kill) {
@@ -35,7 +36,7 @@ TEST(DataFolderTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             std::string e;
-            for (int n = 1;; ++n) WriteFileWhole(file, Version(n), e);
+            for (int n = 1;; ++n) WriteFileWhole(file.string(), Version(n), e);
         }
         // Kills land at many different points of the write (open, write, sync, rename).
         ::usleep(useconds_t(random() % 4000));
