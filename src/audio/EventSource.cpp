@@ -49,16 +49,23 @@ TimedRoutine EventSource::Play(float p_startTime) {
     };
     source->SetPosition(p_startTime);
     source->Play();
+    bool firstStep = true;
     while (true) {
         if (Pourcentage() >= 1 || stopPourcentage >= 1) {
             if (loopRemaining == 0 || stopPourcentage >= 1) {
                 Over();
-            } else {
+                co_return;
+            }
+            // A clip that ends as soon as it plays (one the device refused) would otherwise
+            // start its next pass inside this call, and the next inside that, until the stack
+            // runs out: its next pass waits as a frame of play would.
+            if (!firstStep) {
                 if (loopRemaining > 0) --loopRemaining;
                 PlayFromStart();  // replaces this routine
+                co_return;
             }
-            co_return;
         }
+        firstStep = false;
         if (stopTimer > 0) {
             currentStopTime += Time::UnscaledDeltaTime();
             stopPourcentage = std::clamp(currentStopTime / stopTimer, 0.0f, 1.0f);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioVoice.h"
 #include "platform/base/Random.h"
 
 namespace dm::test {
@@ -129,6 +132,51 @@ TEST_F(AudioTest, LoopTimeTwoPlaysThreePassesWithNewOffsetsEach) {
     Tick();
     EXPECT_FALSE(source) << "gone after the third pass";
     EXPECT_TRUE(Layer(manager, AudioLayers::gameSound)->empty());
+}
+
+// A device that takes no clip, as a browser does with a sample rate it refuses: a voice that
+// plays is at once at its clip's end.
+class RefusingDevice : public AudioDevice {
+    class Voice : public AudioVoice {
+    public:
+        void SetClip(const AudioClip* clip) override {
+            clip_ = clip;
+            played_ = false;
+        }
+        const AudioClip* Clip() const override { return clip_; }
+        void SetPosition(float) override {}
+        float Position() const override { return played_ && clip_ ? clip_->Length() : 0.0f; }
+        void Play() override { played_ = true; }
+        void Pause() override {}
+        bool IsPlaying() const override { return false; }
+        void SetVolume(float) override {}
+        void SetPitch(float) override {}
+
+    private:
+        const AudioClip* clip_ = nullptr;
+        bool played_ = false;
+    };
+
+public:
+    std::unique_ptr<AudioVoice> CreateVoice() override { return std::make_unique<Voice>(); }
+    void Advance(float) override {}
+    bool IsAudible() const override { return false; }
+};
+
+TEST_F(AudioTest, AnEndlessLoopOfAClipTheDeviceRefusedStartsAPassAFrameAndEndsOnAStop) {
+    Clip("long", 3.0);
+    Plain("music", "long", R"("m_loopCount": -1)");
+    AudioDevice::SetCurrent(std::make_unique<RefusingDevice>());
+    AudioManager* manager = Manager();
+    Handle<EventSource> source(manager->PlayEvent("music", AudioLayers::gameMusic));
+    ASSERT_TRUE(source) << "the play came back instead of starting pass after pass inside itself";
+    Tick(5);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->State(), State::playing);
+    source->StopWithFadeOut(0.1f);
+    Tick(10);
+    EXPECT_FALSE(source);
+    AudioDevice::SetCurrent(nullptr);
 }
 
 TEST_F(AudioTest, AnEndlessLoopStopsWithARealTimeFadeEvenWithTheGameClockStopped) {
