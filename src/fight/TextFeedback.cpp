@@ -27,6 +27,7 @@ void TextFeedback::PlayFeedback(const std::string& contain, const KindMeaning& k
     text = kind.Sign() + contain;
     alignment = TextAlignment::MiddleCenter;
     color = kind.Colour();
+    sortingOrder = 1;  // over the HUD it flies to, never under a life bar
     MakeRoom();
     const FightSide to = kind.TextGoesTo(IsPlayerCard ? FightSide::Player : FightSide::Enemy);
     StartRoutine(textAnimation(to == FightSide::Enemy, kind.strike));

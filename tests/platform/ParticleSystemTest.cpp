@@ -38,5 +38,27 @@ TEST_F(ParticleSystemTest, UnsimulatedSystemsPlayAsLongButEmitNothing) {
     }
 }
 
+// A burst aimed at a node flies to it: halfway along its life each particle is halfway there,
+// near the end it is by the target, whatever side of the source it was emitted on.
+TEST_F(ParticleSystemTest, ABurstTowardsANodeReachesItAsItsParticlesDie) {
+    SceneNode* target = World::Get().CreateNode("player");
+    target->SetPosition({-6, -3, 0});
+    auto* ps = World::Get().CreateNode("enemy's strike")->AddComponent<ParticleSystem>();
+    ps->Node()->SetPosition({2, 1, 0});
+    ps->burst = 20;
+    ps->emissionRate = 0;
+    ps->startLifetime = 0.5f;
+    ps->shapeRadius = 0.1f;
+    ps->towards = target;
+    Tick();
+    ps->Play();
+    Tick(15);
+    ASSERT_EQ(ps->Particles().size(), 20u);
+    for (const auto& p : ps->Particles()) EXPECT_NEAR(glm::distance(p.position, Vec3{-2, -1, 0}), 0.0f, 0.25f);
+    Tick(14);
+    ASSERT_FALSE(ps->Particles().empty());
+    for (const auto& p : ps->Particles()) EXPECT_LT(glm::distance(p.position, target->Position()), 0.5f);
+}
+
 }  // namespace
 }  // namespace dm::test

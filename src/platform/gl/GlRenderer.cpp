@@ -242,7 +242,7 @@ void GlRenderer::CollectLabels(const View& view, std::vector<Blended>& later) {
                                  for (Vec2 o : around) text_->Draw(layout, m, false, o, &dark);
                              }
                              text_->Draw(layout, m, false);
-                         }});
+                         }, label->sortingOrder});
     }
 }
 

@@ -47,7 +47,7 @@ private:
     struct Blended {
         float depth;
         std::function<void()> draw;
-        int order = 0;  // a world canvas's sortingOrder: raised above 0, drawn over the rest
+        int order = 0;  // a world canvas's or a label's sortingOrder: raised above 0, drawn over the rest
     };
 
     void DrawCamera(Camera& camera, int width, int height);

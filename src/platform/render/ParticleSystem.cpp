@@ -26,6 +26,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field("fadeOut", &ParticleSystem::fadeOut)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("texture", &ParticleSystem::texture)
+        .Field("towards", &ParticleSystem::towards)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Stop", &ParticleSystem::Stop);
 }
@@ -54,7 +55,10 @@ void ParticleSystem::Emit(int count) {
         Vec3 dir(u(rng_), u(rng_), u(rng_));
         float len = glm::length(dir);
         dir = len > 1e-4f ? dir / len : Vec3(0, 1, 0);
-        particles_.push_back({origin + dir * shapeRadius, dir * startSpeed, 0, startLifetime, startSize, startColor});
+        Vec3 velocity = dir * startSpeed;
+        if (SceneNode* target = towards.Get(); target && startLifetime > 0)
+            velocity = (target->Position() + dir * shapeRadius - origin) / startLifetime;
+        particles_.push_back({origin + dir * shapeRadius, velocity, 0, startLifetime, startSize, startColor});
     }
 }
 

@@ -37,6 +37,9 @@ public:
     bool fadeOut = true;  // alpha falls to 0 over a particle's life
     int maxParticles = 1000;
     Texture* texture = nullptr;  // null: a soft round dot
+    // When set, a burst flies at this node instead of outwards, each particle aimed at a point
+    // of the sphere around it and reaching it as it dies: a strike from here to there.
+    Handle<SceneNode> towards;
 
     static void Describe(TypeBuilder<ParticleSystem>& t);
     void OnCreate() override;

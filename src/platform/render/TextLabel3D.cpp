@@ -10,7 +10,8 @@ void TextLabel3D::Describe(TypeBuilder<TextLabel3D>& t) {
         .Field("alignment", &TextLabel3D::alignment)
         .Field("color", &TextLabel3D::color)
         .Field("outline", &TextLabel3D::outline)
-        .Field("minPoints", &TextLabel3D::minPoints);
+        .Field("minPoints", &TextLabel3D::minPoints)
+        .Field("sortingOrder", &TextLabel3D::sortingOrder);
 }
 
 float TextLabel3D::DrawnPixels(float pixels) const { return Text::AtLeastPoints(pixels * Text::InterfaceScale(), minPoints); }

@@ -24,6 +24,9 @@ public:
     // The smallest size it is drawn at, in points (see Text::minPoints): a name over a far
     // island stays readable. 0: none.
     float minPoints = 0;
+    // Raised above 0, drawn over what lies in the world at other orders (the camera canvases of
+    // a HUD among them), like a world canvas's sortingOrder.
+    int sortingOrder = 0;
 
     // The size in window pixels a line of it is drawn at where it shows `pixels` as authored:
     // with the player's text size, and at least minPoints.
