@@ -86,10 +86,10 @@ void AddWidgetTexts(std::vector<ShownText>& out) {
             // Window pixels per canvas unit where the box is, up its own vertical.
             const Vec2 origin = OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin, 0, 1)));
             const float pixels = glm::length(OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin + Vec2{0, 1}, 0, 1))) - origin);
+            const Fonts& fonts = GameFonts();
             TextStyle style;
             float k = 0;
-            if (!WidgetDrawer::StyleFor(*text, canvas, box, pixels, style, k)) continue;
-            const Fonts& fonts = GameFonts();
+            if (!WidgetDrawer::StyleFor(*text, canvas, box, pixels, *fonts.regular, *fonts.bold, style, k)) continue;
             Ink ink = InkOf(TextLayout::Build(text->text, style, box.rectMin * k, box.rectSize * k, *fonts.regular, *fonts.bold));
             if (ink.Empty()) continue;
             ink.px *= pixels / k;  // the raster's pixels to the window's

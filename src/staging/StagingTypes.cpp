@@ -5,6 +5,7 @@
 #include "staging/SE_SetSprite.h"
 #include "staging/SE_Wait.h"
 #include "staging/SE_WaitInput.h"
+#include "staging/TutorialNextButton.h"
 #include "staging/Stage.h"
 #include "staging/StageManager.h"
 
@@ -20,6 +21,7 @@ void RegisterStagingTypes() {
     TypeRegistry::RegisterRecord<Stage::Group>();
     TypeRegistry::Register<Stage, NodeBehaviour>("Stage");
     TypeRegistry::Register<StageManager, NodeBehaviour>("StageManager");
+    TypeRegistry::Register<TutorialNextButton, NodeBehaviour>("TutorialNextButton");
 }
 
 }  // namespace dm

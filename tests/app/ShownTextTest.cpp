@@ -1,7 +1,7 @@
 // Every text the shipped scenes show, as the layout report reads it, on a phone held upright
 // (390 x 844 points), a larger one and a desktop, at the player's text sizes: no text a player
-// reads below 12 points (the cost and value badges of a card below 10), and, at the first text
-// size, no two texts of one canvas over each other.
+// reads below 12 points (the cost and value badges of a card below 10), and no two texts of one
+// canvas over each other.
 #include <string>
 #include <vector>
 
@@ -45,7 +45,6 @@ protected:
         EXPECT_FALSE(texts.empty());
         for (const ShownText& t : texts)
             EXPECT_GE(t.px, IsBadge(t) ? 9.95f : 11.95f) << t.node << " \"" << t.text << "\"";
-        if (GetParam().textSize != 1.0f) return;
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[i].canvas >= 0 && texts[i].canvas == texts[j].canvas)

@@ -43,6 +43,20 @@ TEST_F(FightTutorialTest, NextWalksThroughEveryTopicAndTheTutorialGoesAway) {
     EXPECT_EQ(StageManager::Instance()->CurrentStage(), nullptr);
 }
 
+// A tap pressed and released within one frame: the topic's wait for a press has not yet seen it
+// when NEXT is clicked, and the button moves the walk on at the next frame.
+TEST_F(FightTutorialTest, AQuickTapOnNextMovesOneTopicOn) {
+    for (std::size_t i = 1; i < 4; ++i) {
+        Rect2 r = WorldRect(overlay_->Find("Controls/Next"));
+        const Vec2 at = (r.min + r.max) * 0.5f;
+        Pointer(PointerEvent::Action::Move, at);
+        Pointer(PointerEvent::Action::Down, at);
+        Pointer(PointerEvent::Action::Up, at);
+        Tick(3);
+        EXPECT_EQ(Shown(), std::vector<std::string>{kTopics[i]});
+    }
+}
+
 TEST_F(FightTutorialTest, BackReturnsToTheTopicBefore) {
     Press("Next");
     Press("Next");

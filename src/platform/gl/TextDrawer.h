@@ -30,6 +30,8 @@ public:
     static float QuantisedSize(float pixels);
     // A line's height for a font size of 1.
     float LineHeightPerEm() const { return regular_->LineHeight(1.0f); }
+    const Font& Regular() const { return *regular_; }
+    const Font& Bold() const { return *bold_; }
 
 private:
     QuadBatch& batch_;

@@ -26,8 +26,10 @@ public:
     // canvas unit: its style in the pixels of the layout, and `layoutPerUnit`, those pixels per
     // canvas unit (the window's for overlays; for the rest a raster size of a few steps only,
     // drawn scaled to the true size). False when nothing is drawn. The layout report uses it too.
+    // The player's text size grows a text as far as its rectangle holds it, never below its
+    // own size; then the canvas's smallest size applies.
     static bool StyleFor(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float pixelsPerUnit,
-                         TextStyle& style, float& layoutPerUnit);
+                         const Font& regular, const Font& bold, TextStyle& style, float& layoutPerUnit);
 
 private:
     void DrawImage(const Image& image, const WidgetBox& box);
