@@ -25,6 +25,7 @@
 #include "fight/PlayAgain.h"
 #include "fight/RaiseWhileHeld.h"
 #include "fight/RewardPool.h"
+#include "fight/HideWhileCardHeld.h"
 #include "fight/ReleaseMarker.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
@@ -67,6 +68,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<NoManaFeedback, NodeBehaviour>("NoManaFeedback");
     TypeRegistry::Register<PlayAgain, NodeBehaviour>("PlayAgain");
     TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
+    TypeRegistry::Register<HideWhileCardHeld, NodeBehaviour>("HideWhileCardHeld");
     TypeRegistry::Register<ReleaseMarker, NodeBehaviour>("ReleaseMarker");
     TypeRegistry::Register<VictoryRewards, NodeBehaviour>("VictoryRewards");
     TypeRegistry::Register<DefeatChoices, NodeBehaviour>("DefeatChoices");

@@ -17,6 +17,10 @@ public:
     Handle<SceneNode> message;  // shown for showTime seconds
     Rgba flashColor{1, 0.25f, 0.2f, 1};
     float showTime = 1.2f;
+    // Shows the message just above where the pointer let the card go (kept on the screen),
+    // `releaseGap` points above it, instead of where the scene put it.
+    bool nearRelease = false;
+    float releaseGap = 48;
 
     void Play();
     void OnStart() override;
@@ -24,6 +28,7 @@ public:
 
 private:
     TimedRoutine Show();
+    void PlaceNearPointer(SceneNode& message) const;
 
     Rgba restColor_{1, 1, 1, 1};
     RoutineHandle showing_;

@@ -1,5 +1,6 @@
 #include "fight/RaiseWhileHeld.h"
 
+#include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 
 namespace dm {
@@ -14,6 +15,12 @@ void RaiseWhileHeld::SetOrder(bool held) {
     if (held) restOrder_ = canvas->sortingOrder;
     canvas->sortingOrder = held ? heldSortingOrder : restOrder_;
     held_ = held;
+}
+
+bool RaiseWhileHeld::AnyHeld() {
+    for (const RaiseWhileHeld* r : World::Get().FindObjectsOfType<RaiseWhileHeld>())
+        if (r->Held()) return true;
+    return false;
 }
 
 void RaiseWhileHeld::OnPointerDown() { SetOrder(true); }

@@ -14,6 +14,9 @@ public:
     void OnPointerUp() override;
     void OnDisable() override;
     static void Describe(TypeBuilder<RaiseWhileHeld>& t);
+    bool Held() const { return held_; }
+    // Whether the pointer holds a card of the scene now.
+    static bool AnyHeld();
 
 private:
     void SetOrder(bool held);

@@ -207,6 +207,13 @@ TEST_F(FightAsAPlayerTest, RefusedPlayShowsWhyAndTheMarkerTellsWhereAPlayCounts)
     Release(AboveTheLine(lightning));
     EXPECT_EQ(Sounds("NoMana"), 1);
     EXPECT_TRUE(Shown("HUD/PlayerPanel/NoMana")) << "the refusal shows without sound";
+    {
+        const Vec2 message = ScreenOf(Find("HUD/PlayerPanel/NoMana")->Position());
+        const Vec2 release = ScreenOf(AboveTheLine(lightning));
+        EXPECT_NEAR(message.x, release.x, 0.25f * static_cast<float>(Screen::Width())) << "beside where the card was let go";
+        EXPECT_GT(message.y, release.y) << "above it";
+        EXPECT_LT(message.y - release.y, 0.25f * static_cast<float>(Screen::Height()));
+    }
     EXPECT_GT(At<Text>("HUD/PlayerPanel/ManaNumber")->color.r, 0.8f) << "the mana number flashes red";
     Tick(90);
     EXPECT_FALSE(Shown("HUD/PlayerPanel/NoMana"));

@@ -1,5 +1,8 @@
 #include "WidgetFixture.h"
 #include "fight/AiPatternsModel.h"
+#include "fight/Deck.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "map/GameManager.h"
 #include "platform/assets/Assets.h"
@@ -55,6 +58,28 @@ TEST_F(FightTutorialTest, AQuickTapOnNextMovesOneTopicOn) {
         Tick(3);
         EXPECT_EQ(Shown(), std::vector<std::string>{kTopics[i]});
     }
+}
+
+// The panels step aside while a card is held, so the card and the banner that says a release
+// would play it are never under a panel.
+TEST_F(FightTutorialTest, PanelsStepAsideWhileACardIsHeld) {
+    Tick(60);  // the whole hand dealt
+    auto* canvas = overlay_->GetComponent<Canvas>();
+    SceneNode* card = nullptr;
+    for (const Handle<SceneNode>& c : Deck::CurrentCardsDrawn)
+        if (c.Get() && c.Get()->ActiveInHierarchy()) card = c.Get();
+    ASSERT_NE(card, nullptr);
+    const Vec2 at(Camera::Main()->WorldToScreenPoint(card->Position()));
+    Pointer(PointerEvent::Action::Move, at);
+    Pointer(PointerEvent::Action::Down, at);
+    Tick();
+    Pointer(PointerEvent::Action::Move, at + Vec2{0, 200});
+    Tick(2);
+    EXPECT_FALSE(canvas->Enabled()) << "held: the panel is off the screen";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Intro"}) << "the topic stays where it was";
+    Pointer(PointerEvent::Action::Up, at);
+    Tick(2);
+    EXPECT_TRUE(canvas->Enabled()) << "let go: the panel is back";
 }
 
 TEST_F(FightTutorialTest, BackReturnsToTheTopicBefore) {

@@ -1,0 +1,23 @@
+#include "fight/HideWhileCardHeld.h"
+
+#include "fight/RaiseWhileHeld.h"
+#include "platform/ui/Canvas.h"
+
+namespace dm {
+
+void HideWhileCardHeld::Show(bool shown) {
+    Canvas* canvas = GetComponent<Canvas>();
+    if (canvas && canvas->Enabled() != shown) canvas->SetEnabled(shown);
+}
+
+void HideWhileCardHeld::OnUpdate() { Show(!RaiseWhileHeld::AnyHeld()); }
+
+// A panel shown again later (BACK, the next fight) starts on the screen.
+void HideWhileCardHeld::OnDisable() { Show(true); }
+
+bool HideWhileCardHeld::Settled() {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return !canvas || canvas->Enabled() == !RaiseWhileHeld::AnyHeld();
+}
+
+}  // namespace dm
