@@ -26,6 +26,7 @@
 #include "fight/RaiseWhileHeld.h"
 #include "fight/RewardPool.h"
 #include "fight/HideWhileCardHeld.h"
+#include "fight/CardZoom.h"
 #include "fight/ReleaseMarker.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
@@ -69,6 +70,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<PlayAgain, NodeBehaviour>("PlayAgain");
     TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
     TypeRegistry::Register<HideWhileCardHeld, NodeBehaviour>("HideWhileCardHeld");
+    TypeRegistry::Register<CardZoom, NodeBehaviour>("CardZoom");
     TypeRegistry::Register<ReleaseMarker, NodeBehaviour>("ReleaseMarker");
     TypeRegistry::Register<VictoryRewards, NodeBehaviour>("VictoryRewards");
     TypeRegistry::Register<DefeatChoices, NodeBehaviour>("DefeatChoices");

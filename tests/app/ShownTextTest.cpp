@@ -69,6 +69,20 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     Tick(150);  // the hand dealt, the tutorial's first panel up
     Check("a fight");
+    {
+        SceneNode* card = nullptr;
+        for (const auto& c : Deck::CurrentCardsDrawn)
+            if (c.Get()) card = c.Get();
+        ASSERT_NE(card, nullptr);
+        const Vec2 at(Camera::Main()->WorldToScreenPoint(card->Position()));
+        Pointer(PointerEvent::Action::Move, at);
+        Pointer(PointerEvent::Action::Down, at);
+        Tick(30);
+        ASSERT_TRUE(World::Get().FindNode("CardZoom")->Find("View")->ActiveSelf());
+        Check("a card held: its zoom");
+        Pointer(PointerEvent::Action::Up, at);
+        Tick();
+    }
 
     ASSERT_TRUE(SceneManager::LoadNow("WinScene"));
     Tick(60);
