@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Easing.h"
+#include "fx/Vibration.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/render/ParticleSystem.h"
@@ -12,6 +13,8 @@
 
 namespace dm {
 namespace {
+constexpr int kHitBuzzMs = 60;  // the player feels the hit as its bar shakes
+
 void PlayParticles(const Handle<SceneNode>& node) {
     if (SceneNode* n = node.Get())
         for (auto* p : n->GetComponentsInChildren<ParticleSystem>()) p->Play();
@@ -207,6 +210,7 @@ bool HUD::Settled() {
 
 void HUD::ShakePlayerLifeBar() {
     if (ShakeManager* s = _playerShakeManger.Get(); s && _shakeLifebar) s->AddShake(_shakeLifebar);
+    Vibration::Play(kHitBuzzMs);
 }
 
 void HUD::ShakeEnnemyLifeBar() {

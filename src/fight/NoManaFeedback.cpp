@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fx/Vibration.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -29,6 +30,7 @@ void NoManaFeedback::OnStart() {
 }
 
 void NoManaFeedback::Play() {
+    Vibration::Play(30);  // a short buzz: the play was refused
     if (ShakeManager* s = shaker.Get(); s && shake) s->AddShake(shake);
     showing_.Stop();
     showing_ = StartRoutine(Show());

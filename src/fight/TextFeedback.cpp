@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Easing.h"
+#include "fx/Motion.h"
 #include "fight/HUD.h"
 #include "platform/base/Time.h"
 #include "platform/scene/World.h"
@@ -63,6 +64,7 @@ TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
         if (Text* label = goToEnnemy ? hud->EnnemyTextLife() : hud->PlayerTextLife()) end = label->Node()->Position();
     }
     const Animation fly = [this, start, end](float time) {
+        if (Motion::Reduced()) return;  // shown still where it waited, for as long
         float p = time / _animDuration;
         Node()->SetPosition(start + (end - start) * p);
         Node()->SetLocalScale(Vec3{1, 1, 1} * MathTools::Easing::EaseOutExpo(1 - p));

@@ -1,5 +1,7 @@
 #include "fx/ShakeManager.h"
 
+#include "fx/Motion.h"
+
 #include <cmath>
 
 #include "platform/scene/SceneNode.h"
@@ -45,6 +47,7 @@ void ShakeManager::UpdateShakes() {
             continue;
         }
         const float elapsed = static_cast<float>(Time::GameTime() - entry.second);
+        if (Motion::Reduced()) continue;  // it runs its course, moving nothing
         Offsets& o = now[static_cast<int>(shake->space)];
         o.position += GetOscilation(*shake, elapsed);
         o.rotation += GetOscilationRot(*shake, elapsed);

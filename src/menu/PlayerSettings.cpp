@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "fx/Motion.h"
+#include "fx/Vibration.h"
 #include "platform/base/DataFolder.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Time.h"
+#include "platform/ui/Text.h"
 
 namespace dm {
 namespace {
@@ -22,12 +25,21 @@ void ApplySound(double v) { AudioManager::SetLayerVolume(AudioLayers::gameSound,
 double CurrentSound() { return AudioManager::LayerVolume(AudioLayers::gameSound); }
 void ApplySpeed(double v) { Time::SetTimeScale(float(v)); }
 double CurrentSpeed() { return Time::TimeScale(); }
+void ApplyTextSize(double v) { Text::SetInterfaceScale(float(v)); }
+double CurrentTextSize() { return Text::InterfaceScale(); }
+void ApplyReducedMotion(double v) { Motion::SetReduced(v != 0); }
+double CurrentReducedMotion() { return Motion::Reduced() ? 1 : 0; }
+void ApplyVibration(double v) { Vibration::SetEnabled(v != 0); }
+double CurrentVibration() { return Vibration::Enabled() ? 1 : 0; }
 
 // In the order of Setting.
 const SettingInfo kSettings[] = {
     {"musicVolume", 1, 0, 1, false, &ApplyMusic, &CurrentMusic},
     {"soundVolume", 1, 0, 1, false, &ApplySound, &CurrentSound},
     {"gameSpeed", 1, 1, 3, false, &ApplySpeed, &CurrentSpeed},
+    {"textSize", 1, 1, 1.5, false, &ApplyTextSize, &CurrentTextSize},
+    {"reducedMotion", 0, 0, 1, true, &ApplyReducedMotion, &CurrentReducedMotion},
+    {"vibration", 1, 0, 1, true, &ApplyVibration, &CurrentVibration},
 };
 static_assert(std::size(kSettings) == std::size_t(Setting::count), "one line of kSettings per Setting");
 

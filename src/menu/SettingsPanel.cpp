@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "core/Loader.h"
 #include "map/GameManager.h"
+#include "fx/Vibration.h"
 #include "menu/PlayerSettings.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -15,6 +16,10 @@ void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
     t.Field("panel", &SettingsPanel::panel)
         .Field("musicValue", &SettingsPanel::musicValue)
         .Field("soundValue", &SettingsPanel::soundValue)
+        .Field("textSizeValue", &SettingsPanel::textSizeValue)
+        .Field("reducedMotionValue", &SettingsPanel::reducedMotionValue)
+        .Field("vibrationRow", &SettingsPanel::vibrationRow)
+        .Field("vibrationValue", &SettingsPanel::vibrationValue)
         .Field("volumeStep", &SettingsPanel::volumeStep, 0.01f, 1.0f)
         .Operation("Open", &SettingsPanel::Open)
         .Operation("Close", &SettingsPanel::Close)
@@ -23,10 +28,13 @@ void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
         .Operation("MusicQuieter", &SettingsPanel::MusicQuieter)
         .Operation("SoundLouder", &SettingsPanel::SoundLouder)
         .Operation("SoundQuieter", &SettingsPanel::SoundQuieter)
+        .Operation("NextTextSize", &SettingsPanel::NextTextSize)
+        .Operation("ToggleReducedMotion", &SettingsPanel::ToggleReducedMotion)
+        .Operation("ToggleVibration", &SettingsPanel::ToggleVibration)
         .Operation("BackToMenu", &SettingsPanel::BackToMenu);
 }
 
-void SettingsPanel::OnStart() { ShowVolumes(); }
+void SettingsPanel::OnStart() { ShowValues(); }
 
 void SettingsPanel::OnUpdate() {
     if (Input::GetKeyDown("escape")) Toggle();
@@ -53,7 +61,7 @@ void SettingsPanel::Open() {
         _mapWasClickable = map->IsClickable();
         map->SetIsClickable(false);
     }
-    ShowVolumes();
+    ShowValues();
 }
 
 void SettingsPanel::Close() {
@@ -78,20 +86,42 @@ void SettingsPanel::ChangeMusic(float step) {
     float v = AudioManager::LayerVolume(AudioLayers::gameMusic) + step;
     AudioManager::SetLayerVolume(AudioLayers::gameMusic, v);
     AudioManager::SetLayerVolume(AudioLayers::pauseMusic, v);
-    ShowVolumes();
+    ShowValues();
 }
 
 void SettingsPanel::ChangeSound(float step) {
     AudioManager::SetLayerVolume(AudioLayers::gameSound, AudioManager::LayerVolume(AudioLayers::gameSound) + step);
-    ShowVolumes();
+    ShowValues();
 }
 
-void SettingsPanel::ShowVolumes() {
+void SettingsPanel::NextTextSize() {
+    const double now = PlayerSettings::Get(Setting::textSize);
+    PlayerSettings::Set(Setting::textSize, now < 1.24 ? 1.25 : now < 1.49 ? 1.5 : 1.0);
+    ShowValues();
+}
+
+void SettingsPanel::ToggleReducedMotion() {
+    PlayerSettings::Set(Setting::reducedMotion, PlayerSettings::On(Setting::reducedMotion) ? 0 : 1);
+    ShowValues();
+}
+
+void SettingsPanel::ToggleVibration() {
+    PlayerSettings::Set(Setting::vibration, PlayerSettings::On(Setting::vibration) ? 0 : 1);
+    ShowValues();
+}
+
+void SettingsPanel::ShowValues() {
     auto percent = [](AudioLayers layer) {
         return std::to_string(static_cast<int>(std::lround(AudioManager::LayerVolume(layer) * 100))) + "%";
     };
     if (Text* t = musicValue.Get()) t->text = percent(AudioLayers::gameMusic);
     if (Text* t = soundValue.Get()) t->text = percent(AudioLayers::gameSound);
+    if (Text* t = textSizeValue.Get())
+        t->text = std::to_string(static_cast<int>(std::lround(PlayerSettings::Get(Setting::textSize) * 100))) + "%";
+    auto onOff = [](Setting s) { return PlayerSettings::On(s) ? std::string("ON") : std::string("OFF"); };
+    if (Text* t = reducedMotionValue.Get()) t->text = onOff(Setting::reducedMotion);
+    if (Text* t = vibrationValue.Get()) t->text = onOff(Setting::vibration);
+    if (SceneNode* row = vibrationRow.Get()) row->SetActive(Vibration::Available());
 }
 
 // The campaign is stored on the way (the manager's LoadMenuScene); a fight played on its own has none.

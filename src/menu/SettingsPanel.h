@@ -13,6 +13,10 @@ public:
     Handle<SceneNode> panel;
     Handle<Text> musicValue;
     Handle<Text> soundValue;
+    Handle<Text> textSizeValue;       // 100%, 125% or 150%
+    Handle<Text> reducedMotionValue;  // ON or OFF
+    Handle<SceneNode> vibrationRow;   // shown where the device can vibrate
+    Handle<Text> vibrationValue;
     float volumeStep = 0.1f;
 
     void Open();
@@ -22,6 +26,10 @@ public:
     void MusicQuieter();
     void SoundLouder();
     void SoundQuieter();
+    // The player's text size, the next of 100%, 125% and 150% (after 150%, 100% again).
+    void NextTextSize();
+    void ToggleReducedMotion();
+    void ToggleVibration();
     void BackToMenu();
     bool IsOpen() const;
 
@@ -34,7 +42,7 @@ public:
 private:
     void ChangeMusic(float step);
     void ChangeSound(float step);
-    void ShowVolumes();
+    void ShowValues();
 
     bool _mapWasClickable = false;
 };

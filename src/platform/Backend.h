@@ -56,6 +56,9 @@ public:
     // already polled is delivered with the next one.
     virtual void Queue(const ScriptedInput& input) = 0;
     virtual long NextFrame() const = 0;
+    // A short buzz of the device, where it has one (a phone's browser); nothing elsewhere.
+    virtual bool CanVibrate() const { return false; }
+    virtual void Vibrate(int /*milliseconds*/) {}
 };
 
 }  // namespace dm

@@ -39,14 +39,10 @@ protected:
         World::Get().SetValidating(true);
         EngineTest::TearDown();
     }
-};
-
-TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
-    World::Get().SetValidating(false);  // a campaign's worth of frames: the other fight tests keep the checks
-    int compared = 0;
-    for (auto& entry : fs::directory_iterator(Traces())) {
-        const std::string name = entry.path().stem().string();  // fight-3, campaign-1
-        if (entry.path().extension() != ".jsonl") continue;
+    // Plays the recorded run (fight-N from the fight scene, campaign-N from the menu) with the
+    // player's files of `dataDir`, and checks that its trace is the recorded one.
+    void PlaysAsRecorded(const fs::path& recording, const std::string& dataDir = {}) {
+        const std::string name = recording.stem().string();
         const auto dash = name.find('-');
         ASSERT_NE(dash, std::string::npos) << name;
         Options o;
@@ -55,6 +51,7 @@ TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
         o.seed = unsigned(std::stoul(name.substr(dash + 1)));
         if (name.substr(0, dash) == "fight") o.scene = "FightScene";
         o.assets = Assets::Root().string();
+        o.dataDir = dataDir;
         o.trace = (fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name)).string();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -62,15 +59,41 @@ TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 0) << name;
-        const std::string played = ReadAll(o.trace), recorded = ReadAll(entry.path());
+        const std::string played = ReadAll(o.trace), recorded = ReadAll(recording);
         fs::remove(o.trace);
         EXPECT_TRUE(played == recorded) << name << " plays differently from its trace, first at "
                                         << FirstDifference(recorded, played);
-        ++compared;
         EngineTest::TearDown();
         EngineTest::SetUp();
     }
+};
+
+TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
+    World::Get().SetValidating(false);  // a campaign's worth of frames: the other fight tests keep the checks
+    int compared = 0;
+    for (auto& entry : fs::directory_iterator(Traces())) {
+        if (entry.path().extension() != ".jsonl") continue;
+        PlaysAsRecorded(entry.path());
+        ++compared;
+    }
     EXPECT_GE(compared, 2) << "no recorded trace found in " << Traces();
+}
+
+// Reduced motion changes only what moves on the screen: the recorded fights play line for line
+// as they were recorded with every shake and flying number moving.
+TEST_F(FightTracesTest, ReducedMotionChangesNoLineOfAFight) {
+    World::Get().SetValidating(false);
+    const fs::path data = fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-still");
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"version": 1, "reducedMotion": true})";
+    int compared = 0;
+    for (auto& entry : fs::directory_iterator(Traces())) {
+        if (entry.path().extension() != ".jsonl" || entry.path().stem().string().rfind("fight-", 0) != 0) continue;
+        PlaysAsRecorded(entry.path(), data.string());
+        ++compared;
+    }
+    fs::remove_all(data);
+    EXPECT_GE(compared, 1) << "no recorded fight found in " << Traces();
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
         Pointer(PointerEvent::Action::Up, at);
         Tick();
     }
+    Key("escape");
+    Tick(2);
+    Check("the settings open over the fight");
 
     ASSERT_TRUE(SceneManager::LoadNow("WinScene"));
     Tick(60);

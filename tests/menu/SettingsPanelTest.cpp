@@ -2,6 +2,7 @@
 #include "WidgetFixture.h"
 #include "audio/AudioManager.h"
 #include "fight/Deck.h"
+#include "fx/Motion.h"
 #include "fight/FightManager.h"
 #include "map/GameManager.h"
 #include "menu/SettingsPanel.h"
@@ -94,6 +95,23 @@ TEST_F(SettingsPanelTest, SpeedCyclesAndTheFightsOwnButtonFollows) {
     EXPECT_EQ(Shown("Panel/Box/Speed/Cycle/Label"), "2\u00d7");
     Tick();
     EXPECT_EQ(World::Get().FindNode("HUD")->Find("Speed/Label")->GetComponent<Text>()->text, "2\u00d7");
+}
+
+TEST_F(SettingsPanelTest, TextSizeCyclesAndReducedMotionToggles) {
+    Load("FightScene");
+    Press("Gear");
+    EXPECT_EQ(Shown("Panel/Box/TextSize/Cycle/Label"), "100%");
+    for (const auto& [label, scale] : {std::pair{"125%", 1.25f}, {"150%", 1.5f}, {"100%", 1.0f}}) {
+        Press("Panel/Box/TextSize/Cycle");
+        EXPECT_EQ(Shown("Panel/Box/TextSize/Cycle/Label"), label);
+        EXPECT_FLOAT_EQ(Text::InterfaceScale(), scale);
+    }
+    EXPECT_EQ(Shown("Panel/Box/Motion/Cycle/Label"), "OFF");
+    Press("Panel/Box/Motion/Cycle");
+    EXPECT_EQ(Shown("Panel/Box/Motion/Cycle/Label"), "ON");
+    EXPECT_TRUE(Motion::Reduced());
+    EXPECT_FALSE(World::Get().FindNode("Settings")->Find("Panel/Box/Vibration")->ActiveSelf())
+        << "no vibration to switch on a desktop";
 }
 
 TEST_F(SettingsPanelTest, TheMapTakesNoClickWhileItIsOpen) {

@@ -14,7 +14,15 @@ EM_JS(int, ResumeWebAudio, (), {
     return 1;
 });
 
+EM_JS(int, PageCanVibrate, (), { return typeof navigator !== "undefined" && typeof navigator.vibrate === "function" ? 1 : 0; });
+EM_JS(void, PageVibrate, (int ms), {
+    if (typeof navigator !== "undefined" && typeof navigator.vibrate === "function") navigator.vibrate(ms);
+});
+
 namespace dm {
+
+bool WebBackend::CanVibrate() const { return PageCanVibrate() != 0; }
+void WebBackend::Vibrate(int milliseconds) { PageVibrate(milliseconds); }
 
 std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string& error) {
     std::unique_ptr<WebBackend> b(new WebBackend());

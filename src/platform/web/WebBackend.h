@@ -28,6 +28,8 @@ public:
     // Input for later frames (0 is the first Poll), delivered among the page's events.
     void Queue(const ScriptedInput& input) override;
     long NextFrame() const override { return script_.NextFrame(); }
+    bool CanVibrate() const override;
+    void Vibrate(int milliseconds) override;
 
     WebCanvas& Canvas() { return *canvas_; }
     WebInput& InputTranslation() { return *input_; }
