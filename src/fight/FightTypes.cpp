@@ -27,6 +27,7 @@
 #include "fight/RewardPool.h"
 #include "fight/HideWhileCardHeld.h"
 #include "fight/CardZoom.h"
+#include "fight/InfoPanel.h"
 #include "fight/ReleaseMarker.h"
 #include "fight/SetCard.h"
 #include "fight/TextFeedback.h"
@@ -71,6 +72,7 @@ void RegisterFightTypes() {
     TypeRegistry::Register<RaiseWhileHeld, NodeBehaviour>("RaiseWhileHeld");
     TypeRegistry::Register<HideWhileCardHeld, NodeBehaviour>("HideWhileCardHeld");
     TypeRegistry::Register<CardZoom, NodeBehaviour>("CardZoom");
+    TypeRegistry::Register<InfoPanel, NodeBehaviour>("InfoPanel");
     TypeRegistry::Register<ReleaseMarker, NodeBehaviour>("ReleaseMarker");
     TypeRegistry::Register<VictoryRewards, NodeBehaviour>("VictoryRewards");
     TypeRegistry::Register<DefeatChoices, NodeBehaviour>("DefeatChoices");

@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "app/LayoutReport.h"
 #include "deckmarch.h"
+#include "fight/InfoPanel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetLayout.h"
 
@@ -86,6 +87,17 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
     Key("escape");
     Tick(2);
     Check("the settings open over the fight");
+    Key("escape");
+    Tick(2);
+    InfoPanel* info = World::Get().FindObjectOfType<InfoPanel>();
+    ASSERT_NE(info, nullptr);
+    info->ShowDrawPile();
+    Tick(2);
+    Check("the draw pile's cards");
+    info->ShowEnemyMoves();
+    Tick(2);
+    Check("the enemy's moves");
+    info->Close();
 
     ASSERT_TRUE(SceneManager::LoadNow("WinScene"));
     Tick(60);

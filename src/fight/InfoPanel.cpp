@@ -1,0 +1,109 @@
+#include "fight/InfoPanel.h"
+
+#include <algorithm>
+#include <map>
+
+#include "fight/AiPattern.h"
+#include "fight/AiPatternsModel.h"
+#include "fight/Deck.h"
+#include "fight/EnnemyCharStatsManager.h"
+#include "fight/RaiseWhileHeld.h"
+#include "fight/SetCard.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/World.h"
+
+namespace dm {
+namespace {
+
+// "Strike ×2" a line, by name.
+std::string CardsByName(const Deck::Pile& pile) {
+    std::map<std::string, int> counts;
+    for (const Handle<SceneNode>& node : pile)
+        if (const SetCard* face = node.Get() ? node.Get()->GetComponent<SetCard>() : nullptr; face && face->card)
+            ++counts[face->card->cardName];
+    if (counts.empty()) return "No cards.";
+    std::string text;
+    for (const auto& [name, count] : counts)
+        text += (text.empty() ? "" : "\n") + name + (count > 1 ? "  \u00d7" + std::to_string(count) : "");
+    return text;
+}
+
+std::string Cards(int n) { return std::to_string(n) + (n == 1 ? " card" : " cards"); }
+
+std::string Kind(const AiPattern& p) {
+    switch (p.PatternType()) {
+    case AiPattern::AiPatternType::Attack: return "attacks for " + std::to_string(p.EffectValue());
+    case AiPattern::AiPatternType::Heal: return "heals " + std::to_string(p.EffectValue());
+    case AiPattern::AiPatternType::Random: return "one of the others, at random";
+    case AiPattern::AiPatternType::Effect: return "an effect";
+    }
+    return "";
+}
+
+}  // namespace
+
+void InfoPanel::Describe(TypeBuilder<InfoPanel>& t) {
+    t.Field("panel", &InfoPanel::panel)
+        .Field("title", &InfoPanel::title)
+        .Field("body", &InfoPanel::body)
+        .Operation("ShowDrawPile", &InfoPanel::ShowDrawPile)
+        .Operation("ShowDiscardPile", &InfoPanel::ShowDiscardPile)
+        .Operation("ShowEnemyMoves", &InfoPanel::ShowEnemyMoves)
+        .Operation("Close", &InfoPanel::Close);
+}
+
+void InfoPanel::OnStart() {
+    if (SceneNode* p = panel.Get()) p->SetActive(false);
+}
+
+// A panel that goes with its scene must not leave the game standing still.
+void InfoPanel::OnDisable() { Close(); }
+
+bool InfoPanel::IsOpen() const {
+    const SceneNode* p = panel.Get();
+    return p && p->ActiveSelf();
+}
+
+void InfoPanel::Open(const std::string& heading, const std::string& text) {
+    SceneNode* p = panel.Get();
+    if (!p || RaiseWhileHeld::AnyHeld()) return;
+    if (Text* t = title.Get()) t->text = heading;
+    if (Text* t = body.Get()) t->text = text;
+    if (!IsOpen()) Time::SetPaused(true);
+    p->SetActive(true);
+}
+
+void InfoPanel::ShowDrawPile() {
+    Open("Draw pile: " + Cards(static_cast<int>(Deck::CurrentDeck.size())), CardsByName(Deck::CurrentDeck));
+}
+
+void InfoPanel::ShowDiscardPile() {
+    Open("Discard pile: " + Cards(static_cast<int>(Deck::DiscardDeck.size())), CardsByName(Deck::DiscardDeck));
+}
+
+void InfoPanel::ShowEnemyMoves() {
+    const EnnemyCharStatsManager* enemy = World::Get().FindObjectOfType<EnnemyCharStatsManager>();
+    if (!enemy) return;
+    const auto& moves = enemy->PatternList();
+    std::string text = "Life " + std::to_string(enemy->CurrentHp) + " / " + std::to_string(enemy->MaxHp);
+    const int next = moves.empty() ? -1 : enemy->CurrentPatternIndex() % static_cast<int>(moves.size());
+    for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
+        const AiPattern& m = moves[static_cast<std::size_t>(i)];
+        const std::string name = m.EffectName().empty() ? "Move " + std::to_string(i + 1) : m.EffectName();
+        text += "\n" + std::string(i == next ? "<color=#ffc94a><b>NEXT  " : "") + name + ": " + Kind(m) +
+                (i == next ? "</b></color>" : "");
+    }
+    const std::string who = enemy->patternsModel && !enemy->patternsModel->displayName.empty()
+                                ? enemy->patternsModel->displayName
+                                : "The enemy";
+    Open(who + "'s moves", text);
+}
+
+void InfoPanel::Close() {
+    if (!IsOpen()) return;
+    panel.Get()->SetActive(false);
+    Time::SetPaused(false);
+}
+
+}  // namespace dm
