@@ -38,8 +38,8 @@ protected:
         Pointer(A::Up, at);
         Tick();
     }
-    static std::string Body() { return At<Text>("Info/Panel/Box/Body")->text; }
-    static std::string Title() { return At<Text>("Info/Panel/Box/Title")->text; }
+    static std::string Body() { return At<Text>("Info/Sheet/Box/Body")->text; }
+    static std::string Title() { return At<Text>("Info/Sheet/Box/Title")->text; }
     InfoPanel* info_ = nullptr;
 };
 
@@ -67,7 +67,7 @@ TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
     ASSERT_TRUE(info_->IsOpen());
     EXPECT_EQ(Title(), "Discard pile: 0 cards");
     EXPECT_EQ(Body(), "No cards.");
-    TapAt(CentreOf("Info/Panel/Box/Back"));
+    TapAt(CentreOf("Info/Sheet/Box/Back"));
     EXPECT_FALSE(info_->IsOpen());
 }
 
@@ -82,7 +82,7 @@ TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {
         ASSERT_FALSE(moves.empty());
         for (const AiPattern& m : moves) EXPECT_NE(body.find(m.EffectName()), std::string::npos) << m.EffectName();
         EXPECT_NE(body.find("NEXT  " + moves.front().EffectName()), std::string::npos) << "the first move comes next";
-        TapAt(CentreOf("Info/Panel/Box/Back"));
+        TapAt(CentreOf("Info/Sheet/Box/Back"));
         EXPECT_FALSE(info_->IsOpen());
     }
 }

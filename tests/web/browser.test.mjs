@@ -236,6 +236,37 @@ test("a card held with the mouse is let go when the button rises outside the can
   await page.close();
 });
 
+test("by touch, upright: a long press shows a card enlarged and letting go puts it back; a tap on a pile shows its cards", { skip: missing || false, timeout: 300000 }, async () => {
+  const page = await play(session, "?scene=FightScene&seed=4", upright);
+  const { cards } = await settledHand(page, 5);
+  const card = cards[0];
+  const zoomed = async () => (await nodes(page, "View")).length > 0;
+  const cdp = await page.createCDPSession();
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: card.x, y: card.y, id: 1 }] });
+  let shown = false;
+  for (let tries = 0; tries < 60 && !shown; ++tries) {
+    await frames(page, 3);
+    shown = await zoomed();
+  }
+  assert.ok(shown, "a finger held still on a card shows it enlarged");
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+  await frames(page, 10);
+  assert.equal(await zoomed(), false, "let go, the zoom goes");
+  const { cards: after } = await settledHand(page, 5);
+  assert.ok(after.some((c) => c.name === card.name), "the card is back in the hand");
+  assert.deepEqual((await lines(page)).filter((l) => l.startsWith("Card played: ")), [], "nothing played");
+
+  const sheet = async () => (await nodes(page, "Sheet")).length > 0;
+  await tapUntil(page, "DrawPile", upright, sheet, "the draw pile's cards showing");
+  await tap(page, { x: upright.width / 2, y: 70 });  // outside the box
+  await frames(page, 5);
+  assert.equal(await sheet(), false, "a tap outside closes it");
+  assert.deepEqual(await errors(page), []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("Quit on the menu ends the game and says so, since a page cannot close itself", { skip: missing || false, timeout: 300000 }, async () => {
   const page = await play(session, "?scene=MenuScene&seed=4", upright);
   await tap(page, await waitFor(page, "Quit", upright));
