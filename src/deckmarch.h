@@ -149,6 +149,7 @@
 #include "map/GameStateMachine.h"
 #include "map/GameStates.h"
 #include "map/Hub.h"
+#include "map/LockedIslandHint.h"
 #include "map/MapTypes.h"
 #include "map/PanelTuto2and3.h"
 #include "map/PointEnnemyInfo.h"

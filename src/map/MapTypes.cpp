@@ -7,6 +7,7 @@
 #include "map/DeckViewer.h"
 #include "map/FightCard.h"
 #include "map/Hub.h"
+#include "map/LockedIslandHint.h"
 #include "map/PanelTuto2and3.h"
 #include "map/PointEnnemyInfo.h"
 #include "map/PointStateMachine.h"
@@ -51,6 +52,7 @@ void RegisterMapTypes() {
     TypeRegistry::Register<PointEnnemyInfo, NodeBehaviour>("PointEnnemyInfo");
     TypeRegistry::Register<FightCard, NodeBehaviour>("FightCard");
     TypeRegistry::Register<DeckViewer, NodeBehaviour>("DeckViewer");
+    TypeRegistry::Register<LockedIslandHint, NodeBehaviour>("LockedIslandHint");
 }
 
 }  // namespace dm

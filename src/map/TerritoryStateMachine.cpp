@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "map/CameraController.h"
 #include "map/GameManager.h"
+#include "map/LockedIslandHint.h"
 #include "map/Hub.h"
 #include "map/PointStateMachine.h"
 #include "map/TerritoryStates.h"
@@ -123,6 +124,12 @@ void TerritoryStateMachine::OnStart() {
 }
 
 void TerritoryStateMachine::MouseClick() {
+    // A locked island says which wins open it.
+    if (IsNoDiscover())
+        if (auto* hint = World::Get().FindObjectOfType<LockedIslandHint>()) {
+            hint->Show(this);
+            return;
+        }
     auto* clickable = dynamic_cast<IStateClickable<TerritoryStateMachine>*>(m_currentState);
     if (m_currentState && !clickable) return;
     if (clickable) clickable->MouseClick(this);

@@ -15,6 +15,7 @@
 #include "fight/VictoryRewards.h"
 #include "map/DeckViewer.h"
 #include "map/FightCard.h"
+#include "map/LockedIslandHint.h"
 #include "map/PointEnnemyInfo.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/ui/Button.h"
@@ -226,6 +227,27 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt
         EXPECT_TRUE(manager->IsClickable());
         EXPECT_EQ(viewer->buttonLabel->text, "DECK 15");
     }
+}
+
+TEST_F(MapSceneTest, ATapOnALockedIslandShakesItAndNamesTheIslandsThatOpenIt) {
+    auto* hint = World::Get().FindObjectOfType<LockedIslandHint>();
+    ASSERT_NE(hint, nullptr);
+    GameManager::Instance()->SetIsClickable(true);  // the welcome panel read
+    TerritoryStateMachine* locked = Territory("Amber Fields");
+    ASSERT_TRUE(locked->IsNoDiscover());
+    SceneNode* island = locked->Node()->Find("Island");
+    const Quat rest = island->LocalRotation();
+    Tap(locked->Node());
+    EXPECT_TRUE(hint->line->ActiveSelf());
+    EXPECT_EQ(hint->text->text, "Win Greenhollow to open this island");
+    EXPECT_NE(island->LocalRotation(), rest) << "a shake";
+    Tick(60);
+    EXPECT_EQ(island->LocalRotation(), rest) << "back as it was";
+    Tick(120);
+    EXPECT_FALSE(hint->line->ActiveSelf());
+    EXPECT_TRUE(locked->IsNoDiscover());
+    EXPECT_TRUE(Territory("Greenhollow")->IsNoSelected()) << "the tap opened and selected nothing";
+    EXPECT_EQ(Sounds("select"), 0);
 }
 
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
