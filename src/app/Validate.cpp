@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "core/Loader.h"
+#include "audio/AudioEvent.h"
 #include "fight/Deck.h"
+#include "fight/FightLimits.h"
 #include "fight/FightManager.h"
 #include "map/CampaignCheck.h"
 #include "platform/assets/Assets.h"
@@ -32,9 +34,16 @@ const SceneNeed kSceneNeeds[] = {
     {Loader::Scene::FightScene, "a fight scene needs a node tagged \"HSpliter\", the line cards are played above",
      [] { return World::Get().FindWithTag("HSpliter") != nullptr; }},
 };
-const std::pair<const char*, const char*> kResourceFolders[] = {
-    {"CardPlayerPrefabs", "every fight would be played without cards"},
-    {"AudioEvents", "the game would be silent"},
+// The folders the game loads whole, as it loads them: the type each file must be, and how many.
+struct ResourceFolder {
+    const char* folder;
+    const TypeInfo& type;
+    std::size_t limit;
+    const char* needed;  // what an empty folder would mean
+};
+const ResourceFolder kResourceFolders[] = {
+    {"CardPlayerPrefabs", RuntimeTypeOf(typeid(NodeTemplate)), kMaxDeckCards, "every fight would be played without cards"},
+    {"AudioEvents", RuntimeTypeOf(typeid(AudioEvent)), std::numeric_limits<std::size_t>::max(), "the game would be silent"},
 };
 
 }  // namespace
@@ -60,9 +69,9 @@ std::vector<LoadError> ValidateAssets() {
         if (!std::binary_search(scenes.begin(), scenes.end(), name))
             errors.push_back({SceneManager::ScenePath(name), "", "not found; the game loads this scene by name"});
     }
-    for (const auto& [folder, needed] : kResourceFolders)
-        if (Resources::LoadAll(folder, nullptr).empty())
-            errors.push_back({"resources/" + std::string(folder), "", std::string("no assets: ") + needed});
+    for (const ResourceFolder& f : kResourceFolders)
+        if (Resources::LoadAll(f.folder, &f.type, &errors, f.limit).empty())
+            errors.push_back({"resources/" + std::string(f.folder), "", std::string("no assets: ") + f.needed});
 
     // Every scene is built as the game builds it, so behaviours' own checks run too.
     for (auto& s : scenes) {
@@ -86,7 +95,8 @@ std::vector<LoadError> ValidateAssets() {
             SceneNode* holder = World::Get().CreateNode("validation");
             holder->SetActive(false);
             BuildTemplate(*tmpl, holder, &errors);
-            Engine::Get().Reset();
+            // The assets stay: each is read (and each picture decoded) once, not once a template.
+            Engine::Get().ResetKeepingAssets();
         }
     }
     // A file met through several scenes reports each of its errors once.

@@ -1,5 +1,6 @@
 #include "fight/Deck.h"
 
+#include "fight/FightLimits.h"
 #include "fight/FightLinks.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Log.h"
@@ -17,7 +18,7 @@ void Deck::ClearPiles() {
 void Deck::OnCreate() {
     _startingDeck.clear();
     ClearPiles();
-    auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
+    auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs", kMaxDeckCards);
     if (templates.empty()) Log::Info("CardPrefabs loading error, no files found");
     for (NodeTemplate* t : templates) AddCard(*t);
     // The campaign's rewards join the folder's cards, one card each.

@@ -9,6 +9,9 @@ constexpr int kMaxEffect = 9999;
 constexpr int kMaxManaCost = 20;
 constexpr int kMaxMana = 20;
 constexpr int kMaxHandSize = 10;
+// Card templates a deck deals from (the files of CardPlayerPrefabs): each is built into the
+// fight scene, and the piles are shown; the first ones in file-name order are taken.
+constexpr int kMaxDeckCards = 100;
 // Waits between the steps of a fight, in seconds.
 constexpr float kMaxFightDelay = 10.0f;
 

@@ -153,6 +153,14 @@ const Mistake kMistakes[] = {
      }), kMap, "", "territory \"Dragon's Crown\" is never opened"},
     {"TwoTerritoriesOneName", Edit(kMap, [](Json& j) { Island(j, 2)["name"] = "Amber Fields"; }), kMap, "",
      "territory \"Amber Fields\" has the same name"},
+    {"StrayFileBesideCards", Write("resources/CardPlayerPrefabs/notes.txt", "to do"),
+     "resources/CardPlayerPrefabs/notes.txt", "", "no loader for \".txt\" files"},
+    {"CardDataAmongTemplates", Write("resources/CardPlayerPrefabs/99_Frost.json", R"({"type": "Card", "cardName": "Frost"})"),
+     "resources/CardPlayerPrefabs/99_Frost.json", "", "is not a NodeTemplate"},
+    {"MoreCardsThanADeckTakes", [](const fs::path& root) {
+         for (int i = 0; i < 120; ++i)
+             fs::copy_file(root / kTemplate, root / ("resources/CardPlayerPrefabs/50_Copy" + std::to_string(i) + ".json"));
+     }, "resources/CardPlayerPrefabs", "", "files, more than the 100 it may; only the first 100 in file-name order"},
     {"FightWithoutPlayLine", Edit(kFight, [](Json& j) { RemoveEverywhere(j, "", "HSpliter"); }), kFight, "",
      "tagged \"HSpliter\""},
 };

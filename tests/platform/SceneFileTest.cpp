@@ -143,6 +143,18 @@ TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
     EXPECT_EQ(b->Find("Face")->GetComponent<Recorder>()->label, "face");
 }
 
+// A template keeps its file's node entry as the asset store parsed it, not a second copy: a
+// card costs what its nodes hold.
+TEST_F(SceneFileTest, ATemplateSharesItsParsedFile) {
+    assets.Write("resources/T/T.json", R"({"type": "NodeTemplate", "node": {"name": "T"}})");
+    auto templates = Resources::LoadAll<NodeTemplate>("T");
+    ASSERT_EQ(templates.size(), 1u);
+    LoadContext ctx("resources/T/T.json", nullptr);
+    auto parsed = Assets::ReadJson("resources/T/T.json", ctx);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(templates[0]->Source(), &parsed->at("node"));
+}
+
 // Each use of a file says what is wrong with it, as reading it each time did; a changed file is
 // read again.
 TEST_F(SceneFileTest, EachLoadOfABrokenFileReportsItsErrorsAndAChangedFileIsReadAgain) {

@@ -181,9 +181,10 @@ std::unique_ptr<DataAsset> MakeAsset(const Json& j, const TypeInfo* wanted, Load
 }
 
 // Authored values go on after construction, over the defaults.
-void FillAsset(DataAsset& asset, const Json& j, LoadContext& ctx) {
+// `owner` holds `j` when it is a file's parsed text, which a template then shares.
+void FillAsset(DataAsset& asset, const Json& j, LoadContext& ctx, const std::shared_ptr<const Json>& owner = nullptr) {
     if (auto* tmpl = dynamic_cast<NodeTemplate*>(&asset)) {
-        tmpl->SetSource(j, ctx);
+        tmpl->SetSource(j, owner, ctx);
         return;
     }
     Assets::ApplyFields(asset, j, ctx, {"type"});
@@ -242,7 +243,7 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     asset->SetAssetPath(relative);
     DataAsset* raw = asset.get();
     s.byPath[relative] = std::move(asset);  // before filling, so references back to it resolve
-    if (j) FillAsset(*raw, *j, fileCtx);
+    if (j) FillAsset(*raw, *j, fileCtx, j);
     raw->OnLoaded(fileCtx);
     return raw;
 }
@@ -287,7 +288,7 @@ void Assets::Clear() {
 }
 
 std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const TypeInfo* wanted,
-                                           std::vector<LoadError>* errors) {
+                                           std::vector<LoadError>* errors, std::size_t limit) {
     std::vector<DataAsset*> out;
     std::string rel = "resources/" + folder;
     LoadContext ctx(rel, errors);
@@ -307,7 +308,11 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
             if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());
         std::sort(listing.names.begin(), listing.names.end());
     }
-    for (auto& n : listing.names) {
+    if (listing.names.size() > limit)
+        ctx.Error("holds " + std::to_string(listing.names.size()) + " files, more than the " + std::to_string(limit) +
+                  " it may; only the first " + std::to_string(limit) + " in file-name order are loaded");
+    for (std::size_t i = 0; i < listing.names.size() && i < limit; ++i) {
+        const std::string& n = listing.names[i];
         LoadContext fileCtx(rel + "/" + n, errors);
         if (auto* a = Assets::Load(rel + "/" + n, wanted, fileCtx)) out.push_back(a);
     }

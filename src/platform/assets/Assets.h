@@ -4,6 +4,7 @@
 // other files (pictures, sounds) load by extension through registered loaders.
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,12 +61,15 @@ public:
 // missing folder yields nothing, as an empty one does.
 class Resources {
 public:
+    // At most `limit` files, the first in name order; a folder holding more is an error.
     static std::vector<DataAsset*> LoadAll(const std::string& folder, const TypeInfo* wanted,
-                                           std::vector<LoadError>* errors = nullptr);
+                                           std::vector<LoadError>* errors = nullptr,
+                                           std::size_t limit = std::numeric_limits<std::size_t>::max());
     template <class T>
-    static std::vector<T*> LoadAll(const std::string& folder) {
+    static std::vector<T*> LoadAll(const std::string& folder,
+                                   std::size_t limit = std::numeric_limits<std::size_t>::max()) {
         std::vector<T*> out;
-        for (auto* a : LoadAll(folder, &RuntimeTypeOf(typeid(T))))
+        for (auto* a : LoadAll(folder, &RuntimeTypeOf(typeid(T)), nullptr, limit))
             if (auto* t = dynamic_cast<T*>(a)) out.push_back(t);
         return out;
     }

@@ -6,7 +6,7 @@
 
 namespace dm {
 
-void NodeTemplate::SetSource(const Json& file, LoadContext& ctx) {
+void NodeTemplate::SetSource(const Json& file, const std::shared_ptr<const Json>& owner, LoadContext& ctx) {
     for (auto& [key, value] : file.items())
         if (key != "type" && key != "node") {
             auto scope = ctx.In(key);
@@ -17,7 +17,7 @@ void NodeTemplate::SetSource(const Json& file, LoadContext& ctx) {
         ctx.Error("a template needs a \"node\" object");
         return;
     }
-    node_ = std::make_shared<Json>(*it);
+    node_ = owner ? std::shared_ptr<const Json>(owner, &*it) : std::make_shared<const Json>(*it);
     built_.reset();
 }
 

@@ -14,14 +14,16 @@ class NodeTemplate : public DataAsset {
 public:
     NodeTemplate();
     ~NodeTemplate() override;
-    void SetSource(const Json& file, LoadContext& ctx);
+    // `owner`, when given, holds `file` (the parsed file kept by the asset store): the node entry
+    // is then shared with it, not copied.
+    void SetSource(const Json& file, const std::shared_ptr<const Json>& owner, LoadContext& ctx);
     // The node entry to build; null when the file had none.
     const Json* Source() const { return node_.get(); }
     // Its nodes built once, out of the world, for copies to be made from (on first use).
     const DormantBuild& Built() const;
 
 private:
-    std::shared_ptr<Json> node_;
+    std::shared_ptr<const Json> node_;
     mutable std::unique_ptr<DormantBuild> built_;
 };
 
