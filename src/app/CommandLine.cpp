@@ -49,7 +49,7 @@ bool Options::Given(const std::string& option) const {
     return std::find(given.begin(), given.end(), option) != given.end();
 }
 
-std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, std::ostream& errors) {
     Options o;
     CLI::App app{"Deckmarch: a campaign of territories and turn-based card fights."};
     app.add_flag("--headless", o.headless, "No window: fixed frame time, scripted input, simulated audio");
@@ -126,7 +126,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         exitCode = 0;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "deckmarch: " << e.what() << "\nRun deckmarch --help for the options.\n";
+        errors << "deckmarch: " << e.what() << "\nRun deckmarch --help for the options.\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the game.
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ struct Options {
     bool Given(const std::string& option) const;
 };
 
-// Parses argv; on --help or a bad value, prints and sets `exitCode` (0 or 2) and returns nothing.
-std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+// Parses argv; on --help or a bad value, prints (the help to standard output, the error to
+// `errors`) and sets `exitCode` (0 or 2) and returns nothing.
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, std::ostream& errors = std::cerr);
 
 }  // namespace dm

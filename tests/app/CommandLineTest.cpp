@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "EngineFixture.h"
 #include "TempAssets.h"
 #include "app/CommandLine.h"
+#include "app/PageAddress.h"
 #include "app/Validate.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -147,6 +149,41 @@ TEST(CommandLineTest, AScriptIsCappedByTheLineNotByTheFile) {
     EXPECT_FALSE(ParseInputScript(zero, "/dev/zero", out, errors));
     EXPECT_EQ(errors.back(), "/dev/zero: line 1: longer than 4096 bytes; a line holds one input, so the script is not "
                              "read further");
+}
+
+TEST(CommandLineTest, ThePagesAddressGivesTheOptionsOrSaysWhatIsWrong) {
+    struct Case {
+        std::string query;
+        std::vector<std::string> args;  // after "deckmarch"
+        std::string error;              // a part of it; empty when the address is good
+    };
+    const Case cases[] = {
+        {"", {}, ""},
+        {"?scene=FightScene&seed=4&autoplay", {"--scene=FightScene", "--seed=4", "--autoplay"}, ""},
+        {"seed=%34%32&&scene=Fight+Scene", {"--seed=42", "--scene=Fight Scene"}, ""},
+        {"?colour=red", {}, "unknown option \"colour\"; it takes scene, seed and autoplay"},
+        {"?seed", {}, "option \"seed\" needs a value"},
+        {"?autoplay=yes", {}, "option \"autoplay\" takes no value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::vector<std::string> args;
+        std::string error;
+        EXPECT_EQ(PageAddressArguments(c.query, args, error), c.error.empty());
+        if (c.error.empty()) EXPECT_EQ(args, c.args);
+        else EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    // A bad value is the command line's to refuse, in words the page then shows.
+    std::vector<std::string> args{"deckmarch"};
+    std::string error;
+    ASSERT_TRUE(PageAddressArguments("?seed=abc", args, error));
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::ostringstream said;
+    int code = -1;
+    EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), code, said));
+    EXPECT_EQ(said.str().substr(0, said.str().find('\n')),
+              "deckmarch: --seed: must be a whole number from 0 to 4294967295, not \"abc\"");
 }
 
 TEST_F(ValidateTest, ReportsEveryErrorOnceAndPassesWhenClean) {

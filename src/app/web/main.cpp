@@ -1,6 +1,6 @@
-// Deckmarch in a browser page. The page turns its address into the desktop's options
-// (index.html?scene=FightScene&seed=4&autoplay gives --scene FightScene --seed 4 --autoplay: the
-// automatic player, its steps on the console);
+// Deckmarch in a browser page. The page hands over its address, which turns into the desktop's
+// options (index.html?scene=FightScene&seed=4&autoplay gives --scene FightScene --seed 4
+// --autoplay: the automatic player, its steps on the console; a mistake in it shows on the page);
 // the game then runs on the page's animation frames. Log lines go to the page, which keeps them
 // and prints them on the browser's console. The player's files live in /data, a folder kept in
 // the browser's IndexedDB: read in before the first scene, copied back after each write.
@@ -13,8 +13,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/PageAddress.h"
 #include "app/PlayerFiles.h"
 #include "app/RegisterTypes.h"
 #include "app/AutoPlayer.h"
@@ -167,9 +170,26 @@ void QueuePictures() {
 int main(int argc, char** argv) {
     using namespace dm;
     Log::AddListener([](const LogLine& line) { PageLog(static_cast<int>(line.level), line.text.c_str()); });
+    // The page hands over its address's query, which says what the desktop's options would.
+    std::vector<std::string> args{"deckmarch"};
+    std::string error;
+    if (argc > 1 && !PageAddressArguments(argv[1], args, error)) {
+        Fail(error);
+        return 2;
+    }
+    std::vector<char*> pointers;
+    for (std::string& a : args) pointers.push_back(a.data());
     int exitCode = 0;
-    auto options = ParseCommandLine(argc, argv, exitCode);
-    if (!options) return exitCode;
+    std::ostringstream said;
+    auto options = ParseCommandLine(static_cast<int>(pointers.size()), pointers.data(), exitCode, said);
+    if (!options) {
+        // The first line is the reason ("deckmarch: --seed: ..."); the second points to --help,
+        // which a page has not.
+        std::string text = said.str();
+        text = text.substr(0, text.find('\n'));
+        Fail(text.rfind("deckmarch: ", 0) == 0 ? text.substr(11) : text);
+        return exitCode;
+    }
     RegisterAllTypes();
     Assets::SetRoot(DECKMARCH_SOURCE_ASSETS);
     WebPackages::Connect();
