@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scene asset script wav ogg png commandline)
+[ ${#targets[@]} -eq 0 ] && targets=(scene asset script map tutorial page wav ogg png commandline)
 if ! command -v clang++ > /dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a > /dev/null 2>&1; then
   echo "Fuzzing needs Debian's clang and libclang-rt-14-dev (apt-get install clang libclang-rt-14-dev)." >&2
   exit 2
@@ -26,6 +26,9 @@ seeds_of() {
     scene) echo assets/scenes ;;
     asset) echo assets/data assets/resources ;;
     script) echo tests/fuzz/seeds/script ;;
+    map) echo assets/scenes ;;
+    tutorial) echo assets/data/tutorial ;;
+    page) echo tests/fuzz/seeds/page ;;
     wav) echo assets/sounds ;;
     ogg) echo tests/data/audio tests/fuzz/seeds/ogg ;;
     png) echo assets/art ;;
