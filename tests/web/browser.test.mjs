@@ -359,3 +359,18 @@ test("a campaign is kept: after a reload CONTINUE brings the captured point back
     server.close();
   }
 });
+
+test("an address the game cannot use says why on the page", { skip: missing || false, timeout: 300000 }, async () => {
+  for (const [query, reason] of [
+    ["?colour=red", /unknown option "colour"; it takes scene, seed and autoplay/],
+    ["?seed=abc", /--seed: must be a whole number from 0 to 4294967295/],
+  ]) {
+    const page = await session.browser.newPage();
+    await page.goto(session.url + query);
+    await page.waitForFunction(() => document.getElementById("status").className === "error", { timeout: 60000 });
+    const shown = await page.$eval("#status", (s) => getComputedStyle(s).display + " " + s.textContent);
+    assert.match(shown, /^flex Deckmarch cannot start: /, query);
+    assert.match(shown, reason, query);
+    await page.close();
+  }
+});
