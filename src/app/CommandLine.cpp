@@ -109,6 +109,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, st
     app.add_flag("--new-campaign", o.newCampaign,
                  "Start a new campaign: the menu offers PLAY, and the stored campaign is replaced once the new one "
                  "is first stored");
+    app.add_flag("--watch", o.watch,
+                 "Take up files changed under the assets folder while the game runs: each is checked, then "
+                 "reloaded when valid, or its errors shown over the picture");
     app.add_flag("--validate", o.validate, "Load every scene and asset, print every error, exit 0 or 2");
     app.add_option("--assets", o.assets, "Assets folder to use")->check(CLI::ExistingDirectory);
     try {

@@ -22,6 +22,7 @@ struct Options {
     int height = 720;
     std::string assets;
     bool validate = false;
+    bool watch = false;  // --watch: live reload of changed asset files
     bool autoplay = false;
     bool everyFrame = false;
     bool balance = false;       // the balance report: fights against each enemy

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Balance.h"
@@ -13,6 +14,7 @@
 #include "app/AutoPlayer.h"
 #include "app/InputRecorder.h"
 #include "app/LayoutReport.h"
+#include "app/LiveReload.h"
 #include "app/StopSignals.h"
 #include "app/PlayerFiles.h"
 #include "platform/base/DataFolder.h"
@@ -99,13 +101,15 @@ Options WithScriptSettings(const Options& o, const ScriptSettings& s) {
 // Runs `frames` frames (0: until the game quits). With the automatic player, its pointer and key
 // input goes into the backend before each frame, as a person's would, and the run ends once it
 // has played what it was started for.
-// A stop signal ends the run between two frames.
-void RunFrames(long frames, AutoPlayer* player) {
+// A stop signal ends the run between two frames; with --watch, changed files are taken up
+// between them too.
+void RunFrames(long frames, AutoPlayer* player, LiveReload* watch) {
     Engine& engine = Engine::Get();
     Backend& backend = *engine.GetBackend();
     for (long i = 0; (frames <= 0 || i < frames) && !engine.QuitRequested() && !(player && player->Done()) &&
                      !StopSignals::Received();
          ++i) {
+        if (watch) watch->Poll();
         if (player)
             for (auto& input : player->Inputs(backend.NextFrame())) backend.Queue(input);
         engine.Tick();
@@ -127,7 +131,7 @@ std::optional<fs::path> DataFolderOf(const Options& o, bool reproducible) {
     return reproducible ? std::nullopt : DataFolder::DesktopDefault();
 }
 
-int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
+int RunHeadless(const Options& o, std::vector<ScriptedInput> script, LiveReload* watch) {
     MakeReproducible();
     OpenPlayerFiles(DataFolderOf(o, true), o.newCampaign);
     Screen::SetSize(o.width, o.height);
@@ -137,7 +141,7 @@ int RunHeadless(const Options& o, std::vector<ScriptedInput> script) {
     // Scripted runs step every frame: they are the runs read frame by frame to find a fault.
     engine.SetSkipSettledFrames(o.autoplay && o.script.empty() && !o.everyFrame);
     AutoPlayer player(std::cout);
-    RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr);
+    RunFrames(o.frames.value_or(o.autoplay ? kAutoplayFrameLimit : 600), o.autoplay ? &player : nullptr, watch);
     StoreCampaignAtExit();
     Log::Info("Headless run ended after " + std::to_string(Time::FrameCount()) + " frames");
     if (o.autoplay) {
@@ -157,7 +161,7 @@ bool HasDisplay() {
 // The window, or a picture of it: --screenshot renders a fixed number of frames at the fixed
 // frame time (like a headless run), with the script's input going through the window's event
 // queue, and writes the last frame.
-int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
+int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script, LiveReload* watch) {
     const bool screenshot = !o.screenshot.empty();
     if (screenshot && o.frames == 0L) {
         std::cerr << "deckmarch: --screenshot needs --frames 1 or more: the picture is of the last frame run\n";
@@ -207,15 +211,15 @@ int RunWindowed(const Options& o, const std::vector<ScriptedInput>& script) {
     AutoPlayer autoPlayer(std::cout);
     AutoPlayer* player = o.autoplay ? &autoPlayer : nullptr;
     if (!screenshot) {
-        RunFrames(o.frames.value_or(0), player);
+        RunFrames(o.frames.value_or(0), player, watch);
         StoreCampaignAtExit();
         return o.autoplay ? AutoplayResult(autoPlayer) : 0;
     }
     // Frame 1 is pictured at once: RunFrames(0) would mean "until the game quits".
     long frames = o.frames.value_or(60);
-    if (frames > 1) RunFrames(frames - 1, player);
+    if (frames > 1) RunFrames(frames - 1, player, watch);
     window.CaptureNextFrame();
-    RunFrames(1, player);
+    RunFrames(1, player, watch);
     if (!window.Captured()) {
         std::cerr << "deckmarch: the game quit before its last frame\n";
         return 2;
@@ -275,8 +279,12 @@ int RunGame(const Options& o, const fs::path& executable) {
     if (run.seed) Random::Seed(*run.seed);
     StopSignals::Install();
     // A screenshot needs the renderer, so it opens a window (an offscreen one without a display).
-    int code = run.headless && run.screenshot.empty() ? WithoutDrawing([&] { return RunHeadless(run, std::move(script)); })
-                                                      : RunWindowed(run, script);
+    std::optional<LiveReload> watch;
+    if (o.watch) watch.emplace(Assets::Root());
+    LiveReload* watching = watch ? &*watch : nullptr;
+    int code = run.headless && run.screenshot.empty()
+                   ? WithoutDrawing([&] { return RunHeadless(run, std::move(script), watching); })
+                   : RunWindowed(run, script, watching);
     const long frames = Time::FrameCount();
     if (!o.record.empty() && !recorder.Close(frames)) {
         std::cerr << "deckmarch: " << recorder.Error() << "\n";

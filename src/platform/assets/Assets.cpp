@@ -9,6 +9,7 @@
 #include "platform/assets/AssetDelivery.h"
 #include "platform/base/JsonFile.h"
 #include "platform/assets/NodeTemplate.h"
+#include "platform/assets/SceneFile.h"
 #include "platform/assets/SceneManager.h"
 
 namespace dm {
@@ -246,6 +247,40 @@ DataAsset* Assets::Load(const std::string& relative, const TypeInfo* wanted, Loa
     if (j) FillAsset(*raw, *j, fileCtx, j);
     raw->OnLoaded(fileCtx);
     return raw;
+}
+
+bool Assets::Reload(const std::string& relative, std::vector<LoadError>& errors) {
+    const std::size_t before = errors.size();
+    LoadContext ctx(relative, &errors);
+    std::shared_ptr<const Json> j = ReadJson(relative, ctx);
+    if (!j) return false;
+    auto loaded = S().byPath.find(relative);
+    DataAsset* asset = loaded == S().byPath.end() ? nullptr : loaded->second.get();
+    // Built on the side first, so a broken file changes nothing.
+    std::unique_ptr<DataAsset> fresh = MakeAsset(*j, asset ? &asset->Type() : nullptr, ctx);
+    if (!fresh) return false;
+    FillAsset(*fresh, *j, ctx, j);
+    fresh->OnLoaded(ctx);
+    auto* tmpl = dynamic_cast<NodeTemplate*>(fresh.get());
+    if (tmpl && tmpl->Source()) {
+        const auto& built = tmpl->Built().Errors();
+        errors.insert(errors.end(), built.begin(), built.end());
+    }
+    if (errors.size() != before) return false;
+    if (!asset) return true;  // read when first used
+    if (fresh->Type().cppType != asset->Type().cppType) {
+        ctx.Error("is now a " + fresh->Type().name + ", not a " + asset->Type().name +
+                  "; the game takes that up when it starts again");
+        return false;
+    }
+    if (auto* kept = dynamic_cast<NodeTemplate*>(asset)) {
+        kept->SetSource(*j, j, ctx);
+        return true;
+    }
+    const CopyMap none;
+    for (const TypeInfo* t = &asset->Type(); t; t = t->base)
+        for (const FieldInfo& f : t->fields) f.copy(*asset, *fresh, none);
+    return true;
 }
 
 DataAsset* Assets::LoadInline(const Json& j, const TypeInfo* wanted, LoadContext& ctx) {

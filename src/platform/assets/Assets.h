@@ -30,6 +30,11 @@ public:
     static DataAsset* Load(const std::string& relative, const TypeInfo* wanted, LoadContext& ctx);
     template <class T>
     static T* Load(const std::string& relative);
+    // Reads the file of an asset again (a JSON file: a data asset or a template). When it has no
+    // error and the asset is loaded, the loaded asset takes what the file now says, each field as
+    // a fresh load would set it (a template builds anew when next used); pointers to it stay
+    // good. With errors (appended to `errors`) the loaded asset stays as it was.
+    static bool Reload(const std::string& relative, std::vector<LoadError>& errors);
     // Builds an asset authored inline ({"type": ..., fields}) inside another file.
     static DataAsset* LoadInline(const Json& j, const TypeInfo* wanted, LoadContext& ctx);
     // The parsed JSON of a file, read once and again only when the file changed on disk.

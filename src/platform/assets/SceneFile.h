@@ -81,6 +81,8 @@ public:
     // errors of the file are reported to `errors` and the log on every use, as building the
     // file each time would.
     std::vector<SceneNode*> CopyInto(SceneNode* parent, Scene* scene, std::vector<LoadError>* errors) const;
+    // What building the file reported.
+    const std::vector<LoadError>& Errors() const { return errors_; }
 
 private:
     std::unique_ptr<Scene> nodes_;
