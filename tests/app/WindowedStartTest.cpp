@@ -89,6 +89,10 @@ TEST(WindowedStartTest, ScreenshotWritesThePictureOfTheLastFrameOrSaysWhyNot) {
     o.screenshot = "/no/such/folder/shot.png";
     EXPECT_EQ(Start(o, err), 2);
     EXPECT_NE(err.find("/no/such/folder/shot.png"), std::string::npos) << err;
+    // A full disk: the picture is not said to be written, and the run fails.
+    o.screenshot = "/dev/full";
+    EXPECT_EQ(Start(o, err), 2);
+    EXPECT_NE(err.find("cannot write /dev/full: No space left on device"), std::string::npos) << err;
 }
 
 }  // namespace
