@@ -53,6 +53,7 @@
 #include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
 #include "platform/assets/AssetDelivery.h"
+#include "platform/assets/AssetWatcher.h"
 #include "platform/audio/PcmData.h"
 #include "platform/base/Assert.h"
 #include "platform/base/BackgroundJob.h"
