@@ -5,6 +5,7 @@
 // and prints them on the browser's console. The player's files live in /data, a folder kept in
 // the browser's IndexedDB: read in before the first scene, copied back after each write.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <deque>
@@ -138,6 +139,13 @@ bool ReadPlayerFiles() {
     return true;
 }
 
+// A page put in the background may be ended by the phone without a word: the campaign is stored
+// as it stands first.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden) dm::StoreCampaignAtExit();
+    return EM_FALSE;
+}
+
 bool OpenCanvas() {
     using namespace dm;
     std::string error;
@@ -202,6 +210,7 @@ int main(int argc, char** argv) {
     Time::SetVirtualWallClock(false);
     MountStorage(kDataFolder);
     DataFolder::SetAfterWrite([](const std::filesystem::path&) { SyncStorage(); });
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     Steps().push_back([] {
         AudioDevice::OpenOutput();
         return true;
