@@ -93,11 +93,12 @@ const showing = (page, prefix, size) => async () => (await nodes(page, prefix)).
 
 // Taps the node so named, as a player taps again what did not answer, until `done` holds: a tap
 // that lands while the game is still moving (a panel closing, the camera flying) is ignored by it.
-async function tapUntil(page, prefix, size, done, what) {
+// With `exact`, only a node of that very name is tapped.
+async function tapUntil(page, prefix, size, done, what, exact = false) {
   for (let tries = 0; tries < 200; ++tries) {
     if (await done()) return;
     if (tries % 20 === 0) {
-      const node = (await nodes(page, prefix)).find((n) => onScreen(n, size));
+      const node = (await nodes(page, prefix)).find((n) => (!exact || n.name === prefix) && onScreen(n, size));
       if (node) await tap(page, node);
     }
     await frames(page, 5);
@@ -111,7 +112,10 @@ async function toFight(page, started) {
   await tapUntil(page, "Button", upright, noButton, "the welcome panel closing");
   await tapUntil(page, "Greenhollow", upright, showing(page, "Button", upright), "the island's panel after its selection");
   await tapUntil(page, "Button", upright, noButton, "the island's panel closing");
-  await tapUntil(page, "Point 1", upright, started, "the fight at the island's first point");
+  // The point shows its fight first; FIGHT starts it.
+  const fightCard = async () => (await nodes(page, "Fight")).some((n) => n.name === "Fight" && onScreen(n, upright));
+  await tapUntil(page, "Point 1", upright, async () => (await fightCard()) || (await started()), "the fight card of the island's first point");
+  await tapUntil(page, "Fight", upright, started, "the fight at the island's first point", true);
 }
 
 // A card dragged from the hand to above the play line.
