@@ -2,7 +2,8 @@
 # Packs the browser build's files into the data packages the page fetches, in this order:
 #   menu    every data file (scenes, data, resources: small), the fonts, and the pictures the
 #           loading screen and the menu show: what the menu needs to be usable;
-#   map     the pictures the map and the end of the campaign show besides those;
+#   map     the pictures the map and the end of the campaign show besides those (the cards and
+#           the enemies among them, for the fight card and the deck viewer);
 #   fight   every other picture (the fight's, the cards' from their resource folder);
 #   sounds  every sound.
 # The page fetches the packages its first scene needs before the game starts, the others while the
@@ -25,6 +26,9 @@ ORDER = [
     ("fight", None),  # every other scene
     ("sounds", []),
 ]
+# Folders whose files a package's scenes show without naming them: the map's fight card shows the
+# enemy and what a win gives, its deck viewer every card of the deck and of the rewards.
+SHOWN_BY = {"map": ["resources/CardPlayerPrefabs", "data/enemies", "data/rewards"]}
 
 
 def strings(value):
@@ -38,9 +42,12 @@ def strings(value):
             yield from strings(item)
 
 
-def reached(assets, scenes):
-    """The asset files (relative paths) that the scenes' files name, and those their files name."""
+def reached(assets, scenes, folders):
+    """The asset files (relative paths) that the scenes' files and the folders' files name, and
+    those their files name."""
     seen, todo = set(), [f"scenes/{name}.json" for name in scenes]
+    for folder in folders:
+        todo += sorted(p.relative_to(assets).as_posix() for p in (assets / folder).rglob("*.json"))
     while todo:
         rel = todo.pop()
         if rel in seen or not (assets / rel).is_file():
@@ -69,7 +76,7 @@ def main():
     placed, packages = set(), []
     for name, scenes in ORDER:
         scenes = scenes if scenes is not None else [s for s in all_scenes if s not in named]
-        pictures = {"/assets/" + rel for rel in reached(assets, scenes)}
+        pictures = {"/assets/" + rel for rel in reached(assets, scenes, SHOWN_BY.get(name, []))}
 
         def belongs(path):
             suffix = pathlib.PurePosixPath(path).suffix.lower()
