@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/assets/Assets.h"
 #include "platform/object/TypeRegistry.h"
+#include "platform/render/Texture.h"
 
 namespace dm {
 namespace {
@@ -12,20 +14,24 @@ namespace {
 int AttackWorth(int value, int, int) { return 1000 + value; }
 int HealWorth(int value, int hp, int maxHp) { return maxHp - hp >= value ? value : 0; }
 
+// A blow and a heal look the same on a card and on the enemy's move.
+constexpr const char* kBlade = "art/ui/kind_blade.png";
+constexpr const char* kCross = "art/ui/kind_cross.png";
+
 std::vector<KindMeaning> BuiltInCards() {
     return {
-        {0, "Attack", FightSide::Enemy, false, true, false, "CardSide", &AttackWorth},
-        {1, "Heal", FightSide::Player, true, false, false, "CardSide", &HealWorth},
-        {2, "Trap", FightSide::Player, false, false, false, "CardSide", nullptr},
+        {0, "Attack", FightSide::Enemy, false, true, false, "CardSide", &AttackWorth, kBlade},
+        {1, "Heal", FightSide::Player, true, false, false, "CardSide", &HealWorth, kCross},
+        {2, "Trap", FightSide::Player, false, false, false, "CardSide", nullptr, "art/ui/kind_spikes.png"},
     };
 }
 
 std::vector<KindMeaning> BuiltInPatterns() {
     return {
-        {0, "Attack", FightSide::Player, false, true, false, "", nullptr},
-        {1, "Heal", FightSide::Enemy, true, false, false, "", nullptr},
-        {2, "Random", FightSide::Nobody, false, false, true, "", nullptr},
-        {3, "Effect", FightSide::Nobody, false, false, false, "", nullptr},  // shown, changes nothing
+        {0, "Attack", FightSide::Player, false, true, false, "", nullptr, kBlade},
+        {1, "Heal", FightSide::Enemy, true, false, false, "", nullptr, kCross},
+        {2, "Random", FightSide::Nobody, false, false, true, "", nullptr, "art/intents/random.png"},
+        {3, "Effect", FightSide::Nobody, false, false, false, "", nullptr, "art/intents/effect.png"},  // shown, changes nothing
     };
 }
 
@@ -51,6 +57,8 @@ std::vector<std::pair<std::string, int>> Names(const std::vector<KindMeaning>& t
 }
 
 }  // namespace
+
+Sprite* KindMeaning::Icon() const { return icon.empty() ? nullptr : Assets::Load<Sprite>(icon); }
 
 const KindMeaning& FightKinds::Of(Card::CardType type) { return Find(CardTable(), static_cast<int>(type)); }
 const KindMeaning& FightKinds::Of(AiPattern::AiPatternType type) {

@@ -13,6 +13,9 @@
 
 namespace dm {
 
+class Texture;
+using Sprite = Texture;
+
 enum class FightSide { Nobody, Player, Enemy };
 
 struct KindMeaning {
@@ -27,6 +30,10 @@ struct KindMeaning {
     // How much the automatic player wants to play a card of this kind now (0: keep it), from
     // the card's value and the player's life.
     int (*worth)(int value, int hp, int maxHp) = nullptr;
+    // Its shape, told apart from the other kinds' without their colours (under the assets folder).
+    std::string icon;
+
+    Sprite* Icon() const;  // none without an icon
 
     const char* Sign() const { return gain ? "+" : "-"; }
     Rgba Colour() const { return gain ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1}; }

@@ -31,6 +31,7 @@ void FightManager::Describe(TypeBuilder<FightManager>& t) {
         .Field("aiCardArtwork", &FightManager::aiCardArtwork)
         .Field("aiCardName", &FightManager::aiCardName)
         .Field("aiCardEffectValue", &FightManager::aiCardEffectValue)
+        .Field("aiCardKindIcon", &FightManager::aiCardKindIcon)
         .Field("delayTimeOnDrawCard", &FightManager::delayTimeOnDrawCard, 0.0f, kMaxFightDelay)
         .Operation("OnIaTurn", &FightManager::OnIaTurn)
         .Operation("DiscardCardsDrawnAndDraw", &FightManager::DiscardCardsDrawnAndDraw)
@@ -126,6 +127,7 @@ void FightManager::AiDisplayCard(const AiPattern* pattern) {
         value->text = kind ? kind->Sign() + (" " + std::to_string(pattern->EffectValue())) : "";
         value->color = kind ? kind->Colour() : Rgba{1, 0, 0, 1};
     }
+    if (Image* icon = aiCardKindIcon.Get()) icon->sprite = kind ? kind->Icon() : nullptr;
 }
 
 bool FightManager::CanRedraw() const {
@@ -203,8 +205,10 @@ void FightManager::CreateTextFeedback(const AiPattern* pattern) {
     if (!pattern) return;
     SceneNode* node = World::Get().CreateNode("text fx");
     node->SetPosition(aiCardObject ? aiCardObject->Position() : Vec3{0, 0, 0});
-    node->AddComponent<TextFeedback>()->PlayFeedback(std::to_string(pattern->EffectValue()),
-                                                     FightKinds::Of(pattern->PatternType()), false);
+    const KindMeaning& kind = FightKinds::Of(pattern->PatternType());
+    auto* feedback = node->AddComponent<TextFeedback>();
+    feedback->PlayFeedback(std::to_string(pattern->EffectValue()), kind, false);
+    feedback->MarkWith(pattern->SpritePattern() ? pattern->SpritePattern() : kind.Icon());
 }
 
 void FightManager::OnAiEndTurn() {

@@ -27,6 +27,7 @@ public:
     Handle<Image> aiCardArtwork;
     Handle<Text> aiCardName;
     Handle<Text> aiCardEffectValue;
+    Handle<Image> aiCardKindIcon;  // the move's kind by its shape (a ColourBlindCue shows it)
     float delayTimeOnDrawCard = 0.4f;
 
     SceneNode* GhostCard() const { return ghostCard.Get(); }

@@ -18,7 +18,8 @@ void SetCard::Describe(TypeBuilder<SetCard>& t) {
         .Field("descriptionArea", &SetCard::descriptionArea)
         .Field("attackFrame", &SetCard::attackFrame)
         .Field("healFrame", &SetCard::healFrame)
-        .Field("trapFrame", &SetCard::trapFrame);
+        .Field("trapFrame", &SetCard::trapFrame)
+        .Field("kindIcon", &SetCard::kindIcon);
 }
 
 void SetCard::Show(Card* shown) {
@@ -40,6 +41,7 @@ void SetCard::Fill() {
         t->color = kind.gain ? HealColor : AttackColor;
     }
     if (Text* t = description.Get()) t->text = card->description;
+    if (Image* icon = kindIcon.Get()) icon->sprite = kind.Icon();
     Sprite* frame = card->type == Card::CardType::Attack ? attackFrame
                     : card->type == Card::CardType::Heal  ? healFrame
                                                           : trapFrame;

@@ -22,6 +22,7 @@ public:
     Sprite* attackFrame = nullptr;
     Sprite* healFrame = nullptr;
     Sprite* trapFrame = nullptr;
+    Handle<Image> kindIcon;  // the kind's shape (a ColourBlindCue shows it)
     Handle<Text> description;
     Handle<SceneNode> descriptionArea;  // hidden when the pointer leaves the card
 

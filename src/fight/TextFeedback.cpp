@@ -8,6 +8,9 @@
 #include "fight/HUD.h"
 #include "platform/base/Time.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace dm {
 namespace {
@@ -32,6 +35,28 @@ void TextFeedback::PlayFeedback(const std::string& contain, const KindMeaning& k
     MakeRoom();
     const FightSide to = kind.TextGoesTo(IsPlayerCard ? FightSide::Player : FightSide::Enemy);
     StartRoutine(textAnimation(to == FightSide::Enemy, kind.strike));
+}
+
+void TextFeedback::MarkWith(Sprite* picture) {
+    if (!picture) return;
+    const float line = fontSize * kLineHeightPerFontSize;
+    const float halfText = 0.28f * line * static_cast<float>(text.size());  // a glyph: about 0.56 of a line wide
+    SceneNode* holder = World::Get().CreateNode("move", Node());
+    holder->SetLocalPosition({-(halfText + 0.5f * line), 0, 0});
+    auto* canvas = holder->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->worldSize = {64, 64};
+    canvas->pixelsPerUnit = 64 / line;
+    canvas->sortingOrder = sortingOrder;
+    SceneNode* art = World::Get().CreateNode("picture", holder);
+    auto* area = art->AddComponent<RectTransform>();
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    area->SetSizeDelta({0, 0});
+    auto* image = art->AddComponent<Image>();
+    image->sprite = picture;
+    image->raycastTarget = false;
+    image->preserveAspect = true;
 }
 
 void TextFeedback::MakeRoom() {

@@ -18,6 +18,9 @@ public:
 
     // contain: the value in decimal; kind: what the player's card or the enemy's pattern is.
     void PlayFeedback(const std::string& contain, const KindMeaning& kind, bool IsPlayerCard = false);
+    // A picture beside the number, flying with it: the enemy's move, so its hit reads as the
+    // enemy's doing. After PlayFeedback; none: the number alone.
+    void MarkWith(Sprite* picture);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "menu/MenuTypes.h"
 
 #include "menu/CampaignMenu.h"
+#include "menu/ColourBlindCue.h"
 #include "menu/DragAndDrop.h"
 #include "menu/DragObject.h"
 #include "menu/MainMenuBehaviour.h"
@@ -24,6 +25,7 @@ void RegisterMenuTypes() {
     TypeRegistry::Register<DragObject, NodeBehaviour>("DragObject");
     TypeRegistry::Register<SettingsPanel, NodeBehaviour>("SettingsPanel");
     TypeRegistry::Register<CampaignMenu, NodeBehaviour>("CampaignMenu");
+    TypeRegistry::Register<ColourBlindCue, NodeBehaviour>("ColourBlindCue");
 }
 
 }  // namespace dm

@@ -40,6 +40,7 @@ const SettingInfo kSettings[] = {
     {"textSize", 1, 1, 1.5, false, &ApplyTextSize, &CurrentTextSize},
     {"reducedMotion", 0, 0, 1, true, &ApplyReducedMotion, &CurrentReducedMotion},
     {"vibration", 1, 0, 1, true, &ApplyVibration, &CurrentVibration},
+    {"colourBlindCues", 0, 0, 1, true},  // read where it is drawn (ColourBlindCue)
 };
 static_assert(std::size(kSettings) == std::size_t(Setting::count), "one line of kSettings per Setting");
 

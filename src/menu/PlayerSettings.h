@@ -5,7 +5,7 @@
 // somewhere else) and one name below; a file without it gets the default.
 namespace dm {
 
-enum class Setting { musicVolume, soundVolume, gameSpeed, textSize, reducedMotion, vibration, count };
+enum class Setting { musicVolume, soundVolume, gameSpeed, textSize, reducedMotion, vibration, colourBlindCues, count };
 
 struct SettingInfo {
     const char* name;  // the key in settings.json

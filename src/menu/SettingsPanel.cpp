@@ -20,6 +20,7 @@ void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
         .Field("reducedMotionValue", &SettingsPanel::reducedMotionValue)
         .Field("vibrationRow", &SettingsPanel::vibrationRow)
         .Field("vibrationValue", &SettingsPanel::vibrationValue)
+        .Field("colourBlindValue", &SettingsPanel::colourBlindValue)
         .Field("volumeStep", &SettingsPanel::volumeStep, 0.01f, 1.0f)
         .Operation("Open", &SettingsPanel::Open)
         .Operation("Close", &SettingsPanel::Close)
@@ -31,6 +32,7 @@ void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
         .Operation("NextTextSize", &SettingsPanel::NextTextSize)
         .Operation("ToggleReducedMotion", &SettingsPanel::ToggleReducedMotion)
         .Operation("ToggleVibration", &SettingsPanel::ToggleVibration)
+        .Operation("ToggleColourBlindCues", &SettingsPanel::ToggleColourBlindCues)
         .Operation("BackToMenu", &SettingsPanel::BackToMenu);
 }
 
@@ -110,6 +112,11 @@ void SettingsPanel::ToggleVibration() {
     ShowValues();
 }
 
+void SettingsPanel::ToggleColourBlindCues() {
+    PlayerSettings::Set(Setting::colourBlindCues, PlayerSettings::On(Setting::colourBlindCues) ? 0 : 1);
+    ShowValues();
+}
+
 void SettingsPanel::ShowValues() {
     auto percent = [](AudioLayers layer) {
         return std::to_string(static_cast<int>(std::lround(AudioManager::LayerVolume(layer) * 100))) + "%";
@@ -121,6 +128,7 @@ void SettingsPanel::ShowValues() {
     auto onOff = [](Setting s) { return PlayerSettings::On(s) ? std::string("ON") : std::string("OFF"); };
     if (Text* t = reducedMotionValue.Get()) t->text = onOff(Setting::reducedMotion);
     if (Text* t = vibrationValue.Get()) t->text = onOff(Setting::vibration);
+    if (Text* t = colourBlindValue.Get()) t->text = onOff(Setting::colourBlindCues);
     if (SceneNode* row = vibrationRow.Get()) row->SetActive(Vibration::Available());
 }
 

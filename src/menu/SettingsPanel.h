@@ -17,6 +17,7 @@ public:
     Handle<Text> reducedMotionValue;  // ON or OFF
     Handle<SceneNode> vibrationRow;   // shown where the device can vibrate
     Handle<Text> vibrationValue;
+    Handle<Text> colourBlindValue;  // ON or OFF
     float volumeStep = 0.1f;
 
     void Open();
@@ -30,6 +31,7 @@ public:
     void NextTextSize();
     void ToggleReducedMotion();
     void ToggleVibration();
+    void ToggleColourBlindCues();
     void BackToMenu();
     bool IsOpen() const;
 

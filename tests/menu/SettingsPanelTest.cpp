@@ -5,6 +5,7 @@
 #include "fx/Motion.h"
 #include "fight/FightManager.h"
 #include "map/GameManager.h"
+#include "menu/PlayerSettings.h"
 #include "menu/SettingsPanel.h"
 
 namespace dm::test {
@@ -97,7 +98,7 @@ TEST_F(SettingsPanelTest, SpeedCyclesAndTheFightsOwnButtonFollows) {
     EXPECT_EQ(World::Get().FindNode("HUD")->Find("Speed/Label")->GetComponent<Text>()->text, "2\u00d7");
 }
 
-TEST_F(SettingsPanelTest, TextSizeCyclesAndReducedMotionToggles) {
+TEST_F(SettingsPanelTest, TextSizeCyclesAndReducedMotionAndColourCuesToggle) {
     Load("FightScene");
     Press("Gear");
     EXPECT_EQ(Shown("Panel/Box/TextSize/Cycle/Label"), "100%");
@@ -110,6 +111,10 @@ TEST_F(SettingsPanelTest, TextSizeCyclesAndReducedMotionToggles) {
     Press("Panel/Box/Motion/Cycle");
     EXPECT_EQ(Shown("Panel/Box/Motion/Cycle/Label"), "ON");
     EXPECT_TRUE(Motion::Reduced());
+    EXPECT_EQ(Shown("Panel/Box/Colours/Cycle/Label"), "OFF");
+    Press("Panel/Box/Colours/Cycle");
+    EXPECT_EQ(Shown("Panel/Box/Colours/Cycle/Label"), "ON");
+    EXPECT_TRUE(PlayerSettings::On(Setting::colourBlindCues));
     EXPECT_FALSE(World::Get().FindNode("Settings")->Find("Panel/Box/Vibration")->ActiveSelf())
         << "no vibration to switch on a desktop";
 }

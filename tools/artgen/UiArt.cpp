@@ -148,6 +148,45 @@ Canvas heartIcon() {
   return c;
 }
 
+// The kinds told by shape alone, for players who cannot tell the frames' colours apart: a blade
+// for a blow, a cross for a heal, spikes for a trap. Pale on a dark rim, so they read on any frame.
+Canvas kindBlade() {
+  Canvas c(64, 64, 128);
+  Sdf blade = polygon({{64, 10}, {78, 30}, {74, 86}, {54, 86}, {50, 30}});
+  Sdf guard = box({64, 92}, {30, 7}, 4);
+  Sdf grip = box({64, 108}, {7, 12}, 3);
+  Sdf all = unite({blade, guard, grip});
+  style::body(c, all, palette::steel, 9, 6);
+  return c;
+}
+
+Canvas kindCross() {
+  Canvas c(64, 64, 128);
+  Sdf cross = unite({box({64, 64}, {48, 17}, 5), box({64, 64}, {17, 48}, 5)});
+  style::body(c, cross, palette::cream, 9, 6);
+  return c;
+}
+
+Canvas kindSpikes() {
+  Canvas c(64, 64, 128);
+  Sdf spikes = unite({polygon({{18, 108}, {34, 30}, {50, 108}}), polygon({{44, 108}, {64, 14}, {84, 108}}),
+                      polygon({{78, 108}, {94, 30}, {110, 108}}), box({64, 108}, {50, 8}, 3)});
+  style::body(c, spikes, palette::bone, 9, 6);
+  return c;
+}
+
+// The enemy's end of the clash gauge and its life bar.
+Canvas skull() {
+  Canvas c(64, 64, 128);
+  Sdf head = unite({circle({64, 56}, 44), box({64, 94}, {26, 18}, 6)});
+  Sdf eyes = unite({circle({46, 60}, 12), circle({82, 60}, 12)});
+  Sdf nose = polygon({{64, 74}, {72, 88}, {56, 88}});
+  Sdf teeth = unite({box({52, 106}, {3, 8}), box({64, 106}, {3, 8}), box({76, 106}, {3, 8})});
+  Sdf face = subtract(head, unite({eyes, nose, teeth}));
+  style::body(c, face, palette::bone, 10, 7);
+  return c;
+}
+
 // Stretched along the play line: the same across, fading above and below.
 Canvas lineGlow() {
   Canvas c(64, 16, 64);
@@ -198,6 +237,10 @@ void addUiArt(std::vector<Picture>& out) {
   out.push_back({"ui/card_back.png", cardBack()});
   out.push_back({"ui/mana_crystal.png", manaCrystal()});
   out.push_back({"ui/heart.png", heartIcon()});
+  out.push_back({"ui/skull.png", skull()});
+  out.push_back({"ui/kind_blade.png", kindBlade()});
+  out.push_back({"ui/kind_cross.png", kindCross()});
+  out.push_back({"ui/kind_spikes.png", kindSpikes()});
   out.push_back({"ui/line_glow.png", lineGlow()});
   out.push_back({"ui/button_glow.png", buttonGlow()});
   out.push_back({"ui/vignette.png", vignette()});

@@ -1,0 +1,21 @@
+#pragma once
+// A picture that tells apart what colour alone tells otherwise (a card's kind, whose life bar is
+// whose): the Images of its node show while the player's colour-blind cues are on and hide when
+// they are off, following the setting as it changes. An Image without a picture stays hidden.
+#include "platform/object/TypeRegistry.h"
+#include "platform/scene/NodeBehaviour.h"
+
+namespace dm {
+
+class ColourBlindCue : public NodeBehaviour {
+public:
+    void OnStart() override { Follow(); }
+    void OnUpdate() override { Follow(); }
+    bool Settled() override;
+    static void Describe(TypeBuilder<ColourBlindCue>&) {}
+
+private:
+    void Follow();
+};
+
+}  // namespace dm
