@@ -165,6 +165,7 @@
 #include "map/MapAutoPlayer.h"
 #include "map/StoredCampaign.h"
 
+#include "menu/ColourBlindCue.h"
 #include "menu/DragAndDrop.h"
 #include "menu/DragObject.h"
 #include "menu/MainMenuBehaviour.h"

@@ -152,9 +152,9 @@ Canvas heartIcon() {
 // for a blow, a cross for a heal, spikes for a trap. Pale on a dark rim, so they read on any frame.
 Canvas kindBlade() {
   Canvas c(64, 64, 128);
-  Sdf blade = polygon({{64, 10}, {78, 30}, {74, 86}, {54, 86}, {50, 30}});
-  Sdf guard = box({64, 92}, {30, 7}, 4);
-  Sdf grip = box({64, 108}, {7, 12}, 3);
+  Sdf blade = polygon({{64, 6}, {88, 30}, {82, 84}, {46, 84}, {40, 30}});
+  Sdf guard = box({64, 92}, {38, 9}, 4);
+  Sdf grip = box({64, 110}, {10, 13}, 3);
   Sdf all = unite({blade, guard, grip});
   style::body(c, all, palette::steel, 9, 6);
   return c;
