@@ -136,7 +136,7 @@ list(TRANSFORM packages PREPEND "${DECKMARCH_WEB_SITE}/deckmarch-" OUTPUT_VARIAB
 list(TRANSFORM package_files APPEND ".data")
 add_custom_command(OUTPUT ${package_files} "${DECKMARCH_WEB_SITE}/packages.json"
   COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/pack-web.py "${DECKMARCH_WEB_SITE}" ${CMAKE_SOURCE_DIR}/assets ${packed}
-  DEPENDS scripts/pack-web.py ${asset_files} ${ogg_files} ${cut_fonts} ${small_pngs}
+  DEPENDS scripts/pack-web.py ${asset_files} ${code_files} ${ogg_files} ${cut_fonts} ${small_pngs}
   COMMENT "Packing the data packages")
 add_custom_target(deckmarch_web_packages ALL DEPENDS ${package_files})
 add_dependencies(deckmarch_web_packages deckmarch_web_fonts deckmarch_web_sounds deckmarch_web_pictures)

@@ -3,7 +3,8 @@
 #   menu    every data file (scenes, data, resources: small), the fonts, and the pictures the
 #           loading screen and the menu show: what the menu needs to be usable;
 #   map     the pictures the map and the end of the campaign show besides those (the cards and
-#           the enemies among them, for the fight card and the deck viewer);
+#           the enemies among them, for the fight card and the deck viewer, and those the code
+#           names);
 #   fight   every other picture (the fight's, the cards' from their resource folder);
 #   sounds  every sound.
 # The page fetches the packages its first scene needs before the game starts, the others while the
@@ -16,6 +17,7 @@
 #                                                 in place of the asset at that path)
 import json
 import pathlib
+import re
 import sys
 
 PICTURES = {".png", ".jpg", ".jpeg"}
@@ -29,6 +31,9 @@ ORDER = [
 # Folders whose files a package's scenes show without naming them: the map's fight card shows the
 # enemy and what a win gives, its deck viewer every card of the deck and of the rewards.
 SHOWN_BY = {"map": ["resources/CardPlayerPrefabs", "data/enemies", "data/rewards"]}
+# Pictures the game's code names (a kind's shape on any card face) go with the map's, whose deck
+# viewer shows card faces too.
+CODE_PICTURE = re.compile(r'"(art/[^"]+\.(?:png|jpg|jpeg))"')
 
 
 def strings(value):
@@ -40,6 +45,11 @@ def strings(value):
     elif isinstance(value, list):
         for item in value:
             yield from strings(item)
+
+
+def named_in_code(source):
+    """The asset files (relative paths) that the C++ sources under `source` name as literals."""
+    return {m for f in sorted(source.rglob("*.cpp")) for m in CODE_PICTURE.findall(f.read_text(encoding="utf-8"))}
 
 
 def reached(assets, scenes, folders):
@@ -76,7 +86,10 @@ def main():
     placed, packages = set(), []
     for name, scenes in ORDER:
         scenes = scenes if scenes is not None else [s for s in all_scenes if s not in named]
-        pictures = {"/assets/" + rel for rel in reached(assets, scenes, SHOWN_BY.get(name, []))}
+        shown = reached(assets, scenes, SHOWN_BY.get(name, []))
+        if name == "map":
+            shown |= named_in_code(assets.parent / "src")
+        pictures = {"/assets/" + rel for rel in shown}
 
         def belongs(path):
             suffix = pathlib.PurePosixPath(path).suffix.lower()
