@@ -20,18 +20,18 @@ constexpr const char* kCross = "art/ui/kind_cross.png";
 
 std::vector<KindMeaning> BuiltInCards() {
     return {
-        {0, "Attack", FightSide::Enemy, false, true, false, "CardSide", &AttackWorth, kBlade},
-        {1, "Heal", FightSide::Player, true, false, false, "CardSide", &HealWorth, kCross},
-        {2, "Trap", FightSide::Player, false, false, false, "CardSide", nullptr, "art/ui/kind_spikes.png"},
+        {0, "Attack", FightSide::Enemy, false, true, false, "CardSide", &AttackWorth, kBlade, ""},
+        {1, "Heal", FightSide::Player, true, false, false, "CardSide", &HealWorth, kCross, ""},
+        {2, "Trap", FightSide::Player, false, false, false, "CardSide", nullptr, "art/ui/kind_spikes.png", ""},
     };
 }
 
 std::vector<KindMeaning> BuiltInPatterns() {
     return {
-        {0, "Attack", FightSide::Player, false, true, false, "", nullptr, kBlade},
-        {1, "Heal", FightSide::Enemy, true, false, false, "", nullptr, kCross},
-        {2, "Random", FightSide::Nobody, false, false, true, "", nullptr, "art/intents/random.png"},
-        {3, "Effect", FightSide::Nobody, false, false, false, "", nullptr, "art/intents/effect.png"},  // shown, changes nothing
+        {0, "Attack", FightSide::Player, false, true, false, "", nullptr, kBlade, "attack {}"},
+        {1, "Heal", FightSide::Enemy, true, false, false, "", nullptr, kCross, "heal {}"},
+        {2, "Random", FightSide::Nobody, false, false, true, "", nullptr, "art/intents/random.png", "one of the others"},
+        {3, "Effect", FightSide::Nobody, false, false, false, "", nullptr, "art/intents/effect.png", "no effect"},  // shown, changes nothing
     };
 }
 
@@ -66,6 +66,12 @@ const KindMeaning& FightKinds::Of(AiPattern::AiPatternType type) {
 }
 const std::vector<KindMeaning>& FightKinds::Cards() { return CardTable(); }
 const std::vector<KindMeaning>& FightKinds::Patterns() { return PatternTable(); }
+
+std::string FightKinds::MoveWords(const AiPattern& move) {
+    std::string words = Of(move.PatternType()).move;
+    if (const auto at = words.find("{}"); at != std::string::npos) words.replace(at, 2, std::to_string(move.EffectValue()));
+    return words;
+}
 
 void FightKinds::Register() {
     TypeRegistry::RegisterEnum<Card::CardType>(Names(CardTable()));

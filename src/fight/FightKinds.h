@@ -32,6 +32,8 @@ struct KindMeaning {
     int (*worth)(int value, int hp, int maxHp) = nullptr;
     // Its shape, told apart from the other kinds' without their colours (under the assets folder).
     std::string icon;
+    // How an enemy's move of the kind reads, "{}" standing for its value ("attack {}").
+    std::string move;
 
     Sprite* Icon() const;  // none without an icon
 
@@ -49,6 +51,8 @@ public:
     static const KindMeaning& Of(AiPattern::AiPatternType type);
     static const std::vector<KindMeaning>& Cards();
     static const std::vector<KindMeaning>& Patterns();
+    // What an enemy's move does, in words: "attack 5", "one of the others".
+    static std::string MoveWords(const AiPattern& move);
 
     // Gives the loader the kinds' names (and only those).
     static void Register();

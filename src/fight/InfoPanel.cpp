@@ -7,6 +7,7 @@
 #include "fight/AiPatternsModel.h"
 #include "fight/Deck.h"
 #include "fight/EnnemyCharStatsManager.h"
+#include "fight/FightKinds.h"
 #include "fight/RaiseWhileHeld.h"
 #include "fight/SetCard.h"
 #include "platform/base/Time.h"
@@ -30,16 +31,6 @@ std::string CardsByName(const Deck::Pile& pile) {
 }
 
 std::string Cards(int n) { return std::to_string(n) + (n == 1 ? " card" : " cards"); }
-
-std::string Kind(const AiPattern& p) {
-    switch (p.PatternType()) {
-    case AiPattern::AiPatternType::Attack: return "attacks for " + std::to_string(p.EffectValue());
-    case AiPattern::AiPatternType::Heal: return "heals " + std::to_string(p.EffectValue());
-    case AiPattern::AiPatternType::Random: return "one of the others, at random";
-    case AiPattern::AiPatternType::Effect: return "an effect";
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -91,7 +82,7 @@ void InfoPanel::ShowEnemyMoves() {
     for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
         const AiPattern& m = moves[static_cast<std::size_t>(i)];
         const std::string name = m.EffectName().empty() ? "Move " + std::to_string(i + 1) : m.EffectName();
-        text += "\n" + std::string(i == next ? "<color=#ffc94a><b>NEXT  " : "") + name + ": " + Kind(m) +
+        text += "\n" + std::string(i == next ? "<color=#ffc94a><b>NEXT  " : "") + name + ": " + FightKinds::MoveWords(m) +
                 (i == next ? "</b></color>" : "");
     }
     const std::string who = enemy->patternsModel && !enemy->patternsModel->displayName.empty()

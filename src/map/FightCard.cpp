@@ -1,6 +1,7 @@
 #include "map/FightCard.h"
 
 #include "fight/AiPatternsModel.h"
+#include "fight/FightKinds.h"
 #include "fight/RewardPool.h"
 #include "map/GameManager.h"
 #include "map/PointStateMachine.h"
@@ -23,13 +24,7 @@ void FightCard::Describe(TypeBuilder<FightCard>& t) {
 std::string FightCard::Moves(const AiPatternsModel& ennemy) {
     std::string out;
     for (const AiPattern& p : ennemy.Patterns()) {
-        std::string what;
-        switch (p.PatternType()) {
-            case AiPattern::AiPatternType::Attack: what = "attack " + std::to_string(p.EffectValue()); break;
-            case AiPattern::AiPatternType::Heal: what = "heal " + std::to_string(p.EffectValue()); break;
-            case AiPattern::AiPatternType::Random: what = "one of the others"; break;
-            case AiPattern::AiPatternType::Effect: what = "no effect"; break;
-        }
+        const std::string what = FightKinds::MoveWords(p);
         out += (out.empty() ? "" : "\n") + (p.EffectName().empty() ? what : p.EffectName() + ": " + what);
     }
     return out;
