@@ -87,7 +87,12 @@ void DeckViewer::Open() {
         rect->SetAnchoredPosition({(static_cast<float>(column) - (inRow - 1) * 0.5f) * kCell.x * scale,
                                    (((rows - 1) * 0.5f - static_cast<float>(row)) * kCell.y + kBadgeRoom) * scale});
         node->SetLocalScale(Vec3(scale));
-        if (auto* set = node->GetComponent<SetCard>()) set->Show(card);
+        if (auto* set = node->GetComponent<SetCard>()) {
+            set->Show(card);
+            // As in the fight's hand: where the face is too small for its description, it shows
+            // name, cost and value, and the description is left out instead of grown over them.
+            if (Text* description = set->description.Get()) description->hideBelowMin = true;
+        }
         if (SceneNode* badge = node->Find("Count")) {
             badge->SetActive(count > 1);
             if (auto* text = badge->GetComponentInChildren<Text>(true)) text->text = "x" + std::to_string(count);

@@ -8,11 +8,13 @@
 #include "map/FightCard.h"
 #include "map/Hub.h"
 #include "map/LockedIslandHint.h"
+#include "map/LockedIslandLook.h"
 #include "map/PanelTuto2and3.h"
 #include "map/PointEnnemyInfo.h"
 #include "map/PointStateMachine.h"
 #include "map/PointStates.h"
 #include "map/PointVisual.h"
+#include "map/ReadablePlate.h"
 #include "map/TerritoryStateMachine.h"
 #include "map/TerritoryStates.h"
 #include "platform/Engine.h"
@@ -53,6 +55,8 @@ void RegisterMapTypes() {
     TypeRegistry::Register<FightCard, NodeBehaviour>("FightCard");
     TypeRegistry::Register<DeckViewer, NodeBehaviour>("DeckViewer");
     TypeRegistry::Register<LockedIslandHint, NodeBehaviour>("LockedIslandHint");
+    TypeRegistry::Register<LockedIslandLook, NodeBehaviour>("LockedIslandLook");
+    TypeRegistry::Register<ReadablePlate, NodeBehaviour>("ReadablePlate");
 }
 
 }  // namespace dm

@@ -66,6 +66,9 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
     World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>()->SetStateSelected();
     Tick(180);  // the camera's flight
     Check("an island selected, its enemies named");
+    World::Get().FindObjectOfType<DeckViewer>()->Open();
+    Tick(2);
+    Check("the deck's cards");
 
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     Tick(150);  // the hand dealt, the tutorial's first panel up

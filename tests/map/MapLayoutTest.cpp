@@ -1,11 +1,15 @@
-// The shipped map at four window shapes, phones both ways and a desktop: the tutorial panels leave
+// The shipped map at five window shapes, phones both ways and a desktop: the tutorial panels leave
 // the settings gear and the islands in view, every island at the start and the selected one once
-// it is flown to. (A 4:3 window has no band clear of the islands wide enough for a panel.)
+// it is flown to; every island's name plate shows from the first view, readable and clear of the
+// others and of the buttons. (A 4:3 window has no band clear of the islands wide enough for a
+// panel.)
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "MapFixture.h"
+#include "app/LayoutReport.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace dm::test {
@@ -26,16 +30,24 @@ std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "(" << r.min.x << ", " << r.min.y << ")-(" << r.max.x << ", " << r.max.y << ")";
 }
 
-// A widget of a screen canvas, in pixels from the bottom left.
-Rect Widget(const std::string& name) {
+// The widgets that `is` picks, on screen or world canvases, in window pixels from the bottom left.
+Rect Widgets(const std::function<bool(const SceneNode&)>& is) {
     Rect r;
     for (const CanvasLayout& canvas : WidgetLayout::Canvases())
         for (const WidgetBox& box : canvas.boxes)
-            if (canvas.InScreenPixels() && box.node->Name() == name)
+            if (is(*box.node))
                 for (Vec2 c : {box.rectMin, box.rectMin + box.rectSize, box.rectMin + Vec2{box.rectSize.x, 0},
-                               box.rectMin + Vec2{0, box.rectSize.y}})
-                    r.Add(Vec2(box.toWorld * Vec4(c, 0, 1)));
+                               box.rectMin + Vec2{0, box.rectSize.y}}) {
+                    const Vec3 at(box.toWorld * Vec4(c, 0, 1));
+                    r.Add(canvas.InScreenPixels() ? Vec2(at) : Vec2(Camera::Main()->WorldToScreenPoint(at)));
+                }
     return r;
+}
+Rect Widget(const std::string& name) {
+    return Widgets([&](const SceneNode& n) { return n.Name() == name; });
+}
+Rect Widget(const SceneNode* node) {
+    return Widgets([&](const SceneNode& n) { return &n == node; });
 }
 
 // An island: the screen rectangle around the round top its collider holds (the island's rock
@@ -59,14 +71,19 @@ protected:
         MapTest::TearDown();
         Screen::SetSize(1280, 720);
     }
+    // The map's first view on a window of that size.
+    bool LoadMap(Vec2 screen) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        if (!SceneManager::LoadNow("MapScene")) return false;
+        Tick(70);
+        WidgetLayout::Update();
+        return true;
+    }
 };
 
 TEST_P(MapLayoutTest, TutorialPanelsLeaveTheGearAndTheIslandsInView) {
     const Vec2 screen = GetParam();
-    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    ASSERT_TRUE(SceneManager::LoadNow("MapScene"));
-    Tick(70);
-    WidgetLayout::Update();
+    ASSERT_TRUE(LoadMap(screen));
     const Rect gear = Widget("Gear");
     const Rect welcome = Widget("Welcome");
     EXPECT_FALSE(welcome.Overlaps(gear)) << welcome << " over the gear " << gear;
@@ -90,8 +107,37 @@ TEST_P(MapLayoutTest, TutorialPanelsLeaveTheGearAndTheIslandsInView) {
     EXPECT_LE(Island(first).max.x, screen.x) << "the selected island is in view";
 }
 
+TEST_P(MapLayoutTest, EveryIslandsNamePlateIsReadableFromTheFirstViewAndClearOfTheOthers) {
+    const Vec2 screen = GetParam();
+    ASSERT_TRUE(LoadMap(screen));
+    const std::vector<ShownText> texts = ShownTexts();
+    std::vector<std::pair<std::string, Rect>> plates;
+    for (const TerritoryStateMachine* t : World::Get().FindObjectsOfType<TerritoryStateMachine>()) {
+        const std::string name = t->Node()->Name();
+        auto shown = std::find_if(texts.begin(), texts.end(), [&](const ShownText& s) {
+            return s.node.starts_with("Map/" + name + "/") && s.node.ends_with("/Plate/Name");
+        });
+        ASSERT_NE(shown, texts.end()) << name << "'s name is not shown";
+        EXPECT_EQ(shown->text, name);
+        EXPECT_GE(shown->px, 11.95f) << name;
+        const Rect plate = Widget(t->Node()->Find("Hub/Name Canvas/Plate"));
+        EXPECT_TRUE(plate.min.x >= 0 && plate.min.y >= 0 && plate.max.x <= screen.x && plate.max.y <= screen.y)
+            << name << "'s plate " << plate;
+        // The name inside its plate, not spilling out of it.
+        EXPECT_TRUE(shown->x >= plate.min.x && shown->x + shown->w <= plate.max.x && shown->y >= plate.min.y &&
+                    shown->y + shown->h <= plate.max.y)
+            << name << " " << shown->x << ", " << shown->y << " " << shown->w << "x" << shown->h << " in " << plate;
+        for (const char* button : {"Gear", "Deck"})
+            EXPECT_FALSE(plate.Overlaps(Widget(button))) << name << "'s plate " << plate << " under " << button;
+        for (const auto& [other, rect] : plates) EXPECT_FALSE(plate.Overlaps(rect)) << name << " over " << other;
+        plates.emplace_back(name, plate);
+    }
+    EXPECT_EQ(plates.size(), 7u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MapLayoutTest,
-                         ::testing::Values(Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1280, 720}, Vec2{2340, 1080}),
+                         ::testing::Values(Vec2{390, 844}, Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1280, 720},
+                                           Vec2{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));

@@ -250,6 +250,30 @@ TEST_F(MapSceneTest, ATapOnALockedIslandShakesItAndNamesTheIslandsThatOpenIt) {
     EXPECT_EQ(Sounds("select"), 0);
 }
 
+TEST_F(MapSceneTest, AClosedIslandShowsDarkerWithALockUntilItOpens) {
+    auto grass = [](TerritoryStateMachine* t) {
+        auto* mesh = t->Node()->Find("Island/Grass")->GetComponent<MeshRenderer>();
+        return std::pair{mesh->ActiveMaterial()->GetColor("_Color"), mesh->sharedMaterial->GetColor("_Color")};
+    };
+    auto lock = [](TerritoryStateMachine* t) { return t->Node()->Find("Hub/Name Canvas/Plate/Lock")->ActiveSelf(); };
+    TerritoryStateMachine* open = Territory("Greenhollow");
+    TerritoryStateMachine* closed = Territory("Amber Fields");
+    EXPECT_FALSE(lock(open));
+    EXPECT_EQ(grass(open).first, grass(open).second);
+    EXPECT_TRUE(lock(closed));
+    const auto [shown, own] = grass(closed);
+    EXPECT_LT(shown.r + shown.g + shown.b, 0.7f * (own.r + own.g + own.b)) << "darker";
+    EXPECT_EQ(shown.a, own.a);
+
+    closed->SetStateNoSelected();  // as the win of Greenhollow opens it
+    EXPECT_FALSE(lock(closed));
+    Tick(60);
+    EXPECT_EQ(grass(closed).first, own) << "in its own colours again";
+    closed->SetStateNoDiscover();
+    EXPECT_TRUE(lock(closed));
+    EXPECT_EQ(grass(closed).first, shown);
+}
+
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
     PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
         TapButton("RETRY");

@@ -187,6 +187,18 @@ Canvas skull() {
   return c;
 }
 
+// A closed island's mark on its name plate: a padlock, its shackle the top half of a ring.
+Canvas padlock() {
+  Canvas c(64, 64, 128);
+  Sdf shackle = intersect(ring({64, 50}, 26, 10), halfPlane({64, 56}, {0, 1}));
+  Sdf legs = unite({box({38, 60}, {5, 10}), box({90, 60}, {5, 10})});
+  Sdf body = box({64, 86}, {42, 32}, 10);
+  Sdf keyhole = unite({circle({64, 80}, 8), polygon({{60, 82}, {68, 82}, {71, 102}, {57, 102}})});
+  style::body(c, unite({shackle, legs}), palette::steel, 8, 6);
+  style::body(c, subtract(body, keyhole), palette::gold, 10, 7);
+  return c;
+}
+
 // Stretched along the play line: the same across, fading above and below.
 Canvas lineGlow() {
   Canvas c(64, 16, 64);
@@ -241,6 +253,7 @@ void addUiArt(std::vector<Picture>& out) {
   out.push_back({"ui/kind_blade.png", kindBlade()});
   out.push_back({"ui/kind_cross.png", kindCross()});
   out.push_back({"ui/kind_spikes.png", kindSpikes()});
+  out.push_back({"ui/padlock.png", padlock()});
   out.push_back({"ui/line_glow.png", lineGlow()});
   out.push_back({"ui/button_glow.png", buttonGlow()});
   out.push_back({"ui/vignette.png", vignette()});
