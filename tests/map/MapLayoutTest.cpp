@@ -1,5 +1,5 @@
 // The shipped map at five window shapes, phones both ways and a desktop: the tutorial panels leave
-// the settings gear and the islands in view, every island at the start and the selected one once
+// the settings gear, DECK and the islands in view, every island at the start and the selected one once
 // it is flown to; every island's name plate shows from the first view, readable and clear of the
 // others and of the buttons. (A 4:3 window has no band clear of the islands wide enough for a
 // panel.)
@@ -85,8 +85,10 @@ TEST_P(MapLayoutTest, TutorialPanelsLeaveTheGearAndTheIslandsInView) {
     const Vec2 screen = GetParam();
     ASSERT_TRUE(LoadMap(screen));
     const Rect gear = Widget("Gear");
+    const Rect deck = Widget("Deck");
     const Rect welcome = Widget("Welcome");
     EXPECT_FALSE(welcome.Overlaps(gear)) << welcome << " over the gear " << gear;
+    EXPECT_FALSE(welcome.Overlaps(deck)) << welcome << " over DECK " << deck;
     EXPECT_TRUE(welcome.min.x >= 0 && welcome.min.y >= 0 && welcome.max.x <= screen.x && welcome.max.y <= screen.y)
         << welcome;
     const auto territories = World::Get().FindObjectsOfType<TerritoryStateMachine>();
@@ -102,6 +104,7 @@ TEST_P(MapLayoutTest, TutorialPanelsLeaveTheGearAndTheIslandsInView) {
     const Rect discover = Widget("Discover");
     ASSERT_TRUE(World::Get().FindNode("Discover")->ActiveInHierarchy());
     EXPECT_FALSE(discover.Overlaps(gear)) << discover << " over the gear " << gear;
+    EXPECT_FALSE(discover.Overlaps(deck)) << discover << " over DECK " << deck;
     EXPECT_FALSE(discover.Overlaps(Island(first))) << "the discovery panel " << discover << " over " << Island(first);
     EXPECT_GE(Island(first).min.x, 0) << "the selected island is in view";
     EXPECT_LE(Island(first).max.x, screen.x) << "the selected island is in view";
