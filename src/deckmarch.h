@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/input/Input.h"
 #include "platform/base/JsonFile.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/object/LoadContext.h"

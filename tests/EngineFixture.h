@@ -15,6 +15,8 @@ namespace dm::test {
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double kDt = 1.0 / 60.0;
+    // Frames that see a change of scene through the shipped loading screen: it stays up 0.6 s.
+    static constexpr int kLoadingFrames = 40;
 
     void SetUp() override {
         Engine::Get().Reset();

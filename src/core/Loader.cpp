@@ -1,6 +1,10 @@
 #include "core/Loader.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -13,32 +17,46 @@ const char* Loader::SceneName(Scene scene) {
 
 void Loader::LoadScene(Scene scene) {
     returnScene = SceneManager::ActiveSceneName();
-    onLoaderCallback = Callback<>::Lambda([scene] { SecondPhase(scene); });
+    _shown = 0;
+    onLoaderCallback = Callback<float>::Lambda([scene](float minimumSeconds) { SecondPhase(scene, minimumSeconds); });
     SceneManager::LoadScene(SceneName(Scene::LoadingScene));
 }
 
-void Loader::LoaderCallback() {
+void Loader::LoaderCallback(float minimumSeconds) {
     if (!onLoaderCallback) return;
-    onLoaderCallback();
-    onLoaderCallback = Callback<>();
+    onLoaderCallback(minimumSeconds);
+    onLoaderCallback = Callback<float>();
 }
 
-void Loader::SecondPhase(Scene scene) {
+void Loader::SecondPhase(Scene scene, float minimumSeconds) {
     SceneNode* node = World::Get().CreateNode("Loading Game Object");
     _lastLoadedScene = scene;
     auto* host = node->AddComponent<RoutineHost>();
-    host->StartRoutine(LoadSceneAsync(scene));
+    host->StartRoutine(LoadSceneAsync(scene, minimumSeconds));
 }
 
-TimedRoutine Loader::LoadSceneAsync(Scene scene) {
+TimedRoutine Loader::LoadSceneAsync(Scene scene, float minimumSeconds) {
     co_await NextFrame{};
     loadingAsyncOperation = SceneManager::LoadSceneAsync(SceneName(scene));
-    ++_loadsStarted;
     // Only the subscribers present now are called for this load.
     for (auto& cb : onSceneLoaded.Entries()) loadingAsyncOperation->completed.Add(cb);
-    while (!loadingAsyncOperation->IsDone()) co_await NextFrame{};
+    const std::shared_ptr<SceneLoadOperation> op = loadingAsyncOperation;
+    const bool hold = minimumSeconds > 0;
+    op->allowActivation = !hold;
+    while (!op->IsDone()) {
+        const float target = op->IsReady() ? 1.0f : op->Progress();
+        const float step = hold ? Time::UnscaledDeltaTime() / minimumSeconds : 1.0f;
+        _shown = std::max(_shown, std::min(target, _shown + step));
+        if (!op->allowActivation && _shown >= 1) {
+            // This frame's picture is where the next scene's fade begins.
+            KeptFrame::KeepThisFrame();
+            op->allowActivation = true;
+        }
+        co_await NextFrame{};
+    }
+    _shown = 1;
     // A scene that cannot be loaded would leave the player on the loading scene for ever.
-    if (loadingAsyncOperation->Failed() && !returnScene.empty() && returnScene != SceneName(Scene::LoadingScene)) {
+    if (op->Failed() && !returnScene.empty() && returnScene != SceneName(Scene::LoadingScene)) {
         Log::Error(std::string("Back to \"") + returnScene + "\": \"" + SceneName(scene) + "\" could not be loaded");
         SceneManager::LoadScene(returnScene);
     }
@@ -47,18 +65,22 @@ TimedRoutine Loader::LoadSceneAsync(Scene scene) {
 float Loader::GetLoadingProgress() { return loadingAsyncOperation ? loadingAsyncOperation->Progress() : 1.0f; }
 
 void Loader::ResetState() {
-    onLoaderCallback = Callback<>();
+    onLoaderCallback = Callback<float>();
     _lastLoadedScene = Scene::MenuScene;
     onSceneLoaded.Clear();
     loadingAsyncOperation.reset();
     returnScene.clear();
-    _loadsStarted = 0;
+    _shown = 0;
+}
+
+void LoaderCallBack::Describe(TypeBuilder<LoaderCallBack>& t) {
+    t.Field("IsFirstUpdate", &LoaderCallBack::IsFirstUpdate).Field("minimumSeconds", &LoaderCallBack::minimumSeconds);
 }
 
 void LoaderCallBack::OnUpdate() {
     if (IsFirstUpdate) {
         IsFirstUpdate = false;
-        Loader::LoaderCallback();
+        Loader::LoaderCallback(minimumSeconds);
     }
 }
 

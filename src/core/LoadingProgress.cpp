@@ -1,30 +1,21 @@
 #include "core/LoadingProgress.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Loader.h"
-#include "platform/base/Time.h"
 
 namespace dm {
 
 void LoadingProgress::Describe(TypeBuilder<LoadingProgress>& t) {
     t.Field("bar", &LoadingProgress::bar)
         .Field("label", &LoadingProgress::label)
-        .Field("labelFormat", &LoadingProgress::labelFormat)
-        .Field("fillSpeed", &LoadingProgress::fillSpeed);
+        .Field("labelFormat", &LoadingProgress::labelFormat);
 }
 
-void LoadingProgress::OnStart() {
-    _loadsBefore = Loader::LoadsStarted();
-    Show();
-}
+void LoadingProgress::OnStart() { Show(); }
 
-void LoadingProgress::OnUpdate() {
-    // Until this screen's load has begun, the loader still reports the one before it.
-    float target = Loader::LoadsStarted() > _loadsBefore ? Clamp01(Loader::GetLoadingProgress()) : 0.0f;
-    if (fillSpeed <= 0) _shown = std::max(_shown, target);
-    else _shown = std::min(std::max(_shown, target), _shown + fillSpeed * Time::UnscaledDeltaTime());
+void LoadingProgress::OnLateUpdate() {
+    _shown = Clamp01(Loader::ShownProgress());
     Show();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The loading screen's bar and label: they show the progress of the load that this loading
-// scene waits for, starting from 0 (not from the finished load before it), and the bar glides
-// towards the loader's figure at `fillSpeed` (bars a second, real time; 0 or less: at once) so
-// the steps of a slow load read as motion.
+// The loading screen's bar and label: they show the loader's figure for the change of scene
+// under way (Loader::ShownProgress), which starts from 0 and fills no faster than the screen's
+// least time.
 #include <string>
 
 #include "platform/ui/Image.h"
@@ -18,12 +17,13 @@ public:
     Handle<Text> label;
     // The label's text; "{percent}" stands for the whole percentage shown.
     std::string labelFormat = "Loading {percent} %";
-    float fillSpeed = 1.5f;
 
     float Shown() const { return _shown; }
 
     void OnStart() override;
-    void OnUpdate() override;
+    // Late, after the loader's routine has moved the figure: the frame the loader keeps as the
+    // next scene's first picture shows the bar full.
+    void OnLateUpdate() override;
 
     static void Describe(TypeBuilder<LoadingProgress>& t);
 
@@ -32,7 +32,6 @@ private:
 
     float _shown = 0;
     int _shownPercent = -1;
-    int _loadsBefore = 0;  // the loader's count when this screen appeared
 };
 
 }  // namespace dm

@@ -5,6 +5,7 @@
 
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/ui/Gui.h"
 
 namespace dm {
@@ -48,18 +49,24 @@ void FadeCamera::Reset() {
     _alpha = 1;
     _done = false;
     _time = 0;
+    _from.reset();
 }
 
 void FadeCamera::RedoFade() { Reset(); }
 
 void FadeCamera::OnGui() {
-    if (_done && _fadeIn) return;
+    if (_done && _fadeIn) {
+        // Not before: the last frame's draw still showed it.
+        _from.reset();
+        return;
+    }
     if (!_texture) {
         _texture = std::make_unique<Texture>();
         _texture->SetName("FadeCamera veil");
         _texture->width = _texture->height = 1;
         _texture->pixels.assign(4, 0);
     }
+    if (_fadeIn && _time == 0 && !_from) _from = KeptFrame::Take();
     float opacity = Clamp01(_fadeIn ? _alpha : 1 - _alpha);
     _texture->pixels[3] = static_cast<std::uint8_t>(opacity * 255.0f + 0.5f);
     ++_texture->version;
@@ -67,7 +74,9 @@ void FadeCamera::OnGui() {
     _time += Time::DeltaTime();
     _alpha = FadeCurve.Evaluate(_time);
 
-    Gui::DrawTexture({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, _texture.get());
+    const Vec4 screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (_from && _fadeIn) Gui::DrawTexture(screen, _from.get(), {1, 1, 1, opacity});
+    else Gui::DrawTexture(screen, _texture.get());
     if (_alpha <= 0) _done = true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A full-screen black veil drawn in the GUI pass, its opacity following FadeCurve from the
 // moment the fade (re)starts: a fade in clears the screen and then draws nothing; a fade out
-// darkens it and stays black.
+// darkens it and stays black. A fade in that starts just after a change of scene draws the last
+// picture of the scene before (the loading screen) in place of black, so the new scene shows
+// through it rather than out of a black screen.
 #include <memory>
 
 #include "platform/base/AnimationCurve.h"
@@ -38,6 +40,7 @@ public:
 private:
     float _alpha = 1;
     std::unique_ptr<Texture> _texture;
+    std::unique_ptr<Texture> _from;  // the picture this fade in clears, when there was one
     bool _done = false;
     float _time = 0;
     bool _fadeIn = true;

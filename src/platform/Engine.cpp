@@ -5,6 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/detail/ColliderPointerEvents.h"
 #include "platform/input/Input.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Text.h"
@@ -36,6 +37,7 @@ Engine::Engine() {
     AddResetHook(&Time::Reset);
     AddResetHook(&Input::Reset);
     AddResetHook(&Screen::Reset);
+    AddResetHook(&KeptFrame::Reset);
     AddResetHook(&Random::Reset);
     AddResetHook(&DataFolder::Reset);
     AddResetHook([this] {
@@ -98,6 +100,7 @@ void Engine::Tick() {
     Gui::BeginPass();
     world.RunGui();
     if (backend_) backend_->Present();
+    KeptFrame::EndFrame();
     PhaseDone();
 
     world.FlushDestroys();

@@ -84,7 +84,7 @@ TEST_F(KeptCampaignTest, MainMenuStoresTheCampaignAndContinueBringsItBackAsItWas
     // Settings, MAIN MENU: the campaign is stored on the way.
     TapNode("Gear");
     TapButtonLabelled("MAIN MENU");
-    Tick(10);
+    Tick(kLoadingFrames);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
     EXPECT_FALSE(GameManager::HasInstance());
     EXPECT_EQ(Labels(), (std::vector<std::string>{"CONTINUE", "NEW CAMPAIGN", "HELP", "CREDITS", "QUIT"}));
@@ -99,7 +99,7 @@ TEST_F(KeptCampaignTest, MainMenuStoresTheCampaignAndContinueBringsItBackAsItWas
     WidgetLayout::Update();
     TapButtonLabelled("CONTINUE");
     TapButtonLabelled("CONTINUE");
-    Tick(10);
+    Tick(kLoadingFrames);
     ASSERT_TRUE(OnMap());
     Tick();
     EXPECT_EQ(States(), before);
@@ -113,7 +113,7 @@ TEST_F(KeptCampaignTest, MainMenuStoresTheCampaignAndContinueBringsItBackAsItWas
     // NEW CAMPAIGN asks first; CANCEL keeps everything.
     TapNode("Gear");
     TapButtonLabelled("MAIN MENU");
-    Tick(10);
+    Tick(kLoadingFrames);
     TapButtonLabelled("NEW CAMPAIGN");
     EXPECT_TRUE(World::Get().FindNode("Menu")->Find("StartOver")->ActiveInHierarchy());
     EXPECT_NE(std::find(Labels().begin(), Labels().end(), "START OVER"), Labels().end());
@@ -126,7 +126,7 @@ TEST_F(KeptCampaignTest, MainMenuStoresTheCampaignAndContinueBringsItBackAsItWas
     TapButtonLabelled("START OVER");
     ASSERT_EQ(DataFolder::ReadJson(CampaignFile::kFile, CampaignFile::kMaxBytes, onDisk, error), DataFolder::Read::read);
     EXPECT_EQ(StoredCampaign::FromJson(onDisk, error)->PointsCaptured(), 1);
-    Tick(10);
+    Tick(kLoadingFrames);
     ASSERT_TRUE(OnMap());
     EXPECT_TRUE(Welcome()->ActiveInHierarchy());
     EXPECT_EQ(CampaignStats::Current(), CampaignStats{});
@@ -162,7 +162,7 @@ TEST_F(KeptCampaignTest, AMapChangedSinceRestoresWhatMatchesByNameAndSaysWhatDid
     ASSERT_TRUE(SceneManager::LoadNow("MenuScene"));
     Tick(2);
     TapButtonLabelled("CONTINUE");
-    Tick(10);
+    Tick(kLoadingFrames);
     ASSERT_TRUE(OnMap());
     auto* green = World::Get().FindNode("Greenhollow")->GetComponent<TerritoryStateMachine>();
     EXPECT_TRUE(green->IsSelected());

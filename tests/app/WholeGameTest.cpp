@@ -92,7 +92,7 @@ TEST_F(WholeGameTest, AutoplayWinsTheCampaignFromTheMenuAndTheVictoryScreenShows
     // MENU: the campaign is stored as won, so the menu offers a new one alone, which asks first;
     // START OVER: a new campaign from the map's first states.
     TapButtonLabelled("MENU");
-    Tick(10);
+    Tick(kLoadingFrames);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
     EXPECT_FALSE(GameManager::HasInstance()) << "the campaign is over";
     ASSERT_TRUE(CampaignFile::Stored());
@@ -103,7 +103,7 @@ TEST_F(WholeGameTest, AutoplayWinsTheCampaignFromTheMenuAndTheVictoryScreenShows
     TapButtonLabelled("NEW CAMPAIGN");
     Tick(2);
     TapButtonLabelled("START OVER");
-    Tick(10);
+    Tick(kLoadingFrames);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "MapScene");
     EXPECT_EQ(CampaignStats::Current(), CampaignStats{});
     EXPECT_TRUE(World::Get().FindNode("Welcome")->ActiveInHierarchy());

@@ -11,7 +11,7 @@ namespace {
 class LoadingScreenTest : public EngineTest {
 protected:
     // Ticks until `scene` is the active scene; false after `limit` frames.
-    bool TickUntil(const std::string& scene, int limit = 20) {
+    bool TickUntil(const std::string& scene, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (SceneManager::ActiveSceneName() == scene) return true;
             Tick();
@@ -20,10 +20,10 @@ protected:
     }
 };
 
-TEST_F(LoadingScreenTest, ShippedScreenStartsFromZeroAndKeepsMoving) {
+TEST_F(LoadingScreenTest, ShippedScreenStartsFromZeroAndStaysUpWhileItsBarFills) {
     // A first change of scene leaves the loader reporting a finished load (1).
     Loader::LoadScene(Loader::Scene::FightScene);
-    ASSERT_TRUE(TickUntil("FightScene"));
+    ASSERT_TRUE(TickUntil("FightScene", kLoadingFrames + 1));
     ASSERT_EQ(Loader::GetLoadingProgress(), 1.0f);
 
     Loader::LoadScene(Loader::Scene::MenuScene);
@@ -39,41 +39,61 @@ TEST_F(LoadingScreenTest, ShippedScreenStartsFromZeroAndKeepsMoving) {
     SceneNode* card = World::Get().FindNode("Card");
     ASSERT_NE(card, nullptr);
     Quat before = card->LocalRotation();
-    Tick();
-    EXPECT_NE(card->LocalRotation(), before) << "the card keeps turning while the scene loads";
-    EXPECT_TRUE(TickUntil("MenuScene"));
+    float bar = 0;
+    int frames = 1;
+    std::string lastLabel;
+    for (; SceneManager::ActiveSceneName() == "LoadingScene"; ++frames) {
+        ASSERT_LT(frames, 120) << "the loading screen never ended";
+        bar = progress->bar->fillAmount;
+        lastLabel = progress->label->text;
+        Tick();
+        // Once the load has started, the bar moves every frame.
+        if (frames > 1 && SceneManager::ActiveSceneName() == "LoadingScene")
+            EXPECT_GT(progress->bar->fillAmount, bar) << "frame " << frames;
+        if (frames == 1) EXPECT_NE(card->LocalRotation(), before) << "the card keeps turning while the scene loads";
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
+    EXPECT_GE(frames * kDt, 0.6) << "up for its least time, however quick the load";
+    EXPECT_LE(frames, kLoadingFrames);
+    EXPECT_EQ(bar, 1.0f) << "its last picture shows the bar full";
+    EXPECT_EQ(lastLabel, "Loading 100 %");
 }
 
-TEST_F(LoadingScreenTest, BarGlidesTowardsTheLoadersFigure) {
+TEST_F(LoadingScreenTest, TheTargetWaitsForTheBarWhichFillsNoFasterThanTheLeastTime) {
     TempAssets assets;
-    // No "MapScene" here: its load ends at once (progress 1) and the loading screen stays.
     assets.Write("scenes/LoadingScene.json", R"({"nodes": [
-        {"name": "L", "components": [{"type": "LoaderCallBack"}]},
+        {"name": "L", "components": [{"type": "LoaderCallBack", "minimumSeconds": 0.1}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Bar", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 0.3}]},
-            {"name": "Label", "components": [{"type": "Text"}]},
-            {"name": "Quick", "components": [{"type": "Image", "imageType": "Filled"},
-                                            {"type": "LoadingProgress", "bar": "Canvas/Quick", "fillSpeed": 0}]}]},
+            {"name": "Label", "components": [{"type": "Text"}]}]},
         {"name": "Progress", "components": [{"type": "LoadingProgress", "bar": "Canvas/Bar", "label": "Canvas/Label",
-                                             "labelFormat": "{percent}% of the islands", "fillSpeed": 6}]}]})");
-    Loader::LoadScene(Loader::Scene::MapScene);
+                                             "labelFormat": "{percent}% of the islands"}]}]})");
+    assets.Write("scenes/MenuScene.json", R"({"nodes": [{"name": "Menu"}]})");
+    Loader::LoadScene(Loader::Scene::MenuScene);
     Tick();
     auto* bar = World::Get().FindNode("Bar")->GetComponent<Image>();
-    auto* quick = World::Get().FindNode("Quick")->GetComponent<Image>();
     auto* label = World::Get().FindNode("Label")->GetComponent<Text>();
     EXPECT_EQ(bar->fillAmount, 0.0f);
     EXPECT_EQ(label->text, "0% of the islands");
-    Tick(2);  // the load starts, then ends without a scene
-    ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
-    ASSERT_EQ(Loader::GetLoadingProgress(), 1.0f);
-    EXPECT_EQ(quick->fillAmount, 1.0f) << "fillSpeed 0 follows at once";
-    EXPECT_NEAR(bar->fillAmount, 0.1f, 1e-5f) << "6 bars a second: a tenth a frame";
-    EXPECT_EQ(label->text, "10% of the islands");
-    Tick(4);
-    EXPECT_NEAR(bar->fillAmount, 0.5f, 1e-5f);
-    Tick(10);
-    EXPECT_EQ(bar->fillAmount, 1.0f) << "never beyond the loader's figure";
+    // The load starts (nothing read yet: the bar stays), then the bar takes 0.1 s at 1/60 s: a
+    // sixth a frame.
+    for (int frame = 0; frame <= 6; ++frame) {
+        Tick();
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene") << "frame " << frame << ": the bar is not full yet";
+        EXPECT_NEAR(bar->fillAmount, frame / 6.0f, 1e-5f) << "frame " << frame;
+        EXPECT_TRUE(Loader::GetLoadingProgress() < 1.0f) << "read and held back, not in place";
+    }
     EXPECT_EQ(label->text, "100% of the islands");
+    Tick();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene") << "in place on the frame after the bar is full";
+    EXPECT_EQ(Loader::GetLoadingProgress(), 1.0f);
+
+    // A scene that cannot be read is not held back: the player is taken back at once.
+    Loader::LoadScene(Loader::Scene::MapScene);
+    Tick();
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
+    EXPECT_TRUE(TickUntil("MenuScene", 4));
+    EXPECT_TRUE(log_.Has("Back to \"MenuScene\": \"MapScene\" could not be loaded"));
 }
 
 TEST_F(LoadingScreenTest, WithoutBarOrLabelNothingBreaks) {

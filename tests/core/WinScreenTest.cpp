@@ -56,7 +56,7 @@ TEST_F(WinScreenTest, MenuButtonGoesBackToTheMenuThroughTheLoadingScreen) {
     Tick();
     Tick();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
-    Tick(4);
+    Tick(kLoadingFrames);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
 }
 

@@ -2,6 +2,7 @@
 #include "TempAssets.h"
 #include "fx/FadeCamera.h"
 #include "platform/input/Input.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Gui.h"
 
@@ -82,6 +83,41 @@ TEST_F(FadeCameraTest, RedoFadeAfterAFinishedFadeInStartsAgainFromOpaque) {
     fade->RedoFade();
     Tick();
     EXPECT_NEAR(Veil(), 0, kByte);
+}
+
+// A change of scene keeps the loading screen's last picture: the new scene clears it instead
+// of coming out of black. A fade out, or a picture kept frames before, never shows.
+TEST_F(FadeCameraTest, AFadeInRightAfterAKeptFrameClearsThatPictureInsteadOfBlack) {
+    KeptFrame::Store(2, 1, {10, 20, 30, 255, 40, 50, 60, 255});
+    float previous = 1;
+    for (int frame = 1; !fade->Done(); ++frame) {
+        ASSERT_LT(frame, 70) << "the fade in never finished";
+        Tick();
+        ASSERT_EQ(Gui::Draws().size(), 1u);
+        const GuiDraw& draw = Gui::Draws()[0];
+        ASSERT_EQ(draw.texture->width, 2) << "frame " << frame << ": the kept picture, not the veil";
+        EXPECT_EQ(draw.texture->pixels[4], 40);
+        EXPECT_EQ(draw.rect, (Vec4{0, 0, 1280, 720}));
+        EXPECT_NEAR(draw.tint.a, previous, kByte) << "frame " << frame << ": with the veil's opacity";
+        previous = fade->Alpha();
+    }
+    EXPECT_EQ(KeptFrame::Take(), nullptr) << "the fade took it";
+    Tick();
+    EXPECT_TRUE(Gui::Draws().empty());
+
+    fade->SetFadeIn(false);
+    fade->RedoFade();
+    KeptFrame::Store(1, 1, {200, 200, 200, 255});
+    Tick();
+    EXPECT_NEAR(Veil(), 0, kByte) << "a fade out darkens to black";
+    EXPECT_EQ(KeptFrame::Take(), nullptr) << "a picture nobody took by the frame after it is let go";
+
+    KeptFrame::Store(1, 1, {200, 200, 200, 255});
+    Tick(2);
+    fade->SetFadeIn(true);
+    fade->RedoFade();
+    Tick();
+    EXPECT_EQ(Veil(), 1.0f) << "black: the picture was of frames ago";
 }
 
 TEST_F(FadeCameraTest, EachRunOfTheGuiPassAdvancesTheFade) {

@@ -277,7 +277,7 @@ TEST_F(MapSceneTest, AClosedIslandShowsDarkerWithALockUntilItOpens) {
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
     PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
         TapButton("RETRY");
-        Tick(5);
+        Tick(kLoadingFrames);
         ASSERT_NE(FightManager::Instance(), nullptr);
         EXPECT_FALSE(FightManager::Instance()->IsFightOver()) << "a new fight";
         EXPECT_EQ(FightLinks::NextEnnemy()->displayName, "Slime");

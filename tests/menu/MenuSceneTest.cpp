@@ -38,7 +38,7 @@ TEST_F(MenuSceneTest, PlayStartsTheCampaignThroughTheLoadingScene) {
     Press("Buttons/Play");
     Tick();
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LoadingScene");
-    Tick(5);
+    Tick(kLoadingFrames);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MapScene");
     EXPECT_EQ(Loader::LastLoadedScene(), Loader::Scene::MapScene);
 }

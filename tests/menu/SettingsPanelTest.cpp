@@ -136,7 +136,7 @@ TEST_F(SettingsPanelTest, MainMenuLeavesTheGameRunning) {
     Press("Gear");
     Press("Panel/Box/Menu");
     EXPECT_FALSE(Time::Paused());
-    Tick(10);
+    Tick(kLoadingFrames);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MenuScene");
 }
 

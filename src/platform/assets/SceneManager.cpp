@@ -95,12 +95,15 @@ void SceneManager::StartReading(SceneLoadOperation& op) {
         return;
     }
     SceneLoadOperation* raw = &op;
-    raw->worker_.Start([raw, rel, path = *full] {
-        raw->progress_ = 0.5f;
+    // A reproducible run sees no figure that depends on the worker's speed: the loading screen
+    // that shows it decides when the scene is put in place.
+    const bool reports = !S().deterministic;
+    raw->worker_.Start([raw, rel, path = *full, reports] {
+        if (reports) raw->progress_ = 0.5f;
         std::string error;
         raw->json_ = Assets::ReadJsonFile(rel, path, error);
         raw->error_ = error;
-        raw->progress_ = 0.9f;
+        if (reports) raw->progress_ = 0.9f;
         raw->parsed_ = true;
     });
 }
@@ -134,6 +137,12 @@ void SceneManager::CompleteAsyncLoads() {
             continue;
         }
         op->worker_.Wait();
+        op->progress_ = std::max(op->progress_.load(), 0.9f);
+        if (op->json_ && !op->allowActivation) {
+            op->ready_ = true;
+            ++i;
+            continue;
+        }
         s.running.erase(s.running.begin() + i);
         s.startFrames.erase(s.startFrames.begin() + i);
         if (!op->json_) {

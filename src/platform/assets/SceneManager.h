@@ -5,7 +5,7 @@
 // LoadScene switches at the next frame (the rest of this frame runs in the old scene).
 // LoadSceneAsync waits for the scene's files when they are still on their way (AssetDelivery),
 // reads and parses the file in a background job, reports its progress, and completes on the
-// main thread during a later frame: the new scene's nodes are built, created
+// main thread during a later frame (once its activation is allowed): the new scene's nodes are built, created
 // and enabled, and then the operation's completion callbacks run, before any behaviour of the
 // new scene has had its first frame.
 #include <atomic>
@@ -28,6 +28,11 @@ public:
     // their way), 0.9 once parsed, 1 when the scene is in place.
     float Progress() const { return progress_.load(); }
     bool IsDone() const { return done_; }
+    // While false, a scene read and parsed waits (at 0.9) to be put in place: a loading screen
+    // keeps it back until it has shown itself for long enough. Set it before the load is due.
+    bool allowActivation = true;
+    // Read and parsed, waiting only for allowActivation.
+    bool IsReady() const { return ready_; }
     // Done without a scene: the file was missing or broken (the reason is in the log).
     bool Failed() const { return done_ && failed_; }
     // Invoked once, in subscription order, with this operation, when the load has completed.
@@ -39,6 +44,7 @@ private:
     std::atomic<float> progress_{0};
     std::atomic<bool> parsed_{false};
     bool arriving_ = false;  // waits for its files before the worker starts
+    bool ready_ = false;
     bool done_ = false;
     bool failed_ = false;
     std::shared_ptr<const nlohmann::json> json_;

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/base/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/WidgetLayout.h"
 #include "platform/scene/World.h"
 #include "platform/gl/LineBand.h"
+#include "platform/gl/Screenshot.h"
 
 namespace dm {
 namespace {
@@ -54,6 +56,7 @@ bool GlRenderer::Init(bool es, std::string& error) {
 void GlRenderer::Render(int width, int height) {
     batch_.ResetCounters();
     meshes_.ResetCounters();
+    textures_->ForgetDestroyed();
     WidgetLayout::Update();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -79,6 +82,14 @@ void GlRenderer::DrawScreenCanvases(CanvasLayout::Layer layer, int width, int he
 }
 
 void GlRenderer::RenderGui(int width, int height) {
+    DrawGui(width, height);
+    if (KeptFrame::Requested()) {
+        Picture frame = Screenshot::Read(width, height);
+        KeptFrame::Store(frame.width, frame.height, std::move(frame.rgba));
+    }
+}
+
+void GlRenderer::DrawGui(int width, int height) {
     const auto& draws = Gui::Draws();
     if (draws.empty()) return;
     glDisable(GL_SCISSOR_TEST);

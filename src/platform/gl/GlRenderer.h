@@ -26,6 +26,7 @@ public:
     // Needs a current GL context; false with a message when a shader does not build.
     bool Init(bool es, std::string& error);
     void Render(int width, int height);
+    // The GUI pass's draws; then, when asked (KeptFrame), the frame's picture is kept.
     void RenderGui(int width, int height);
     // Draw calls of the last frame.
     int DrawCalls() const { return batch_.DrawCalls() + meshes_.DrawCalls(); }
@@ -51,6 +52,7 @@ private:
     };
 
     void DrawCamera(Camera& camera, int width, int height);
+    void DrawGui(int width, int height);
     void DrawScreenCanvases(CanvasLayout::Layer layer, int width, int height);
     // One function per kind of drawable: each draws it, or adds it to `later` when it blends.
     void DrawOpaqueMeshes(const View& view, std::vector<Blended>& later);

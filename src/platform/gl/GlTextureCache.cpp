@@ -69,6 +69,17 @@ GlTextureCache::~GlTextureCache() {
     glDeleteTextures(1, &white_);
 }
 
+void GlTextureCache::ForgetDestroyed() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (Object::IsLive(it->first)) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.id);
+        it = entries_.erase(it);
+    }
+}
+
 GLuint GlTextureCache::Get(const Texture* t) {
     if (!t || t->width <= 0 || t->height <= 0 ||
         t->pixels.size() < static_cast<std::size_t>(t->width) * t->height * 4)

@@ -37,6 +37,8 @@ public:
     // A soft round dot for particles without a texture.
     Region Dot() const { return dot_; }
     GlyphAtlas& Atlas() { return atlas_; }
+    // Frees the GL copies of textures that are gone (a kept frame is the window's size).
+    void ForgetDestroyed();
 
 private:
     struct Entry {
