@@ -74,6 +74,22 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
     Tick(150);  // the hand dealt, the tutorial's first panel up
     Check("a fight");
     {
+        // Each topic of the tutorial over its controls, as NEXT brings it.
+        SceneNode* overlay = World::Get().FindNode("Tutorial")->Find("Overlay");
+        const bool shown = overlay->ActiveSelf();
+        overlay->SetActive(true);
+        const std::vector<SceneNode*> topics = overlay->Children();
+        for (SceneNode* topic : topics) topic->SetActive(topic->Name() == "Controls");
+        for (SceneNode* topic : topics) {
+            if (topic->Name() == "Controls") continue;
+            topic->SetActive(true);
+            Tick();
+            Check("the tutorial's " + topic->Name());
+            topic->SetActive(false);
+        }
+        overlay->SetActive(shown);
+    }
+    {
         SceneNode* card = nullptr;
         for (const auto& c : Deck::CurrentCardsDrawn)
             if (c.Get()) card = c.Get();

@@ -62,7 +62,8 @@ TEST_P(FightLayoutTest, EverythingFitsNothingImportantOverlapsAndTextIsReadable)
     const float logicalPerPixel = 720.0f / std::min(screen.x, screen.y);
     const std::vector<std::string> important = {
         "HUD/EnemyPanel", "HUD/PlayerPanel", "HUD/DrawPile", "HUD/DiscardPile", "HUD/EndTurn", "HUD/Redraw",
-        "HUD/Speed",      "Board/Enemy",     "Board/Intent",  "Tutorial/Overlay/Intro"};
+        "HUD/Speed",      "Board/Enemy",     "Board/Intent",  "Tutorial/Overlay/Intro",
+        "HUD/Anchors/LaserTop/EnemyEnd", "HUD/Anchors/LaserBottom/PlayerEnd"};
     std::vector<Rect> parts;
     float smallestText = 1e9f;
     std::string smallestName;

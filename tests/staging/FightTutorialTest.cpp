@@ -12,7 +12,7 @@
 namespace dm::test {
 namespace {
 
-const std::vector<std::string> kTopics = {"Intro", "Hand", "Line", "Mana", "Intent", "EndTurn", "Redraw", "Ready"};
+const std::vector<std::string> kTopics = {"Intro", "Hand", "Line", "Mana", "Intent", "Clash", "EndTurn", "Redraw", "Traps", "Ready"};
 
 class FightTutorialTest : public WidgetTest {
 protected:
