@@ -75,7 +75,7 @@ TimedRoutine EventSource::Play(float p_startTime) {
         // A stop fade counts real time frame by frame; otherwise the fades follow the clip's
         // position, and only its end or a stop asked for changes what the routine does.
         if (stopTimer > 0) co_await NextFrame{};
-        else co_await Until{[this] { return Pourcentage() >= 1 || stopTimer > 0; }, &follow};
+        else co_await UntilEvent{[this] { return Pourcentage() >= 1 || stopTimer > 0; }, &follow};
     }
 }
 

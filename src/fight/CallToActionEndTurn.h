@@ -10,12 +10,11 @@ namespace dm {
 
 class CallToActionEndTurn : public NodeBehaviour {
 public:
+    CallToActionEndTurn() { SetProcessing(Processing::kWithFrames); }
     Handle<MainCharStatsManager> _player;
 
     void OnStart() override;
     void OnUpdate() override;
-    // It sets the glow from the mana and the time alone: a frame skipped leaves no trace.
-    bool Settled() override { return true; }
     static void Describe(TypeBuilder<CallToActionEndTurn>& t);
 
 private:

@@ -32,11 +32,4 @@ void CardAffordance::OnUpdate() {
     if (Image* badge = costBadge.Get()) badge->color = BadgeColor(affordable);
 }
 
-bool CardAffordance::Settled() {
-    bool affordable = Affordable();
-    SceneNode* s = shade.Get();
-    Image* badge = costBadge.Get();
-    return (!s || s->ActiveSelf() != affordable) && (!badge || badge->color == BadgeColor(affordable));
-}
-
 }  // namespace dm

@@ -9,6 +9,7 @@ namespace dm {
 
 class CardAffordance final : public NodeBehaviour {
 public:
+    CardAffordance() { SetProcessing(Processing::kWithFrames); }
     Handle<SceneNode> shade;
     Handle<Image> costBadge;
     Rgba unaffordableColor{1, 0.3f, 0.25f, 1};
@@ -17,7 +18,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<CardAffordance>& t);
 
 private:

@@ -67,6 +67,11 @@ void CardZoom::Track(SceneNode* card, Handle<SceneNode>& tracked, float& elapsed
 }
 
 void CardZoom::OnUpdate() {
+    Follow();
+    SetProcessing(held_ || hovered_ ? Processing::kEveryFrame : Processing::kOnPointerHit);
+}
+
+void CardZoom::Follow() {
     const Vec2 pointer = Input::PointerPosition();
     const bool pointerMoved = pointer != lastPointer_;
     lastPointer_ = pointer;
@@ -91,8 +96,6 @@ void CardZoom::OnUpdate() {
     if (under && hoveredFor_ >= hoverTime) Show(under);
     else Hide();
 }
-
-bool CardZoom::Settled() { return !held_.Get() && !hovered_.Get() && !HeldCard(); }
 
 void CardZoom::Show(SceneNode* card) {
     if (shown_.Get() == card) return;

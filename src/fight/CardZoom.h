@@ -2,7 +2,8 @@
 // Shows a card enlarged in the middle of the screen with its whole text: while a card is held
 // still for `holdTime` seconds (a long press), or while a mouse rests on one for `hoverTime`.
 // Moving the held card (a drag) puts the zoom away, and so does letting go; what the card does
-// is the card controller's alone.
+// is the card controller's alone. It counts the time of a card held or hovered every frame, and
+// otherwise waits for the pointer.
 #include "platform/base/Math.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/NodeBehaviour.h"
@@ -27,12 +28,14 @@ public:
     // The card shown enlarged, or null.
     SceneNode* Shown() const { return shown_.Get(); }
 
+    CardZoom() { SetProcessing(Processing::kOnPointerHit); }
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<CardZoom>& t);
 
 private:
+    // Tracks the card held or under the pointer, and shows or hides the zoom.
+    void Follow();
     void Show(SceneNode* card);
     void Hide();
     void Track(SceneNode* card, Handle<SceneNode>& tracked, float& elapsed);

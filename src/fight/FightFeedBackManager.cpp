@@ -14,10 +14,6 @@ void SetInteractable(const Handle<SceneNode>& node, bool interactable) {
     if (Button* b = node ? node->GetComponent<Button>() : nullptr) b->interactable = interactable;
 }
 
-bool IsInteractable(const Handle<SceneNode>& node, bool interactable) {
-    Button* b = node ? node->GetComponent<Button>() : nullptr;
-    return !b || b->interactable == interactable;
-}
 }  // namespace
 
 void FightFeedBackManager::Describe(TypeBuilder<FightFeedBackManager>& t) {
@@ -42,11 +38,6 @@ void FightFeedBackManager::RefreshButtons() {
     if (!fight) return;
     SetInteractable(endTurnButton, fight->CanEndTurn());
     SetInteractable(drawButton, fight->CanRedraw());
-}
-
-bool FightFeedBackManager::Settled() {
-    FightManager* fight = FightManager::Instance();
-    return !fight || (IsInteractable(endTurnButton, fight->CanEndTurn()) && IsInteractable(drawButton, fight->CanRedraw()));
 }
 
 void FightFeedBackManager::LaunchWinningScreen() {

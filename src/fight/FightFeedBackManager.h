@@ -9,6 +9,7 @@ namespace dm {
 
 class FightFeedBackManager final : public NodeBehaviour {
 public:
+    FightFeedBackManager() { SetProcessing(Processing::kWithFrames); }
     Handle<SceneNode> endTurnButton;
     Handle<SceneNode> drawButton;
     Handle<SceneNode> winningScreen;
@@ -26,7 +27,6 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override { RefreshButtons(); }
-    bool Settled() override;
     static void Describe(TypeBuilder<FightFeedBackManager>& t);
 
 private:

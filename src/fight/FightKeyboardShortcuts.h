@@ -9,11 +9,11 @@ namespace dm {
 
 class FightKeyboardShortcuts : public NodeBehaviour {
 public:
+    FightKeyboardShortcuts() { SetProcessing(Processing::kOnInput); }
     Handle<Button> endTurnButton;
     Handle<Button> drawButton;
 
     void OnUpdate() override;
-    bool Settled() override { return true; }  // it only answers keys
     static void Describe(TypeBuilder<FightKeyboardShortcuts>& t);
 };
 

@@ -47,11 +47,6 @@ void FightManager::OnStart() {
 
 void FightManager::OnUpdate() { FollowHandAnchor(); }
 
-bool FightManager::Settled() {
-    SceneNode* anchor = firstCardTransform.Get();
-    return !anchor || (_handAnchorSeen && *_handAnchorSeen == anchor->Position());
-}
-
 void FightManager::FollowHandAnchor() {
     SceneNode* anchor = firstCardTransform.Get();
     if (!anchor) return;

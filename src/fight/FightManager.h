@@ -20,6 +20,7 @@ class FightFeedBackManager;
 
 class FightManager final : public Singleton<FightManager> {
 public:
+    FightManager() { SetProcessing(Processing::kWithFrames); }
     Handle<SceneNode> firstCardTransform;
     Handle<FightFeedBackManager> fightFeedBackManager;
     Handle<SceneNode> aiCardObject;
@@ -54,7 +55,6 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:

@@ -15,10 +15,8 @@ void GameSpeedControl::OnStart() { ShowSpeed(); }
 
 // Another control may have changed the speed.
 void GameSpeedControl::OnUpdate() {
-    if (!Settled()) ShowSpeed();
+    if (shown != Time::TimeScale()) ShowSpeed();
 }
-
-bool GameSpeedControl::Settled() { return shown == Time::TimeScale(); }
 
 void GameSpeedControl::NextSpeed() {
     if (!speeds.empty()) chosen = (chosen + 1) % speeds.size();

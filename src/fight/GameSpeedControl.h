@@ -13,6 +13,7 @@ namespace dm {
 
 class GameSpeedControl : public NodeBehaviour {
 public:
+    GameSpeedControl() { SetProcessing(Processing::kWithFrames); }
     std::vector<float> speeds{1, 2, 3};
     Handle<Text> label;
 
@@ -21,7 +22,6 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<GameSpeedControl>& t);
 
 private:

@@ -180,16 +180,6 @@ void HUD::UpdateMana() {
         if (Image* image = _manaBars[i].Get()) image->color = ManaBarColor(i, mana);
 }
 
-bool HUD::ManaShown() {
-    const float mana = PlayerMana();
-    if (Text* label = _manaTextDisplay.Get(); label && label->text != ShortestText(mana)) return false;
-    if (!_manaBarsParent) return true;
-    if (ManaBarsMissing(mana)) return false;
-    for (std::size_t i = 0; i < _manaBars.size(); ++i)
-        if (Image* image = _manaBars[i].Get(); image && image->color != ManaBarColor(i, mana)) return false;
-    return true;
-}
-
 std::optional<Vec3> HUD::ClashPoint() {
     SceneNode* playerEnd = _laserPlayer.Get();
     SceneNode* ennemyEnd = _laserEnnemi.Get();
@@ -201,11 +191,6 @@ std::optional<Vec3> HUD::ClashPoint() {
 
 void HUD::UpdateLaser() {
     if (std::optional<Vec3> at = ClashPoint()) _colliderFx->Node()->SetPosition(*at);
-}
-
-bool HUD::Settled() {
-    std::optional<Vec3> at = ClashPoint();
-    return ManaShown() && (!at || _colliderFx->Node()->PlacedAt(*at));
 }
 
 void HUD::ShakePlayerLifeBar() {

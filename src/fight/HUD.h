@@ -21,6 +21,7 @@ namespace dm {
 
 class HUD final : public Singleton<HUD> {
 public:
+    HUD() { SetProcessing(Processing::kWithFrames); }
     float _defaultPlayerLife = 0.5f;
     float _defaultEnnemyLife = 0.5f;
     int _defaultPlayerMana = 42;
@@ -76,7 +77,6 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<HUD>& t);
 
 private:
@@ -90,8 +90,6 @@ private:
     void UpdateLaser();
     Rgba ManaBarColor(std::size_t bar, float mana) const;
     bool ManaBarsMissing(float mana) const;
-    // Whether the label and the bars show the mana as UpdateMana would.
-    bool ManaShown();
     // Where the clash of the two lasers stands for the lives; none without its parts.
     std::optional<Vec3> ClashPoint();
     std::optional<int> GetPlayerHp();  // none without a player

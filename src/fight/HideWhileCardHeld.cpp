@@ -15,9 +15,4 @@ void HideWhileCardHeld::OnUpdate() { Show(!RaiseWhileHeld::AnyHeld()); }
 // A panel shown again later (BACK, the next fight) starts on the screen.
 void HideWhileCardHeld::OnDisable() { Show(true); }
 
-bool HideWhileCardHeld::Settled() {
-    const Canvas* canvas = GetComponent<Canvas>();
-    return !canvas || canvas->Enabled() == !RaiseWhileHeld::AnyHeld();
-}
-
 }  // namespace dm

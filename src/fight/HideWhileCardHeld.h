@@ -9,9 +9,9 @@ namespace dm {
 
 class HideWhileCardHeld : public NodeBehaviour {
 public:
+    HideWhileCardHeld() { SetProcessing(Processing::kWithFrames); }
     void OnUpdate() override;
     void OnDisable() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<HideWhileCardHeld>&) {}
 
 private:

@@ -6,13 +6,6 @@ void LaserBeam::Describe(TypeBuilder<LaserBeam>& t) { t.Field("from", &LaserBeam
 
 void LaserBeam::OnStart() { line = Handle<LineRenderer>(GetComponent<LineRenderer>()); }
 
-bool LaserBeam::Settled() {
-    LineRenderer* l = line.Get();
-    return !l || !from || !to ||
-           (l->useWorldSpace && l->PositionCount() == 2 && l->GetPosition(0) == from->Position() &&
-            l->GetPosition(1) == to->Position());
-}
-
 void LaserBeam::OnUpdate() {
     LineRenderer* l = line.Get();
     if (!l || !from || !to) return;

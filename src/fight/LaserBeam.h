@@ -9,12 +9,12 @@ namespace dm {
 
 class LaserBeam : public NodeBehaviour {
 public:
+    LaserBeam() { SetProcessing(Processing::kWithFrames); }
     Handle<SceneNode> from;
     Handle<SceneNode> to;
 
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<LaserBeam>& t);
 
 private:

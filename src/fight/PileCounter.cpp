@@ -16,9 +16,4 @@ void PileCounter::OnLateUpdate() {
     if (Text* l = label.Get()) l->text = Count();
 }
 
-bool PileCounter::Settled() {
-    Text* l = label.Get();
-    return !l || l->text == Count();
-}
-
 }  // namespace dm

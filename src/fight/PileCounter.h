@@ -10,12 +10,12 @@ namespace dm {
 
 class PileCounter : public NodeBehaviour {
 public:
+    PileCounter() { SetProcessing(Processing::kWithFrames); }
     enum class Pile { Draw = 0, Discard = 1 };
     Pile pile = Pile::Draw;
 
     void OnStart() override;
     void OnLateUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<PileCounter>& t);
 
 private:

@@ -17,12 +17,8 @@ std::optional<bool> TurnBanner::EnemyTurn() const {
 }
 
 void TurnBanner::OnUpdate() {
-    if (!Settled()) banner->SetActive(*EnemyTurn());
-}
-
-bool TurnBanner::Settled() {
-    std::optional<bool> enemyTurn = EnemyTurn();
-    return !enemyTurn || banner->ActiveSelf() == *enemyTurn;
+    if (std::optional<bool> enemyTurn = EnemyTurn(); enemyTurn && banner->ActiveSelf() != *enemyTurn)
+        banner->SetActive(*enemyTurn);
 }
 
 }  // namespace dm

@@ -9,11 +9,11 @@ namespace dm {
 
 class TurnBanner : public NodeBehaviour {
 public:
+    TurnBanner() { SetProcessing(Processing::kWithFrames); }
     Handle<SceneNode> endTurnButton;
     Handle<SceneNode> banner;
 
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<TurnBanner>& t);
 
 private:

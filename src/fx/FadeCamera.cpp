@@ -18,6 +18,7 @@ std::string Number(float v) {
 }  // namespace
 
 FadeCamera::FadeCamera() {
+    SetProcessing(Processing::kWithFrames);
     // Slow at first (0.7 at 0.6 s), then quick; clear at 1 s.
     FadeCurve.keys = {{0, 1, 0, 0}, {0.6f, 0.7f, -1.8f, -1.2f}, {1, 0, 0, 0}};
 }
@@ -45,11 +46,18 @@ void FadeCamera::CheckAuthored(LoadContext& ctx) const {
         ctx.Error("ends at " + Number(keys.back().value) + ", above 0: the fade in would never clear the screen");
 }
 
+void FadeCamera::SetFadeIn(bool fadeIn) {
+    _fadeIn = fadeIn;
+    SetProcessing(Processing::kWithFrames);
+}
+
 void FadeCamera::Reset() {
     _alpha = 1;
     _done = false;
     _time = 0;
     _from.reset();
+    _timedFrame = -1;
+    SetProcessing(Processing::kWithFrames);
 }
 
 void FadeCamera::RedoFade() { Reset(); }
@@ -58,6 +66,7 @@ void FadeCamera::OnGui() {
     if (_done && _fadeIn) {
         // Not before: the last frame's draw still showed it.
         _from.reset();
+        SetProcessing(Processing::kOff);
         return;
     }
     if (!_texture) {
@@ -71,7 +80,11 @@ void FadeCamera::OnGui() {
     _texture->pixels[3] = static_cast<std::uint8_t>(opacity * 255.0f + 0.5f);
     ++_texture->version;
 
+    // Frames skipped had this frame's time: only a frame that runs can change it.
+    if (_timedFrame >= 0)
+        for (; _timedFrame < Time::FrameCount() - 1; ++_timedFrame) _time += Time::DeltaTime();
     _time += Time::DeltaTime();
+    _timedFrame = Time::FrameCount();
     _alpha = FadeCurve.Evaluate(_time);
 
     const Vec4 screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

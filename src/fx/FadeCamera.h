@@ -3,7 +3,9 @@
 // moment the fade (re)starts: a fade in clears the screen and then draws nothing; a fade out
 // darkens it and stays black. A fade in that starts just after a change of scene draws the last
 // picture of the scene before (the loading screen) in place of black, so the new scene shows
-// through it rather than out of a black screen.
+// through it rather than out of a black screen. It only shows, so it processes with the frames:
+// a frame that runs after skipped ones first counts their time, as one frame after another would
+// have.
 #include <memory>
 
 #include "platform/base/AnimationCurve.h"
@@ -21,7 +23,7 @@ public:
     AnimationCurve FadeCurve;
 
     bool FadeIn() const { return _fadeIn; }
-    void SetFadeIn(bool fadeIn) { _fadeIn = fadeIn; }
+    void SetFadeIn(bool fadeIn);
     void Reset();
     void RedoFade();
 
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Texture> _from;  // the picture this fade in clears, when there was one
     bool _done = false;
     float _time = 0;
+    long _timedFrame = -1;  // the last frame whose time _time holds; -1 for none yet
     bool _fadeIn = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/input/PointerReach.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/base/Time.h"
 
@@ -22,7 +23,12 @@ ShakeManager::ShakeEntry ShakeManager::AddShake(Shake* p_newShake) {
         m_originalRot = Node()->LocalRotation();
     }
     m_shakes.emplace_back(Handle<Shake>(p_newShake), Time::GameTime());
+    ProcessWhileShaking();
     return m_shakes.back();
+}
+
+void ShakeManager::ProcessWhileShaking() {
+    SetProcessing(PointerMayMeet(*Node()) ? Processing::kEveryFrame : Processing::kWithFrames);
 }
 
 void ShakeManager::RemoveShake(const ShakeEntry& entry) {
@@ -57,8 +63,10 @@ void ShakeManager::UpdateShakes() {
         Node()->SetLocalPosition(m_originalPos);
         Node()->SetLocalRotation(m_originalRot);
         for (Offsets& o : m_applied) o = {};
+        SetProcessing(Processing::kOff);
         return;
     }
+    ProcessWhileShaking();  // something the pointer meets may have come under the node, or gone
     for (int space = 0; space < kSpaces; ++space) {
         ApplyOscillation(Shake::spaceType(space), now[space].position - m_applied[space].position);
         ApplyOscillationRot(Shake::spaceType(space), now[space].rotation - m_applied[space].rotation);

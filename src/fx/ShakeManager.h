@@ -3,12 +3,12 @@
 // shakes' summed offset since the offset it last applied, so shakes add up, what else moves the
 // node meanwhile stays, and a frame after skipped ones takes their time in one step; when the
 // last shake ends the node goes back to the local pose it had when the first of the burst was
-// added.
+// added. It processes only while it shakes: every frame while what it moves can meet the
+// pointer, with the frames while it only shows.
 #include <utility>
 #include <vector>
 
 #include "fx/Shake.h"
-#include "platform/input/PointerReach.h"
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
@@ -27,12 +27,13 @@ public:
     // falls over the blend-out.
     static float GetBlendPourcentage(const Shake& p_shake, float p_elapsedTime);
 
+    ShakeManager() { SetProcessing(Processing::kOff); }
     void OnUpdate() override;
-    // A shake of what the pointer cannot meet only shows: its frames may be skipped.
-    bool Settled() override { return m_shakes.empty() || !PointerMayMeet(*Node()); }
 
 private:
     void RemoveShake(const ShakeEntry& entry);
+    // Processing while shaking, as what it moves can meet the pointer or not (PointerReach.h).
+    void ProcessWhileShaking();
     void UpdateShakes();
     static Vec3 GetOscilation(const Shake& p_shake, float p_elapsedTime);
     static Vec3 GetOscilationRot(const Shake& p_shake, float p_elapsedTime);

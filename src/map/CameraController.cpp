@@ -11,9 +11,24 @@ void CameraController::Describe(TypeBuilder<CameraController>& t) {
     t.Field("_defaultSpeedCam", &CameraController::_defaultSpeedCam);
 }
 
+void CameraController::SetSpeed(float speed) {
+    _speed = speed;
+    SetProcessing(Processing::kEveryFrame);
+}
+
+void CameraController::SetDestinationPosition(std::optional<Vec3> p) {
+    _destinationPosition = p;
+    SetProcessing(Processing::kEveryFrame);
+}
+
+void CameraController::SetDestinationRotation(std::optional<Quat> q) {
+    _destinationRotation = q;
+    SetProcessing(Processing::kEveryFrame);
+}
+
 void CameraController::SetDestinationCamera(std::optional<Vec3> newPosition, std::optional<Quat> newRotation) {
-    _destinationPosition = newPosition;
-    _destinationRotation = newRotation;
+    SetDestinationPosition(newPosition);
+    SetDestinationRotation(newRotation);
 }
 
 void CameraController::OnStart() { _speed = _defaultSpeedCam; }
@@ -21,17 +36,25 @@ void CameraController::OnStart() { _speed = _defaultSpeedCam; }
 void CameraController::OnUpdate() {
     const float t = std::clamp(Time::DeltaTime() * _speed, 0.0f, 1.0f);
     SceneNode* node = Node();
+    bool moved = false;
     if (_destinationPosition) {
-        Vec3 current = node->Position();
-        node->SetPosition(current + (*_destinationPosition - current) * t);
+        const Vec3 current = node->Position();
+        const Vec3 next = current + (*_destinationPosition - current) * t;
+        moved = next != current;
+        if (moved) node->SetPosition(next);
     }
     if (_destinationRotation) {
-        Quat current = node->Rotation();
+        const Quat current = node->Rotation();
         Quat target = *_destinationRotation;
         // The shorter way round: q and -q are the same rotation.
         if (glm::dot(current, target) < 0.0f) target = -target;
-        node->SetRotation(glm::normalize(current + (target - current) * t));
+        const Quat next = glm::normalize(current + (target - current) * t);
+        if (next != current) {
+            moved = true;
+            node->SetRotation(next);
+        }
     }
+    SetProcessing(moved ? Processing::kEveryFrame : Processing::kWithFrames);
 }
 
 }  // namespace dm

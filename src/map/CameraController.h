@@ -1,7 +1,8 @@
 #pragma once
 // Moves the map camera a fraction of the remaining way to its destination every frame: the
 // fraction is the frame time times the speed, so it slows down as it closes in and never
-// forgets its destination.
+// forgets its destination. Once a frame's step leaves it where it was, it looks again only on
+// the frames that run (a new time scale may move it on), until it is sent somewhere.
 #include <optional>
 
 #include "core/Singleton.h"
@@ -14,11 +15,11 @@ public:
     float _defaultSpeedCam = 1.0f;
 
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed);
     const std::optional<Vec3>& DestinationPosition() const { return _destinationPosition; }
-    void SetDestinationPosition(std::optional<Vec3> p) { _destinationPosition = p; }
+    void SetDestinationPosition(std::optional<Vec3> p);
     const std::optional<Quat>& DestinationRotation() const { return _destinationRotation; }
-    void SetDestinationRotation(std::optional<Quat> q) { _destinationRotation = q; }
+    void SetDestinationRotation(std::optional<Quat> q);
     void SetDestinationCamera(std::optional<Vec3> newPosition, std::optional<Quat> newRotation);
 
     void OnStart() override;

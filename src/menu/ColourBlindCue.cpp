@@ -13,10 +13,4 @@ void ColourBlindCue::Follow() {
     for (Image* image : Node()->GetComponents<Image>()) image->SetEnabled(Shows(*image));
 }
 
-bool ColourBlindCue::Settled() {
-    for (Image* image : Node()->GetComponents<Image>())
-        if (image->Enabled() != Shows(*image)) return false;
-    return true;
-}
-
 }  // namespace dm

@@ -9,9 +9,9 @@ namespace dm {
 
 class ColourBlindCue : public NodeBehaviour {
 public:
+    ColourBlindCue() { SetProcessing(Processing::kWithFrames); }
     void OnStart() override { Follow(); }
     void OnUpdate() override { Follow(); }
-    bool Settled() override;
     static void Describe(TypeBuilder<ColourBlindCue>&) {}
 
 private:

@@ -10,6 +10,7 @@ namespace dm {
 
 class SettingsPanel : public NodeBehaviour {
 public:
+    SettingsPanel() { SetProcessing(Processing::kOnInput); }
     Handle<SceneNode> panel;
     Handle<Text> musicValue;
     Handle<Text> soundValue;
@@ -37,7 +38,6 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override { return true; }  // it only answers keys
     void OnDisable() override;
     static void Describe(TypeBuilder<SettingsPanel>& t);
 

@@ -46,6 +46,7 @@ Engine::Engine() {
         skipSettled_ = false;
         inputLastFrame_ = false;
         skippedLast_ = false;
+        followUpDue_ = false;
         changedSinceSkip_ = false;
         skippedFrames_ = 0;
     });
@@ -65,7 +66,7 @@ bool Engine::QuitRequested() const { return quit_ || (backend_ && backend_->Quit
 void Engine::Tick() {
     World& world = World::Get();
     Time::Advance(backend_ ? backend_->FrameSeconds() : 1.0 / 60.0);
-    AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
+    const bool clipEnded = AudioDevice::Current().Advance(Time::UnscaledDeltaTime());
 
     std::vector<PointerEvent> pointer;
     std::vector<std::string> keys;
@@ -75,7 +76,7 @@ void Engine::Tick() {
     Input::BeginFrame(pointer, keys);
     laidOut_ = false;
     const bool afterSkipped = skippedLast_;
-    if (skipSettled_ && NothingToDo(input)) {
+    if (skipSettled_ && NothingToDo(input, clipEnded)) {
         ++skippedFrames_;
         return;
     }
@@ -127,31 +128,47 @@ void Engine::RunInputAndSteps() {
     PhaseDone();
 }
 
-bool Engine::NothingToDo(bool input) {
+bool Engine::NothingToDo(bool input, bool clipEnded) {
     const bool inputBefore = inputLastFrame_;
     const bool skippedBefore = skippedLast_;
+    const bool followUp = followUpDue_;
     inputLastFrame_ = input;
     skippedLast_ = false;
+    // A frame that runs for what it has to do gives the behaviours that process with the
+    // frames the next one, as every frame would; that one, run only for them, gives none.
+    followUpDue_ = true;
     // Only the clocks moved since a skipped frame: what was settled then still is. Code outside
-    // the frame may yet ask for a scene, move a node, or attach, switch or wake a behaviour.
+    // the frame may yet ask for a scene, move a node, attach, switch or wake a behaviour, or
+    // change the time scale.
     World& world = World::Get();
-    changedSinceSkip_ = skippedBefore && SkipStamps{world.Version(), world.ProcessingVersion(), SceneNode::StampClock()} != skipStamps_;
-    if (input || inputBefore || SceneManager::Busy() || !RoutineScheduler::Get().NothingDue()) return false;
+    const RoutineScheduler& routines = RoutineScheduler::Get();
+    changedSinceSkip_ = skippedBefore && Stamps() != skipStamps_;
+    if (input || inputBefore || clipEnded || SceneManager::Busy() || !routines.NothingDueSinceSkipped()) return false;
     if (!skippedBefore || changedSinceSkip_) {
+        if (!routines.NothingDue() || world.FrameStepsDue()) return false;
         // The layout the frame's widget events would make first. A box that moved matters to
         // them only when another widget is now under the pointer; the behaviours that read
-        // boxes say themselves whether they are settled.
+        // boxes process with the frames, so the frame after the one that moved them runs.
         const bool layoutChanged = WidgetLayout::Update();
         laidOut_ = true;
-        if (!world.BehavioursSettled()) return false;
         if (world.PointerProcessors() > 0 && ColliderPointerEvents::PointerMeetsCollider()) return false;
         SceneNode* overWidget = WidgetEvents::WidgetAt(Input::PointerPosition());
         if (layoutChanged && overWidget != WidgetEvents::Hovered()) return false;
         if (ColliderPointerEvents::Engaged(overWidget != nullptr)) return false;
-        skipStamps_ = {world.Version(), world.ProcessingVersion(), SceneNode::StampClock()};
+        if ((followUp || changedSinceSkip_) && world.FrameFollowers() > 0) {
+            followUpDue_ = false;
+            return false;
+        }
+        skipStamps_ = Stamps();
     }
+    followUpDue_ = false;
     skippedLast_ = true;
     return true;
+}
+
+Engine::SkipStamps Engine::Stamps() {
+    const World& world = World::Get();
+    return {world.Version(), world.ProcessingVersion(), SceneNode::StampClock(), Time::TimeScale(), Time::Paused()};
 }
 
 void Engine::Run(long frames) {

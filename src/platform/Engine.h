@@ -29,17 +29,21 @@ public:
 
     // For runs that draw nothing (headless): a Tick in which nothing would happen but what only
     // shows moves the clocks on and stops. Such a frame has no input, nor had the one before; no
-    // scene switch or load, first frame or destruction is due; no delayed call or routine is
-    // due, none waits for the next frame, no condition waited for holds and no animation ends
-    // (an Animate, or an Until's meanwhile, does not count); no collider is under the pointer;
-    // no widget box changes; no behaviour that processes on a pointer hit has a collider under
-    // the pointer; and every behaviour that processes every frame is settled
-    // (NodeBehaviour::SetProcessing, NodeBehaviour::Settled). Each frame that runs then starts
-    // as it would have had every frame run: the same log on the same frames, the same end. The
-    // first frame to run after skipped ones, when it has no input, no scene work, no change made
-    // from outside the frame and no animation to show, runs from its delayed calls and routines
-    // on: the steps before them would find what the skipped frames found, nothing to do but
-    // catch up what only shows, which the next frame that runs them does. Off by default.
+    // sound ends in it; no scene switch or load, first frame or destruction is due; no delayed
+    // call or routine is due, none waits for the next frame, no condition waited for holds and
+    // no animation ends (an Animate, or an Until's meanwhile, does not count); no behaviour
+    // processes every frame (NodeBehaviour::SetProcessing); none that processes on a pointer hit
+    // has a collider under the pointer, and no collider or widget box changes what the pointer
+    // meets; and the frame before it was skipped, or ran only to give the behaviours that
+    // process with the frames their next one. What is known of the frame after a skipped one is
+    // kept by counts and ordered queues, so the check costs the same in any scene; conditions
+    // only events make true (UntilEvent) are asked only after a frame that ran. Each frame that
+    // runs then starts as it would have had every frame run: the same log on the same frames,
+    // the same end. The first frame to run after skipped ones, when it has no input, no scene
+    // work, no change made from outside the frame and no animation to show, runs from its
+    // delayed calls and routines on: the steps before them would find what the skipped frames
+    // found, nothing to do but catch up what only shows, which the next frame that runs them
+    // does. Off by default.
     void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
     // For runs that draw nothing: pictures are read only for their size, sounds decoded when
     // first played, and particle systems emit nothing (Assets::SetDecodeOnLoad,
@@ -68,8 +72,9 @@ public:
 private:
     Engine();
 
-    // Whether this frame, its clocks moved and its input polled, has nothing to do.
-    bool NothingToDo(bool input);
+    // Whether this frame, its clocks moved, its input polled and its sounds played on, has
+    // nothing to do.
+    bool NothingToDo(bool input, bool clipEnded);
     // The steps of a frame before its delayed calls and routines: first frames, pointer and
     // widget events, every-frame steps.
     void RunInputAndSteps();
@@ -86,9 +91,14 @@ private:
     struct SkipStamps {
         long worldVersion = 0, processingVersion = 0;
         std::uint64_t stampClock = 0;
+        float timeScale = 1;
+        bool paused = false;
         bool operator==(const SkipStamps&) const = default;
     };
+    static SkipStamps Stamps();
     SkipStamps skipStamps_;
+    // The frame before ran for what it had to do, not only for what processes with the frames.
+    bool followUpDue_ = false;
     bool changedSinceSkip_ = false;
     long skippedFrames_ = 0;
     InputObserver inputObserver_;

@@ -5,7 +5,7 @@
 namespace dm {
 
 TimedRoutine SE_WaitInput::Staging(Handle<SceneNode>) {
-    if (!Input::GetMouseButtonDown(0)) co_await Until{[] { return Input::GetMouseButtonDown(0); }};
+    if (!Input::GetMouseButtonDown(0)) co_await UntilEvent{[] { return Input::GetMouseButtonDown(0); }};
     EndEvent();
 }
 

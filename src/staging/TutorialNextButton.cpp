@@ -16,10 +16,13 @@ void TutorialNextButton::Next() {
     m->TryPlayNextEvent();
     const bool moved = m->CurrentStage() != stage || m->IndexCurGroup() != group || m->IndexCurEventInGroup() != event;
     retryFrame_ = moved ? -1 : Time::FrameCount() + 1;
+    SetProcessing(moved ? Processing::kOff : Processing::kEveryFrame);
 }
 
 void TutorialNextButton::OnUpdate() {
-    if (retryFrame_ < 0 || Time::FrameCount() < retryFrame_) return;
+    if (retryFrame_ >= 0 && Time::FrameCount() < retryFrame_) return;
+    SetProcessing(Processing::kOff);
+    if (retryFrame_ < 0) return;
     retryFrame_ = -1;
     if (StageManager* m = manager.Get()) m->TryPlayNextEvent();
 }

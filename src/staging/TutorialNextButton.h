@@ -13,9 +13,10 @@ class TutorialNextButton : public NodeBehaviour {
 public:
     Handle<StageManager> manager;
 
+    TutorialNextButton() { SetProcessing(Processing::kOff); }
     void Next();
+    // Only while a second try waits for its frame.
     void OnUpdate() override;
-    bool Settled() override { return retryFrame_ < 0; }
     static void Describe(TypeBuilder<TutorialNextButton>& t);
 
 private:

@@ -159,7 +159,7 @@ class RefusingDevice : public AudioDevice {
 
 public:
     std::unique_ptr<AudioVoice> CreateVoice() override { return std::make_unique<Voice>(); }
-    void Advance(float) override {}
+    bool Advance(float) override { return false; }
     bool IsAudible() const override { return false; }
 };
 

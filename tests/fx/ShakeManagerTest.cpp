@@ -69,15 +69,17 @@ TEST_F(ShakeManagerTest, NodeFollowsTheBlendedSineAndGoesBackWhenItEnds) {
     EXPECT_EQ(node->LocalPosition(), (Vec3{1, 2, 3}));
 }
 
-// A headless run may skip the frames of a shake that moves nothing the pointer meets; the next
-// step takes the time they missed in one go.
+// A shake processes only while it shakes, and with the frames while it moves nothing the pointer
+// meets: a headless run may skip its frames, and the next step takes the time they missed in
+// one go.
 TEST_F(ShakeManagerTest, AShakeOfWhatThePointerCannotMeetMaySkipFramesAndCatchesUp) {
-    EXPECT_TRUE(shaker->Settled()) << "no shake";
+    using Processing = NodeBehaviour::Processing;
+    EXPECT_EQ(shaker->GetProcessing(), Processing::kOff) << "no shake";
     auto s = MakeShake(0.1f, 0.3f, 0.2f, {0.5f, kTwoPi});
     shaker->AddShake(s.get());
     const double start = Time::GameTime();
     Tick();
-    EXPECT_TRUE(shaker->Settled());
+    EXPECT_EQ(shaker->GetProcessing(), Processing::kWithFrames);
     for (int frame = 0; frame < 9; ++frame) Time::Advance(kDt);
     shaker->OnUpdate();
     EXPECT_NEAR(Dx(), OffsetX(*s, float(Time::GameTime() - start)), 1e-4f);
@@ -93,12 +95,17 @@ TEST_F(ShakeManagerTest, AShakeOfWhatThePointerCannotMeetMaySkipFramesAndCatches
     for (const Case& c : cases) {
         SceneNode* below = World::Get().CreateNode("below", node);
         c.add(*below);
-        EXPECT_FALSE(shaker->Settled()) << c.what;
+        Tick();
+        EXPECT_EQ(shaker->GetProcessing(), Processing::kEveryFrame) << c.what;
         below->SetActive(false);
-        EXPECT_TRUE(shaker->Settled()) << c.what << ", switched off";
+        Tick();
+        EXPECT_EQ(shaker->GetProcessing(), Processing::kWithFrames) << c.what << ", switched off";
         World::Destroy(below);
         Tick();
     }
+    for (int frame = 0; frame < 60; ++frame) Tick();
+    EXPECT_TRUE(shaker->Shakes().empty());
+    EXPECT_EQ(shaker->GetProcessing(), Processing::kOff) << "the shake is over";
 }
 
 TEST_F(ShakeManagerTest, TwoShakesAddUpUntilTheShorterEnds) {

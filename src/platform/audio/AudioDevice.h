@@ -13,7 +13,10 @@ public:
 
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
     // Called by the engine once per frame with the real (unscaled) seconds since the last one.
-    virtual void Advance(float unscaledSeconds) = 0;
+    // Whether a voice played to the end of its clip in this step: the engine then runs the
+    // frame, as what waits for a sound's end may go on (a device that plays for real may say
+    // no: only runs that draw nothing skip frames, and they keep time with a simulated one).
+    virtual bool Advance(float unscaledSeconds) = 0;
     // False when the device only keeps time and makes no sound.
     virtual bool IsAudible() const = 0;
 

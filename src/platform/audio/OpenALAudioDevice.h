@@ -18,7 +18,7 @@ public:
     ~OpenALAudioDevice() override;
 
     std::unique_ptr<AudioVoice> CreateVoice() override;
-    void Advance(float) override {}
+    bool Advance(float) override { return false; }
     bool IsAudible() const override { return true; }
 
     // Loopback devices only: mixes the next `frames` frames into `out` (2 × frames floats).

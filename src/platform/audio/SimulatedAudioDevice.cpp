@@ -9,20 +9,19 @@ namespace dm {
 
 class SimulatedVoice;
 
+// Only the voices that play: a frame costs nothing for the silent ones.
 struct SimulatedAudioDevice::Voices {
-    std::vector<SimulatedVoice*> live;
+    std::vector<SimulatedVoice*> playing;
 };
 
 class SimulatedVoice : public AudioVoice {
 public:
-    explicit SimulatedVoice(std::shared_ptr<SimulatedAudioDevice::Voices> voices) : voices_(std::move(voices)) {
-        voices_->live.push_back(this);
-    }
-    ~SimulatedVoice() override { std::erase(voices_->live, this); }
+    explicit SimulatedVoice(std::shared_ptr<SimulatedAudioDevice::Voices> voices) : voices_(std::move(voices)) {}
+    ~SimulatedVoice() override { SetPlaying(false); }
 
     void SetClip(const AudioClip* clip) override {
         clip_ = clip;
-        playing_ = false;
+        SetPlaying(false);
         position_ = 0.0;
     }
     const AudioClip* Clip() const override { return clip_; }
@@ -31,23 +30,30 @@ public:
     void Play() override {
         if (!clip_) return;
         if (position_ >= Length()) position_ = 0.0;
-        playing_ = true;
+        SetPlaying(true);
     }
-    void Pause() override { playing_ = false; }
+    void Pause() override { SetPlaying(false); }
     bool IsPlaying() const override { return playing_; }
     void SetVolume(float) override {}
     void SetPitch(float pitch) override { pitch_ = std::max(pitch, 0.0f); }
 
-    void Advance(float seconds) {
-        if (!playing_) return;
+    // Whether the clip played to its end in this step (the voice then stops, and the device
+    // drops it from its playing list).
+    bool Advance(float seconds) {
         position_ += double(seconds) * pitch_;
-        if (position_ >= Length()) {
-            position_ = Length();
-            playing_ = false;
-        }
+        if (position_ < Length()) return false;
+        position_ = Length();
+        playing_ = false;
+        return true;
     }
 
 private:
+    void SetPlaying(bool playing) {
+        if (playing == playing_) return;
+        playing_ = playing;
+        if (playing) voices_->playing.push_back(this);
+        else std::erase(voices_->playing, this);
+    }
     std::shared_ptr<SimulatedAudioDevice::Voices> voices_;
     // Asked of the clip only when needed, so a clip set on a source but never played is never
     // decoded. In double so a clip that lasts a whole number of frames ends on that frame.
@@ -65,8 +71,12 @@ SimulatedAudioDevice::~SimulatedAudioDevice() = default;
 
 std::unique_ptr<AudioVoice> SimulatedAudioDevice::CreateVoice() { return std::make_unique<SimulatedVoice>(voices_); }
 
-void SimulatedAudioDevice::Advance(float unscaledSeconds) {
-    for (SimulatedVoice* v : voices_->live) v->Advance(unscaledSeconds);
+bool SimulatedAudioDevice::Advance(float unscaledSeconds) {
+    auto& playing = voices_->playing;
+    const std::size_t before = playing.size();
+    // The voices are independent: the order they advance in does not matter.
+    std::erase_if(playing, [unscaledSeconds](SimulatedVoice* v) { return v->Advance(unscaledSeconds); });
+    return playing.size() != before;
 }
 
 }  // namespace dm

@@ -14,7 +14,7 @@ public:
     ~SimulatedAudioDevice() override;
 
     std::unique_ptr<AudioVoice> CreateVoice() override;
-    void Advance(float unscaledSeconds) override;
+    bool Advance(float unscaledSeconds) override;
     bool IsAudible() const override { return false; }
 
     // Voices keep this alive, so a voice may outlive the device that made it.

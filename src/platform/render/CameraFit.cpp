@@ -39,10 +39,4 @@ void CameraFit::OnUpdate() {
     }
 }
 
-bool CameraFit::Settled() {
-    std::optional<float> lens = Lens();
-    Camera* cam = camera_.Get();
-    return !lens || (cam->orthographic ? cam->orthographicSize : cam->fieldOfView) == *lens;
-}
-
 }  // namespace dm

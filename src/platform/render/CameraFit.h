@@ -16,6 +16,7 @@ class Camera;
 
 class CameraFit : public NodeBehaviour {
 public:
+    CameraFit() { SetProcessing(Processing::kWithFrames); }
     Vec2 size{0, 0};
     std::optional<Vec2> portraitSize;
     float distance = 10.0f;
@@ -23,7 +24,6 @@ public:
     static void Describe(TypeBuilder<CameraFit>& t);
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
 
 private:
     // The field of view (perspective) or size (orthographic) the camera needs; none when it

@@ -13,6 +13,7 @@ namespace dm {
 
 class ParticleSystem : public NodeBehaviour {
 public:
+    ParticleSystem() { SetProcessing(Processing::kWithFrames); }
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -45,8 +46,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
-    // What it does is only seen, and it steps the frames skipped as settled when it next runs.
-    bool Settled() override { return true; }
 
     void Play();
     void Stop();  // stops emitting; live particles finish their life

@@ -58,7 +58,7 @@ public:
     // A behaviour processes every frame unless it says otherwise: it turns processing off while
     // it rests and on again when it has something to do. Its first frame, routines, delayed
     // calls and pointer and widget events reach it either way. A headless run skips the frames
-    // in which nothing processes and nothing else is due (Engine::SetSkipSettledFrames).
+    // in which nothing processes every frame and nothing else is due (Engine::SetSkipSettledFrames).
     enum class Processing : unsigned char {
         kEveryFrame,
         kOff,
@@ -66,6 +66,14 @@ public:
         // meets a collider (widgets or not): a hover that follows what is under the pointer,
         // also when it moves under a pointer that stands still.
         kOnPointerHit,
+        // On frames with input: what answers keys.
+        kOnInput,
+        // On the frames that run, and on the one after each frame that ran for another reason,
+        // as every frame would give it: for what shows what other code changes (a count, a
+        // label, a node that follows another) and for what catches up on the frames it missed
+        // (a particle system, a shake the pointer cannot meet). Its steps read no clock but to
+        // catch up, so a frame skipped would have changed nothing they do.
+        kWithFrames,
     };
     void SetProcessing(Processing processing);
     Processing GetProcessing() const { return processing_; }
@@ -82,17 +90,6 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGui() {}
-    // Whether a frame without input may pass without its update, late update and GUI steps and
-    // leave the next frame that runs as it would have been: they would change nothing (what it
-    // shows already follows what it shows it from), or they set only what the state and the time
-    // of the frame they run in give (a glow that pulses with the time), or they catch up on the
-    // frames they missed and what they move only shows until then (a particle system; a shake or
-    // an anchor of nodes the pointer cannot meet, PointerReach.h). A headless run skips the frames in which every
-    // behaviour is settled and nothing else is due (Engine::SetSkipSettledFrames). It is asked again only after a frame that ran,
-    // so the answer follows the state, never the clocks. The safe answer, the default, is false.
-    // Asked only of behaviours that process every frame; a behaviour that turns processing off
-    // when it rests needs none.
-    virtual bool Settled() { return false; }
     virtual void OnPointerEnter() {}
     virtual void OnPointerOver() {}
     virtual void OnPointerExit() {}

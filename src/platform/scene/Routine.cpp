@@ -33,9 +33,11 @@ coro::suspend_always TimedRoutine::promise_type::await_transform(RealSeconds s) 
     suspendedFrame = Time::FrameCount();
     return {};
 }
-void TimedRoutine::promise_type::WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown) {
+void TimedRoutine::promise_type::WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown,
+                                          bool onEvents) {
     wait = Wait::Until;
     until = std::move(condition);
+    untilOnEvents = onEvents;
     meanwhile = meanwhileShown;
     suspendedFrame = Time::FrameCount();
 }

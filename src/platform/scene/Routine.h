@@ -6,11 +6,14 @@
 //     co_await Seconds{0.4f};        // game seconds (scaled by Time::TimeScale)
 //     co_await RealSeconds{1};       // real seconds
 //     co_await Until{[&]{ return done; }};  // captures references and plain values only
+//     co_await UntilEvent{[&]{ return done; }};  // the same, for what only events make true
 //     const Animation fill = [&](float t) { bar->fillAmount = t / 0.5f; };
 //     co_await Animate{0.5f, &fill};
 //
 // A condition only reads: it is asked once a frame from the next frame on, and may be asked
-// more than once in a frame.
+// more than once in a frame. A run that skips settled frames (Engine::SetSkipSettledFrames)
+// asks an Until's on every frame, skipped or not, as the clocks may make it true; an
+// UntilEvent's only on the frames that run and on those a sound ends in.
 //
 // The first step runs at once, inside StartRoutine. A routine stops when it returns, when
 // stopped through its handle, or when its behaviour's node is destroyed or deactivated.
@@ -46,6 +49,19 @@ template <class Condition>
 Until(Condition) -> Until<Condition>;
 template <class Condition>
 Until(Condition, const Meanwhile*) -> Until<Condition>;
+// A condition that only events make true: what a frame that runs does (code, input) or a
+// sound's end (a clip played out), never the clocks alone.
+template <class Condition>
+struct UntilEvent {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "a condition waited for may capture only references, pointers and plain values");
+    Condition condition;
+    const Meanwhile* meanwhile = nullptr;
+};
+template <class Condition>
+UntilEvent(Condition) -> UntilEvent<Condition>;
+template <class Condition>
+UntilEvent(Condition, const Meanwhile*) -> UntilEvent<Condition>;
 // An animation of what only shows: calls `frame` with the game seconds since the wait began, at
 // once with 0, then once a frame with this frame's time added (as a loop that adds
 // Time::DeltaTime() each frame counts), until the time reaches `seconds`; the routine then
@@ -77,6 +93,7 @@ public:
         double resumeAt = 0;
         long suspendedFrame = 0;
         std::function<bool()> until;
+        bool untilOnEvents = false;  // an UntilEvent
         const Meanwhile* meanwhile = nullptr;
         Animate animation{0, nullptr};  // the frame it calls is the routine's
         // The animation's time at animatedFrame, at most the frame before this one: brought up
@@ -98,10 +115,18 @@ public:
         template <class Condition>
         coro::suspend_always await_transform(const Until<Condition>& u) {
             // A copy of its own: the awaited value goes when the wait is over.
-            WaitUntil(u.condition, u.meanwhile);
+            WaitUntil(u.condition, u.meanwhile, false);
             return {};
         }
-        void WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown);
+        template <class Condition>
+        coro::suspend_always await_transform(const UntilEvent<Condition>& u) {
+            WaitUntil(u.condition, u.meanwhile, true);
+            return {};
+        }
+        void WaitUntil(std::function<bool()> condition, const Meanwhile* meanwhileShown, bool onEvents);
+        // Whether a run that skips frames must ask, on each frame it skips, whether this wait is
+        // over: a condition the clocks may make true, or an animation.
+        bool AskedWhileSkipping() const { return wait == Wait::Animate || (wait == Wait::Until && !untilOnEvents); }
         Suspension await_transform(Animate a);
         // Whether the wait set by the last co_await is over at this frame.
         bool Ready() const;

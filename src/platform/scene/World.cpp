@@ -145,13 +145,28 @@ void World::MakeLive(NodeBehaviour* b) {
 }
 
 void World::ListSteps(NodeBehaviour& b, bool listed) {
-    if (b.processing_ == NodeBehaviour::Processing::kOff) return;
+    using Processing = NodeBehaviour::Processing;
+    if (b.processing_ == Processing::kOff) return;
     auto change = [&b, listed](CallList& list) { listed ? list.Add(b) : list.Remove(b); };
     if (b.Overrides(NodeBehaviour::kUpdate)) change(updates_);
     if (b.Overrides(NodeBehaviour::kLateUpdate)) change(lateUpdates_);
     if (b.Overrides(NodeBehaviour::kGui)) change(guis_);
-    if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && b.Overrides(NodeBehaviour::kFrameSteps))
-        pointerProcessors_ += listed ? 1 : -1;
+    if (const Counted count = CountOf(b); count != kNotCounted) processors_[count] += listed ? 1 : -1;
+}
+
+World::Counted World::CountOf(const NodeBehaviour& b) {
+    using Processing = NodeBehaviour::Processing;
+    if (!b.Overrides(NodeBehaviour::kFrameSteps)) return kNotCounted;
+    switch (b.processing_) {
+        case Processing::kEveryFrame: return kEveryFrame;
+        case Processing::kOnPointerHit: return kOnPointerHit;
+        // Its late update and GUI step come after the frame's routines and see what they did
+        // on the frame itself: only an update needs the frame after.
+        case Processing::kWithFrames: return b.Overrides(NodeBehaviour::kUpdate) ? kWithFrames : kNotCounted;
+        case Processing::kOff:
+        case Processing::kOnInput: break;
+    }
+    return kNotCounted;
 }
 
 void World::OnProcessingChanged(NodeBehaviour* b, NodeBehaviour::Processing processing) {
@@ -214,17 +229,8 @@ bool World::FirstFramesDue() const {
     return due;
 }
 
-bool World::BehavioursSettled() {
-    if (FirstFramesDue() || !destroyQueue_.empty() || !pendingCreate_.empty()) return false;
-    bool settled = true;
-    auto ask = [&settled](NodeBehaviour& b) {
-        if (settled && b.started_ && !b.IsPendingDestroy() && b.processing_ == NodeBehaviour::Processing::kEveryFrame)
-            settled = b.Settled();
-    };
-    updates_.ForEach(ask);
-    lateUpdates_.ForEach(ask);
-    guis_.ForEach(ask);
-    return settled;
+bool World::FrameStepsDue() const {
+    return processors_[kEveryFrame] > 0 || !destroyQueue_.empty() || !pendingCreate_.empty() || FirstFramesDue();
 }
 
 void World::RunFirstFrames() {
@@ -239,7 +245,9 @@ void World::RunFirstFrames() {
 void World::RunStep(CallList& list, void (NodeBehaviour::*step)()) {
     list.Visit(nextSequence_, [this, step](NodeBehaviour& b) {
         if (!b.started_ || b.IsPendingDestroy()) return;
-        if (b.processing_ == NodeBehaviour::Processing::kOnPointerHit && !frameInput_ && !(pointerHitTest_ && pointerHitTest_()))
+        using Processing = NodeBehaviour::Processing;
+        if (!frameInput_ && (b.processing_ == Processing::kOnInput ||
+                             (b.processing_ == Processing::kOnPointerHit && !(pointerHitTest_ && pointerHitTest_()))))
             return;
         (b.*step)();
     });
@@ -443,12 +451,11 @@ void World::Validate() const {
     checkList(updates_, "update", liveWith(NodeBehaviour::kUpdate));
     checkList(lateUpdates_, "late update", liveWith(NodeBehaviour::kLateUpdate));
     checkList(guis_, "GUI", liveWith(NodeBehaviour::kGui));
-    int pointerProcessors = 0;
+    std::array<int, kCounted> processors{};
     for (const NodeBehaviour* b : attached)
-        if (b->live_ && b->processing_ == NodeBehaviour::Processing::kOnPointerHit && b->Overrides(NodeBehaviour::kFrameSteps))
-            ++pointerProcessors;
-    if (pointerProcessors != pointerProcessors_)
-        AssertFailed("broken world: the count of behaviours processing on a pointer hit is wrong", __FILE__, __LINE__);
+        if (const Counted count = CountOf(*b); b->live_ && count != kNotCounted) ++processors[count];
+    if (processors != processors_)
+        AssertFailed("broken world: the counts of behaviours by when they process are wrong", __FILE__, __LINE__);
     if (!Building() && !pendingCreate_.empty()) fail("a behaviour waiting for a build that ended", *pendingCreate_.front());
     if (!retiredNodes_.empty() || !retiredBehaviours_.empty())
         AssertFailed("broken world: destroyed objects left unfreed after the frame's destructions", __FILE__, __LINE__);
@@ -458,7 +465,7 @@ void World::Reset() {
     for (auto& s : scenes_) RetireRoots(s->roots_);
     RetireRoots(survivors_->roots_);
     for (CallList* list : {&starting_, &updates_, &lateUpdates_, &guis_}) list->Clear();
-    pointerProcessors_ = 0;
+    processors_ = {};
     frameInput_ = false;
     scenes_.clear();
     survivors_->roots_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The loaded scenes and every node and behaviour in them: creation, activation, destruction at
 // the end of the frame, lookup, and the lifecycle steps the frame loop runs.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,13 +101,16 @@ private:
     void FlushDestroys();
     // Whether a behaviour gets its first frame in this frame's RunFirstFrames.
     bool FirstFramesDue() const;
-    // Whether the behaviour phases of a frame without input would change nothing: no first
-    // frame, creation or destruction is due and every behaviour they call every frame is
-    // settled (those that process on a pointer hit are the engine's to ask about).
-    bool BehavioursSettled();
+    // Whether the behaviour phases of a frame without input have work: a first frame, creation
+    // or destruction is due, or a live behaviour with a per-frame step processes every frame.
+    // Kept by counts, so asking costs the same in any scene.
+    bool FrameStepsDue() const;
     // Live behaviours with a per-frame step that process on a pointer hit. The engine says
     // whether the frame has input, and gives the test of a hit, asked as each one's turn comes.
-    int PointerProcessors() const { return pointerProcessors_; }
+    int PointerProcessors() const { return processors_[kOnPointerHit]; }
+    // Live behaviours with an update step that process with the frames that run: they need the
+    // frame after one that ran, as their update comes before the frame's routines.
+    int FrameFollowers() const { return processors_[kWithFrames]; }
     // Changes whenever a behaviour's processing changes.
     long ProcessingVersion() const { return processingVersion_; }
     void SetFrameInput(bool input) { frameInput_ = input; }
@@ -184,7 +188,11 @@ private:
     long nextSequence_ = 1;
     int buildDepth_ = 0;
     long version_ = 0;
-    int pointerProcessors_ = 0;
+    // Live behaviours with a per-frame step, by when they process (ListSteps); those that
+    // process on input only are not counted, as a frame with input always runs.
+    enum Counted { kNotCounted = -1, kEveryFrame, kOnPointerHit, kWithFrames, kCounted };
+    static Counted CountOf(const NodeBehaviour& b);
+    std::array<int, kCounted> processors_{};
     long processingVersion_ = 0;
     bool frameInput_ = false;
     bool (*pointerHitTest_)() = nullptr;

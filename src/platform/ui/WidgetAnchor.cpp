@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "platform/input/Input.h"
-#include "platform/input/PointerReach.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/Canvas.h"
@@ -54,15 +53,9 @@ bool WidgetAnchor::Read(ViewInputs& view) const {
     return true;
 }
 
-bool WidgetAnchor::Settled() {
-    ViewInputs view;
-    // Its place is a function of the inputs: a later frame catches up what only shows.
-    return !Read(view) || (settled_ && SameAsPlaced(view)) || !PointerMayMeet(*Node());
-}
-
 void WidgetAnchor::OnUpdate() {
     ViewInputs view;
-    if (!Read(view) || (settled_ && SameAsPlaced(view))) return;
+    if (!Read(view) || (unmoved_ && SameAsPlaced(view))) return;
     const NodeInputs& in = reading_.in;
     Camera* cam = Camera::Main();
     const SceneNode& eye = *cam->Node();
@@ -70,8 +63,10 @@ void WidgetAnchor::OnUpdate() {
     Vec2 screen = view.overlay ? Vec2(in.widgetAt) : Vec2(cam->WorldToScreenPoint(in.widgetAt));
     float depth = glm::dot(self.Position() - in.eyeAt, eye.Forward());
     self.SetPosition(cam->ScreenToWorldPoint({screen.x, screen.y, depth}));
-    settled_ = self.LocalPosition() == in.local;
+    unmoved_ = self.LocalPosition() == in.local;
     placed_ = {reading_.generation, view};
+    // A placement that moved the node reads where it put it: the next frame places it again.
+    SetProcessing(unmoved_ ? Processing::kWithFrames : Processing::kEveryFrame);
 }
 
 }  // namespace dm

@@ -2,7 +2,8 @@
 // Keeps a node of the 3D scene where a widget is seen: on the main camera's ray through the
 // widget's pivot, at the node's own distance from the camera. The 3D parts of a screen (a card
 // game's board) then follow the widget layout, its anchors and its portrait placements, on
-// every shape of window.
+// every shape of window. It processes every frame while its placement still moves the node, and
+// with the frames once it stands: the layout moves only on a frame that runs.
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -15,9 +16,9 @@ class WidgetAnchor : public NodeBehaviour {
 public:
     Handle<SceneNode> widget;  // a node under a screen or camera canvas
 
+    WidgetAnchor() { SetProcessing(Processing::kWithFrames); }
     void OnStart() override;
     void OnUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<WidgetAnchor>& t);
 
 private:
@@ -69,7 +70,7 @@ private:
         ViewInputs view;
     };
     Placed placed_;
-    bool settled_ = false;  // the last placement left the node where it was
+    bool unmoved_ = false;  // the last placement left the node where it was
 };
 
 }  // namespace dm

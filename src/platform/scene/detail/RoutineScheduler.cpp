@@ -101,7 +101,10 @@ void RoutineScheduler::Place(long id, const Running& r) {
     using Wait = TimedRoutine::promise_type::Wait;
     if (promise.wait == Wait::GameTime) gameTimeWaits_.Push(promise.resumeAt, id);
     else if (promise.wait == Wait::RealTime) realTimeWaits_.Push(promise.resumeAt, id);
-    else polled_.push_back(id);
+    else {
+        polled_.push_back(id);
+        if (promise.AskedWhileSkipping()) askedWhileSkipping_.push_back(id);
+    }
 }
 
 void RoutineScheduler::Finish(long id) {
@@ -186,6 +189,7 @@ void RoutineScheduler::RunDueRoutines() {
     realTimeWaits_.Prune(routines_.size(), live);
     candidates_.swap(polled_);
     polled_.clear();
+    askedWhileSkipping_.clear();  // every routine left waiting is placed again
     gameTimeWaits_.TakeDue(Time::GameTime(), live, candidates_);
     realTimeWaits_.TakeDue(Time::RealTime(), live, candidates_);
     std::sort(candidates_.begin(), candidates_.end());  // identifiers follow the starting order
@@ -224,9 +228,7 @@ bool RoutineScheduler::ShowSkippedAnimations() {
 }
 
 bool RoutineScheduler::NothingDue() const {
-    if (delayedWaits_.AnyDue(Time::GameTime()) || gameTimeWaits_.AnyDue(Time::GameTime()) ||
-        realTimeWaits_.AnyDue(Time::RealTime()))
-        return false;
+    if (!NothingDueSinceSkipped()) return false;
     using Wait = TimedRoutine::promise_type::Wait;
     for (long id : polled_) {
         auto it = routines_.find(id);
@@ -237,6 +239,15 @@ bool RoutineScheduler::NothingDue() const {
         if (!LiveOwner(r.owner) || (promise.wait != Wait::Until && promise.wait != Wait::Animate) || promise.Ready())
             return false;
     }
+    return true;
+}
+
+bool RoutineScheduler::NothingDueSinceSkipped() const {
+    if (delayedWaits_.AnyDue(Time::GameTime()) || gameTimeWaits_.AnyDue(Time::GameTime()) ||
+        realTimeWaits_.AnyDue(Time::RealTime()))
+        return false;
+    for (long id : askedWhileSkipping_)
+        if (auto it = routines_.find(id); it != routines_.end() && it->second.h.promise().Ready()) return false;
     return true;
 }
 
@@ -254,6 +265,7 @@ void RoutineScheduler::Clear() {
     gameTimeWaits_.Clear();
     realTimeWaits_.Clear();
     polled_.clear();
+    askedWhileSkipping_.clear();
     delayed_.clear();
     delayedOwners_.Clear();
     delayedWaits_.Clear();

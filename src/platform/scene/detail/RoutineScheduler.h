@@ -43,6 +43,10 @@ public:
     // routine is due, no routine waits for the next frame, every condition waited for is false
     // and no animation's time runs out.
     bool NothingDue() const;
+    // The same for a frame after one that was skipped, in which only the clocks moved: what
+    // only events make true (UntilEvent) is not asked again, and a waiting routine cannot have
+    // lost its owner. Costs nothing for what waits for a time (ordered queues) or an event.
+    bool NothingDueSinceSkipped() const;
     void Clear();
     // Routines and delayed calls still held for an owner that is gone: none, as destruction
     // stops and cancels them (checked by the soak run).
@@ -112,6 +116,7 @@ private:
     WakeQueue gameTimeWaits_;  // routines waiting for game seconds
     WakeQueue realTimeWaits_;  // routines waiting for real seconds
     std::vector<long> polled_;  // routines waiting for the next frame or a condition
+    std::vector<long> askedWhileSkipping_;  // those of polled_ that clocks may end (AskedWhileSkipping)
     std::vector<long> candidates_;
     long nextId_ = 1;
 
