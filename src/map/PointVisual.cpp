@@ -1,5 +1,7 @@
 #include "map/PointVisual.h"
 
+#include <algorithm>
+
 #include "map/PointStateMachine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -91,22 +93,23 @@ void PointVisual::SetStateFeedBack(int index) {
 }
 
 TimedRoutine PointVisual::FadeMaterial(Rgba newColor, Handle<MeshRenderer> rend) {
-    float compteur = 0, pourcentage = 0;
     if (!rend) co_return;
     rend->GetMaterial()->SetColor("_Color", newColor);
     const Rgba curColor = rend->GetMaterial()->GetColor("_Color");
-    while (pourcentage < 1) {
-        if (timeFadeCubeShadow <= 0) {
-            Log::Warning("timeFadeCubeShadow of \"" + Node()->Name() + "\" is not above 0: no fade");
-            pourcentage = 1;
-        } else {
-            compteur += Time::DeltaTime();
-            pourcentage = compteur / timeFadeCubeShadow;
-        }
-        if (!rend) co_return;
-        rend->GetMaterial()->SetColor("_Color", {curColor.r, curColor.g, curColor.b, curColor.a * pourcentage});
-        co_await NextFrame{};
+    const auto show = [rend, curColor](float pourcentage) {
+        if (rend) rend->GetMaterial()->SetColor("_Color", {curColor.r, curColor.g, curColor.b, curColor.a * pourcentage});
+    };
+    if (timeFadeCubeShadow <= 0) {
+        Log::Warning("timeFadeCubeShadow of \"" + Node()->Name() + "\" is not above 0: no fade");
+        show(1);
+        co_return;
     }
+    // An animation, so a run that skips settled frames need not run its frames. As the loop of
+    // frames it replaces, each frame counts its own time before it shows the fade.
+    const float duration = timeFadeCubeShadow;
+    const Animation fade = [show, duration](float elapsed) { show(std::min(1.0f, (elapsed + Time::DeltaTime()) / duration)); };
+    co_await Animate{duration, &fade};
+    show(1);
 }
 
 }  // namespace dm
