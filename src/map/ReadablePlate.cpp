@@ -47,6 +47,4 @@ void ReadablePlate::OnLateUpdate() {
     Node()->SetLocalScale(authoredScale_ * growth);
 }
 
-bool ReadablePlate::Settled() { return Growth() == growth_; }
-
 }  // namespace dm

@@ -2,7 +2,8 @@
 // Keeps a name plate in the world readable from afar: where the camera is so far that the plate's
 // text would be drawn below its smallest size, the plate is drawn bigger with it, so the name
 // stays inside its plate instead of spilling out of it. Near, the plate keeps its authored size.
-// It sits on the node of a world canvas.
+// It sits on the node of a world canvas, and follows the camera on the frames that run (only they
+// move it).
 #include "platform/base/Math.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/NodeBehaviour.h"
@@ -16,9 +17,9 @@ class ReadablePlate final : public NodeBehaviour {
 public:
     Handle<Text> text;  // the text whose smallest size it keeps
 
+    ReadablePlate() { SetProcessing(Processing::kWithFrames); }
     void OnStart() override;
     void OnLateUpdate() override;
-    bool Settled() override;
     static void Describe(TypeBuilder<ReadablePlate>& t);
 
 private:
