@@ -150,7 +150,8 @@ void AutoPlayer::Follow() {
         fightOver_ = false;
         steps_ << "autoplay: " << scene << "\n";
         if (In(Loader::Scene::FightScene)) {
-            if (AiPatternsModel* ennemy = FightLinks::NextEnnemy())
+            // A fight started on its own has no game manager to ask, and asking would log an error.
+            if (AiPatternsModel* ennemy = FightLinks::HasGameManager() ? FightLinks::NextEnnemy() : nullptr)
                 steps_ << "autoplay: fight against " << ennemy->displayName << "\n";
             if (Deck* deck = World::Get().FindObjectOfType<Deck>())
                 steps_ << "autoplay: deck: " << deck->StartingDeck().size() << " cards\n";

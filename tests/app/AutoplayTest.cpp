@@ -25,6 +25,7 @@ TEST_F(AutoplayTest, HeadlessAutoplayPlaysTheFightToItsEndAndStops) {
     int code = RunGame(o, "deckmarch");
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 0);
+    EXPECT_EQ(log_.Texts(LogLevel::Error), std::vector<std::string>{});
     EXPECT_EQ(log_.Count("fin du combat, victoire du joueur") + log_.Count("fin du combat, défaite du joueur"), 1);
     // Two seconds on the end screen, then the run ends by itself, long before any limit.
     long frames = -1;
