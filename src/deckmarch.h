@@ -46,6 +46,8 @@
 #include "platform/base/Trace.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/ui/WidgetEvents.h"
+#include "platform/ui/WidgetHandlers.h"
+#include "platform/ui/WidgetPointerTarget.h"
 #include "platform/ui/WidgetLayout.h"
 #include "platform/scene/World.h"
 #include "platform/audio/AudioClip.h"

@@ -4,10 +4,11 @@
 #include "platform/object/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/WidgetHandlers.h"
 
 namespace dm {
 
-class DragAndDrop : public NodeBehaviour {
+class DragAndDrop : public NodeBehaviour, public WidgetPressHandler, public WidgetDragHandler {
 public:
     Handle<SceneNode> nique;
 

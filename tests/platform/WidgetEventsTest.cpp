@@ -7,12 +7,18 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scene/Routine.h"
 #include "platform/ui/WidgetEvents.h"
+#include "platform/ui/WidgetHandlers.h"
+#include "platform/ui/WidgetPointerTarget.h"
 
 namespace dm::test {
 namespace {
 
 // Records every widget step it gets, with the pointer position.
-class WidgetRecorder : public Recorder {
+class WidgetRecorder : public Recorder,
+                       public WidgetPressHandler,
+                       public WidgetReleaseHandler,
+                       public WidgetClickHandler,
+                       public WidgetDragHandler {
 public:
     void OnWidgetPress(const PointerEventData& e) override { Write("press", e); }
     void OnWidgetRelease(const PointerEventData& e) override { Write("release", e); }
@@ -28,7 +34,7 @@ public:
 };
 
 // Takes presses only; drags go on to its ancestors.
-class PressOnly : public Recorder {
+class PressOnly : public Recorder, public WidgetPressHandler {
 public:
     void OnWidgetPress(const PointerEventData&) override { Write("press"); }
 };
@@ -255,12 +261,13 @@ TEST_F(WidgetEventsTest, AWidgetDestroyedOrHiddenByItsOwnPressIsLetGo) {
     EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
 }
 
-// A widget of the game's own, not one of the engine's, catches the pointer and shows it.
-class Dial : public NodeBehaviour {
+// A widget of the game's own, not one of the engine's, catches the pointer and shows it; taking
+// the click, it takes the press that begins it.
+class Dial : public NodeBehaviour, public WidgetPointerTarget, public WidgetPointerState, public WidgetClickHandler {
 public:
     bool IsPointerTarget() const override { return true; }
     void OnWidgetPointerState(bool hovered, bool pressed) override { states.push_back({hovered, pressed}); }
-    void OnWidgetPress(const PointerEventData&) override {}
+    void OnWidgetClick(const PointerEventData&) override {}
     std::vector<std::pair<bool, bool>> states;
 };
 
@@ -297,7 +304,7 @@ TEST_F(WidgetEventsTest, AWidgetOfItsOwnCatchesThePointerAndHearsHoverAndPress) 
 
 // Slides its widget under the middle of the screen half a second after it starts, and notes the
 // frame on which the widget first hears the pointer over it.
-class SlideIn : public NodeBehaviour {
+class SlideIn : public NodeBehaviour, public WidgetPointerState {
 public:
     long heardAt = 0;
     void OnStart() override { StartRoutine(Slide()); }

@@ -210,7 +210,7 @@ TEST_F(WidgetLayoutTest, ALayoutRedoneInPartMatchesAFreshOne) {
             s.rects.push_back(box.rectSize);
             s.places.push_back(box.toWorld);
         }
-        s.shown.assign(l.pointerStateShown.begin(), l.pointerStateShown.end());
+        for (const PointerStateShown& shown : l.pointerStateShown) s.shown.push_back(shown.behaviour);
         return s;
     };
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/WidgetPointerTarget.h"
 
 namespace dm {
 
@@ -11,7 +12,7 @@ bool PointerMayMeet(SceneNode& node) {
     node.Visit(
         [&meets](SceneNode& n) {
             for (auto& c : n.Components())
-                meets = meets || (c->IsActiveAndEnabled() && (c->IsPointerTarget() || dynamic_cast<Camera*>(c.get())));
+                meets = meets || (c->IsActiveAndEnabled() && (IsPointerTarget(*c) || dynamic_cast<Camera*>(c.get())));
         },
         false);
     return meets;

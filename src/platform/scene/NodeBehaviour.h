@@ -8,28 +8,18 @@
 //   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
 //   OnGui      every frame after rendering, for immediate drawing
 //   OnPointerEnter/Over/Exit/Down/Drag/Up  for pointer events on a collider of its node
-//   OnWidgetPress/Release/Click/DragStart/Drag/DragEnd, OnWidgetPointerState  for the widget
-//              event system (WidgetEvents.h)
+// (A widget's events are the widget layer's own: ui/WidgetHandlers.h.)
 // Behaviours run in their class's execution order (lower first), then in creation order.
 #include <optional>
 #include <string>
 #include <type_traits>
 
-#include "platform/base/Math.h"
 #include "platform/object/Object.h"
 #include "platform/scene/Routine.h"
 
 namespace dm {
 
 class SceneNode;
-
-// What the widget event system tells a widget's behaviours.
-struct PointerEventData {
-    Vec2 position{0, 0};       // pixels, origin at the bottom left
-    Vec2 delta{0, 0};          // movement since the last event
-    Vec2 pressPosition{0, 0};  // where the press began
-    int button = 0;
-};
 
 class NodeBehaviour : public Object {
 public:
@@ -96,28 +86,14 @@ public:
     virtual void OnPointerDown() {}
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
-    // Widget events go up from the widget hit to the first node with a behaviour that
-    // overrides the step (these defaults tell the event system they were not overridden).
-    virtual void OnWidgetPress(const PointerEventData&) { widgetStepIgnored_ = true; }
-    virtual void OnWidgetRelease(const PointerEventData&) { widgetStepIgnored_ = true; }
-    virtual void OnWidgetClick(const PointerEventData&) { widgetStepIgnored_ = true; }
-    virtual void OnWidgetDragStart(const PointerEventData&) { widgetStepIgnored_ = true; }
-    virtual void OnWidgetDrag(const PointerEventData&) { widgetStepIgnored_ = true; }
-    virtual void OnWidgetDragEnd(const PointerEventData&) { widgetStepIgnored_ = true; }
-    // A widget that catches the pointer (an Image, a Text with raycastTarget) says so, and one
-    // that shows the pointer (a Button's tints) hears every frame, while it is active and
-    // enabled under a canvas, whether the pointer is over its node and pressing it.
-    virtual bool IsPointerTarget() const { return false; }
-    virtual void OnWidgetPointerState(bool /*hovered*/, bool /*pressed*/) {}
 
     bool HasCreated() const { return created_; }
     bool HasStarted() const { return started_; }
     // Creation order among behaviours (0 before being attached).
     long Sequence() const { return sequence_; }
 
-    // The frame steps a class overrides: the frame loop calls a behaviour only for these, and
-    // the widget event system tells only these of the pointer.
-    enum Call : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4, kPointerState = 8, kAllCalls = 15, kFrameSteps = 7 };
+    // The frame steps a class overrides: the frame loop calls a behaviour only for these.
+    enum Call : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4, kFrameSteps = 7 };
     template <class T>
     static constexpr unsigned OverriddenCalls();
     bool Overrides(Call call) const { return (calls_ & call) != 0; }
@@ -125,8 +101,6 @@ public:
 private:
     friend class World;
     friend class SceneNode;
-    friend class WidgetEvents;
-    static inline bool widgetStepIgnored_ = false;
     SceneNode* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -135,7 +109,7 @@ private:
     Processing processing_ = Processing::kEveryFrame;
     long sequence_ = 0;
     // Set by AddComponent from the class; every step for a behaviour attached another way.
-    unsigned calls_ = kAllCalls;
+    unsigned calls_ = kFrameSteps;
     // The class's execution order, read from the registry once: sorts compare it often.
     mutable std::optional<int> executionOrder_;
 };
@@ -147,7 +121,6 @@ constexpr unsigned NodeBehaviour::OverriddenCalls() {
     if (!std::is_same_v<decltype(&T::OnUpdate), void (NodeBehaviour::*)()>) calls |= kUpdate;
     if (!std::is_same_v<decltype(&T::OnLateUpdate), void (NodeBehaviour::*)()>) calls |= kLateUpdate;
     if (!std::is_same_v<decltype(&T::OnGui), void (NodeBehaviour::*)()>) calls |= kGui;
-    if (!std::is_same_v<decltype(&T::OnWidgetPointerState), void (NodeBehaviour::*)(bool, bool)>) calls |= kPointerState;
     return calls;
 }
 

@@ -252,7 +252,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
     }
     auto* b = static_cast<NodeBehaviour*>(type.factory().release());
     b->type_ = &type;
-    b->calls_ = type.behaviourCalls & NodeBehaviour::kAllCalls;
+    b->calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
     return Attach(std::unique_ptr<NodeBehaviour>(b));
 }
 

@@ -4,11 +4,12 @@
 #include "platform/object/Callback.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/WidgetHandlers.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
-class Button final : public NodeBehaviour {
+class Button final : public NodeBehaviour, public WidgetClickHandler, public WidgetPointerState {
 public:
     CallbackList<> onClick;
     bool interactable = true;
@@ -23,7 +24,6 @@ public:
 
     // Tints the image for the pointer over the button, and held down after a press on it.
     void OnWidgetPointerState(bool hovered, bool pressed) override;
-    void OnWidgetPress(const PointerEventData&) override {}
     void OnWidgetClick(const PointerEventData&) override { Click(); }
     void OnDisable() override;
 };

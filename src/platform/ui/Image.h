@@ -4,11 +4,12 @@
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/WidgetPointerTarget.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
-class Image final : public NodeBehaviour {
+class Image final : public NodeBehaviour, public WidgetPointerTarget {
 public:
     enum class Kind { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillOrigin { Left = 0, Right = 1 };

@@ -5,11 +5,12 @@
 #include "platform/base/Math.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/ui/TextAlignment.h"
+#include "platform/ui/WidgetPointerTarget.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
-class Text final : public NodeBehaviour {
+class Text final : public NodeBehaviour, public WidgetPointerTarget {
 public:
     std::string text;
     int fontSize = 28;  // pixels at the canvas's reference resolution

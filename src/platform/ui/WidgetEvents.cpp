@@ -9,6 +9,8 @@
 #include "platform/base/Time.h"
 #include "platform/ui/WidgetLayout.h"
 #include "platform/scene/World.h"
+#include "platform/ui/WidgetHandlers.h"
+#include "platform/ui/WidgetPointerTarget.h"
 
 namespace dm {
 namespace {
@@ -28,7 +30,7 @@ State g_state;
 bool CatchesPointer(const SceneNode& node) {
     if (node.IsPendingDestroy()) return false;
     for (auto& b : node.Components())
-        if (b->Enabled() && b->IsPointerTarget()) return true;
+        if (b->Enabled() && IsPointerTarget(*b)) return true;
     return false;
 }
 
@@ -89,13 +91,31 @@ SceneNode* HitTest(Vec2 screen) {
     return nullptr;
 }
 
-using Step = WidgetEvents::Step;
-constexpr Step kPress = &NodeBehaviour::OnWidgetPress;
-constexpr Step kRelease = &NodeBehaviour::OnWidgetRelease;
-constexpr Step kClick = &NodeBehaviour::OnWidgetClick;
-constexpr Step kDragStart = &NodeBehaviour::OnWidgetDragStart;
-constexpr Step kDrag = &NodeBehaviour::OnWidgetDrag;
-constexpr Step kDragEnd = &NodeBehaviour::OnWidgetDragEnd;
+enum class Step { kPress, kRelease, kClick, kDragStart, kDrag, kDragEnd };
+using enum Step;
+
+// Calls `step` of the behaviour's Handler side, when it has one; whether it had.
+template <class Handler, class Call>
+bool Give(NodeBehaviour& b, Call step) {
+    auto* handler = dynamic_cast<Handler*>(&b);
+    if (handler) step(*handler);
+    return handler != nullptr;
+}
+
+// Gives a behaviour the step when it is a handler of it; whether it takes the step.
+bool Take(NodeBehaviour& b, Step step, const PointerEventData& d) {
+    switch (step) {
+    case kPress:
+        return Give<WidgetPressHandler>(b, [&](WidgetPressHandler& h) { h.OnWidgetPress(d); }) ||
+               dynamic_cast<WidgetClickHandler*>(&b) != nullptr;
+    case kRelease: return Give<WidgetReleaseHandler>(b, [&](WidgetReleaseHandler& h) { h.OnWidgetRelease(d); });
+    case kClick: return Give<WidgetClickHandler>(b, [&](WidgetClickHandler& h) { h.OnWidgetClick(d); });
+    case kDragStart: return Give<WidgetDragHandler>(b, [&](WidgetDragHandler& h) { h.OnWidgetDragStart(d); });
+    case kDrag: return Give<WidgetDragHandler>(b, [&](WidgetDragHandler& h) { h.OnWidgetDrag(d); });
+    case kDragEnd: return Give<WidgetDragHandler>(b, [&](WidgetDragHandler& h) { h.OnWidgetDragEnd(d); });
+    }
+    return false;
+}
 
 // Sends a step to the behaviours of one node; true when one of them takes it.
 bool SendTo(SceneNode* node, Step step, const PointerEventData& data) {
@@ -108,7 +128,7 @@ bool SendTo(SceneNode* node, Step step, const PointerEventData& data) {
         if (!keep.Get()) break;
         NodeBehaviour* b = node->Components()[i].get();
         if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
-        taken = WidgetEvents::Deliver(*b, step, data) || taken;
+        taken = Take(*b, step, data) || taken;
     }
     return taken;
 }
@@ -134,21 +154,14 @@ SceneNode* Shared(SceneNode* a, SceneNode* b) {
 void ShowPointerState(SceneNode* hovered) {
     SceneNode* pressed = g_state.pressing ? g_state.pressTaker.Get() : nullptr;
     for (const CanvasLayout& canvas : WidgetLayout::Canvases())
-        for (NodeBehaviour* b : canvas.pointerStateShown) {
+        for (const PointerStateShown& shown : canvas.pointerStateShown) {
+            NodeBehaviour* b = shown.behaviour;
             if (!b->IsActiveAndEnabled() || b->IsPendingDestroy()) continue;
             SceneNode* node = b->Node();
-            b->OnWidgetPointerState(hovered && (hovered == node || hovered->IsChildOf(node)), pressed == node);
+            shown.listener->OnWidgetPointerState(hovered && (hovered == node || hovered->IsChildOf(node)), pressed == node);
         }
 }
 }  // namespace
-
-bool WidgetEvents::Deliver(NodeBehaviour& behaviour, Step step, const PointerEventData& data) {
-    NodeBehaviour::widgetStepIgnored_ = false;
-    (behaviour.*step)(data);
-    bool taken = !NodeBehaviour::widgetStepIgnored_;
-    NodeBehaviour::widgetStepIgnored_ = false;
-    return taken;
-}
 
 float WidgetEvents::DragThreshold() {
     return std::max(6.0f, 0.012f * static_cast<float>(std::min(Screen::Width(), Screen::Height())));

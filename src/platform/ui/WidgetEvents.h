@@ -1,6 +1,6 @@
 #pragma once
 // The widget event system (frame phase 6, after the collider events). It finds the topmost
-// widget under the pointer that catches it (a node with an enabled behaviour whose
+// widget under the pointer that catches it (a node with an enabled WidgetPointerTarget whose
 // IsPointerTarget() is true, such as an Image, or a Text with raycastTarget, under a canvas that
 // catches the pointer: screen canvases from the top, then the canvases in the world, the nearest
 // first, then backdrops), and sends the primary button's events to widget behaviours:
@@ -12,11 +12,11 @@
 //               widget pressed to the first node that takes it; from then on no click
 //   drag        each frame the pointer moves while dragged (the drag start's frame included)
 //   drag end    at the release, to the node that took the drag
-// A node "takes" a step when one of its behaviours overrides it (Button takes press and click).
-// Every widget behaviour hears every frame, through OnWidgetPointerState, whether the pointer is
-// over its node and pressing it (a Button tints its image).
+// A node "takes" a step when one of its behaviours is a handler of it (WidgetHandlers.h); one
+// that takes the click takes the press too (a Button). Every WidgetPointerState hears every frame,
+// through OnWidgetPointerState, whether the pointer is over its node and pressing it (a Button
+// tints its image).
 #include "platform/base/Math.h"
-#include "platform/scene/NodeBehaviour.h"
 
 namespace dm {
 
@@ -30,10 +30,6 @@ public:
     // Pixels the pointer moves from the press before a drag starts (grows with the window, so
     // a finger's wobble on a dense phone screen is not a drag).
     static float DragThreshold();
-
-    using Step = void (NodeBehaviour::*)(const PointerEventData&);
-    // Calls one step of a behaviour; true when the behaviour overrides it.
-    static bool Deliver(NodeBehaviour& behaviour, Step step, const PointerEventData& data);
 
 private:
     // The frame phase and the reset hook, run by the engine alone.

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/scene/SceneNode.h"
+#include "platform/ui/WidgetHandlers.h"
 
 namespace dm {
 namespace {
@@ -60,7 +61,7 @@ Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
 
 void NotePointerStateShown(const SceneNode& node, CanvasLayout& out) {
     for (const auto& b : node.Components())
-        if (b->Overrides(NodeBehaviour::kPointerState)) out.pointerStateShown.push_back(b.get());
+        if (auto* listener = dynamic_cast<WidgetPointerState*>(b.get())) out.pointerStateShown.push_back({b.get(), listener});
 }
 
 constexpr std::size_t kNoBox = static_cast<std::size_t>(-1);

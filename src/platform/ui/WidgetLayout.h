@@ -22,6 +22,7 @@ namespace dm {
 class Canvas;
 class NodeBehaviour;
 class SceneNode;
+class WidgetPointerState;
 
 struct WidgetBox {
     SceneNode* node = nullptr;
@@ -74,6 +75,12 @@ struct CanvasInputs {
     bool operator==(const CanvasInputs&) const = default;
 };
 
+// A behaviour that shows the pointer's state, and it as the listener the widget events tell.
+struct PointerStateShown {
+    NodeBehaviour* behaviour = nullptr;
+    WidgetPointerState* listener = nullptr;
+};
+
 struct CanvasLayout {
     // Where a canvas is drawn: a screen canvas of negative sorting order is a backdrop behind
     // the 3D scenes; other screen canvases go over them; the rest are placed in the world.
@@ -84,9 +91,9 @@ struct CanvasLayout {
     float scaleFactor = 1;  // screen pixels per canvas unit (overlays and camera canvases)
     bool portrait = false;  // a screen or camera canvas taller than wide: RectTransforms use their portrait values
     std::vector<WidgetBox> boxes;  // drawing order: depth first, a node before its children; [0] is the canvas
-    // The behaviours of the boxes' nodes that show the pointer's state (OnWidgetPointerState),
-    // in box order: the widget events tell only these each frame.
-    std::vector<NodeBehaviour*> pointerStateShown;
+    // The behaviours of the boxes' nodes that show the pointer's state (WidgetPointerState), in
+    // box order: the widget events tell only these each frame.
+    std::vector<PointerStateShown> pointerStateShown;
     // The layout's own bookkeeping: what the boxes after [0] came from, and the shape and place
     // stamps of the canvas's subtree then. Where only transforms changed (a card in flight, a
     // shaking bar) the boxes keep their rects and are only moved.
