@@ -168,6 +168,54 @@ TEST_F(WidgetEventsTest, TheTopmostWidgetThatCatchesThePointerIsHit) {
     EXPECT_EQ(WidgetEvents::WidgetAt({640, 360}), nullptr);
 }
 
+// A pointer at rest asks for the same point frame after frame: what it finds there follows every
+// change, whether the change moves boxes or not (what catches the pointer, the camera).
+TEST_F(WidgetEventsTest, WhatIsUnderAPointerAtRestFollowsEveryChange) {
+    SceneNode* camNode = World::Get().CreateNode("cam");
+    camNode->SetTag("MainCamera");
+    camNode->SetPosition({0, 0, -10});
+    camNode->AddComponent<Camera>();
+    auto* below = MakeCentred(canvas_->Node(), "below", {0, 0}, {300, 300});
+    auto* above = MakeCentred(canvas_->Node(), "above", {300, 0}, {100, 100});
+    Canvas* sign = MakeCanvas("sign");
+    sign->renderMode = Canvas::RenderMode::WorldSpace;
+    sign->worldPointerEvents = true;
+    sign->worldSize = {400, 400};
+    auto* picture = MakeCentred(sign->Node(), "picture", {0, 0}, {400, 400});
+    Canvas* popup = nullptr;
+    const Vec2 at{640, 360};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<SceneNode*()> found;
+    };
+    const std::vector<Step> steps = {
+        {"at rest", [] {}, [&] { return below->Node(); }},
+        {"a widget slid under it", [&] { above->SetAnchoredPosition({0, 0}); }, [&] { return above->Node(); }},
+        {"that widget lets it through", [&] { above->GetComponent<Image>()->raycastTarget = false; },
+         [&] { return below->Node(); }},
+        {"the screen's widget went", [&] { below->Node()->SetActive(false); }, [&] { return picture->Node(); }},
+        {"the camera turned away", [&] { camNode->SetPosition({5, 0, -10}); }, [] { return nullptr; }},
+        {"and back", [&] { camNode->SetPosition({0, 0, -10}); }, [&] { return picture->Node(); }},
+        {"the world canvas stops catching", [&] { sign->worldPointerEvents = false; }, [] { return nullptr; }},
+        {"a backdrop came", [&] {
+             popup = MakeCanvas("popup");
+             popup->sortingOrder = -1;
+             MakeCentred(popup->Node(), "backdrop", {0, 0}, {1280, 720});
+         }, [&] { return popup->Node()->Child(0); }},
+        {"a widget in front catches again", [&] { above->GetComponent<Image>()->raycastTarget = true; },
+         [&] { return above->Node(); }},
+    };
+    Pointer(PointerEvent::Action::Move, at);
+    Tick();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        Tick();
+        EXPECT_EQ(WidgetEvents::WidgetAt(at), s.found());
+    }
+}
+
 TEST_F(WidgetEventsTest, AWidgetKeepsThePointerFromTheColliderBeneath) {
     SceneNode* camNode = World::Get().CreateNode("cam");
     camNode->SetTag("MainCamera");

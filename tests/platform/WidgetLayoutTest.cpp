@@ -147,6 +147,47 @@ TEST_F(WidgetLayoutTest, AKeptLayoutFollowsEveryChangeItComesFrom) {
     }
 }
 
+// Only a change a canvas is laid out from lays it out again, and only that canvas: a steady frame,
+// or a change elsewhere in the world, lays out none.
+TEST_F(WidgetLayoutTest, OnlyACanvasWhereSomethingChangedIsLaidOutAgain) {
+    Canvas* hud = MakeCanvas("HUD");
+    RectTransform* w = MakeCentred(hud->Node(), "w", {0, 0}, {100, 100});
+    Text* label = MakeCentred(hud->Node(), "label", {0, 100}, {200, 40}, false)->Node()->AddComponent<Text>();
+    Canvas* face = MakeCanvas("face");
+    face->renderMode = Canvas::RenderMode::WorldSpace;
+    MakeCentred(face->Node(), "picture", {0, 0}, {50, 50});
+    SceneNode* prop = World::Get().CreateNode("prop");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        long redone;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 0},
+        {"a node outside every canvas moved", [&] { prop->SetLocalPosition(prop->LocalPosition() + Vec3(1, 0, 0)); }, 0},
+        {"a behaviour came outside every canvas", [&] { prop->AddComponent<Text>(); }, 0},
+        {"a text's words", [&] { label->text = "other words"; }, 0},
+        {"a widget moved", [&] { w->Node()->SetLocalPosition(w->Node()->LocalPosition() + Vec3(5, 0, 0)); }, 1},
+        {"a widget resized", [&] { w->SetSizeDelta({120, 80}); }, 1},
+        {"a new text", [&] { MakeCentred(hud->Node(), "new", {0, -100}, {80, 20}, false)->Node()->AddComponent<Text>(); }, 1},
+        {"a canvas's settings", [&] { face->worldSize = {200, 200}; }, 1},
+        {"a new canvas", [&] { MakeCentred(MakeCanvas("popup")->Node(), "dialog", {0, 0}, {300, 200}); }, 1},
+        // The screen canvases; the card face in the world keeps its boxes.
+        {"the window resized", [] { Screen::SetSize(390, 844); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WidgetLayout::Update();
+        WidgetLayout::Update();
+        const long before = WidgetLayout::CanvasesRedone();
+        const std::uint64_t generation = WidgetLayout::Generation();
+        c.change();
+        EXPECT_EQ(WidgetLayout::Update(), c.redone > 0);
+        EXPECT_EQ(WidgetLayout::CanvasesRedone() - before, c.redone);
+        EXPECT_EQ(WidgetLayout::Generation() != generation, c.redone > 0);
+    }
+}
+
 // Where only transforms changed (a card's canvas in flight, a shaking child) the boxes are moved
 // rather than laid out again, and end with the very matrices a full layout gives.
 TEST_F(WidgetLayoutTest, MovedBoxesMatchAFullLayoutBitForBit) {

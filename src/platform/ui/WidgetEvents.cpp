@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -47,47 +49,100 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
     return true;
 }
 
-SceneNode* HitInScreen(const CanvasLayout& c, Vec2 screen) {
-    for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
-        if (!CatchesPointer(*b->node)) continue;
-        Vec4 p = b->ToLocal() * Vec4(screen, 0.0f, 1.0f);
-        if (b->Contains({p.x, p.y})) return b->node;
-    }
-    return nullptr;
+// The nodes of the boxes under one point that may catch the pointer, in the order the hit test
+// asks them. They stand while the layout, the point, the main camera's ray through it and which
+// canvases in the world catch the pointer stay the same, so a pointer at rest over a steady
+// layout costs a few comparisons; whether each one catches the pointer is asked every time.
+struct UnderPoint {
+    struct InWorld {
+        SceneNode* node;
+        float distance;
+    };
+    bool known = false;
+    Vec2 point{0, 0};
+    std::uint64_t generation = 0;
+    std::optional<Ray> ray;
+    std::vector<char> worldCatches;  // by canvas: one in the world that catches the pointer
+    std::vector<SceneNode*> front, backdrop;
+    std::vector<InWorld> world;
+};
+UnderPoint g_under;
+
+bool SameRay(const std::optional<Ray>& a, const std::optional<Ray>& b) {
+    if (!a || !b) return !a && !b;
+    return a->origin == b->origin && a->direction == b->direction;
 }
 
-SceneNode* HitInWorld(const std::vector<CanvasLayout>& canvases, Vec2 screen) {
-    Camera* cam = Camera::Main();
-    if (!cam) return nullptr;
-    Ray ray = cam->ScreenPointToRay(screen);
+void NoteInScreen(const CanvasLayout& c, Vec2 screen, std::vector<SceneNode*>& out) {
+    for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
+        if (!b->mayCatch) continue;
+        Vec4 p = b->ToLocal() * Vec4(screen, 0.0f, 1.0f);
+        if (b->Contains({p.x, p.y})) out.push_back(b->node);
+    }
+}
+
+void NoteInWorld(const CanvasLayout& c, const Ray& ray, std::vector<UnderPoint::InWorld>& out) {
+    // Later boxes are drawn over earlier ones on the same plane.
+    for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
+        Vec2 local;
+        float distance;
+        if (b->mayCatch && RayToBox(ray, *b, local, distance) && b->Contains(local)) out.push_back({b->node, distance});
+    }
+}
+
+// Brings g_under up to date for this point.
+void FindUnder(Vec2 screen) {
+    const auto& canvases = WidgetLayout::Canvases();
+    UnderPoint& u = g_under;
+    const std::uint64_t generation = WidgetLayout::Generation();
+    bool anyInWorld = false;
+    const bool sameCanvases = u.known && u.generation == generation && u.worldCatches.size() == canvases.size();
+    bool sameCatches = sameCanvases;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        const char catches = canvases[i].layer == CanvasLayout::Layer::World && canvases[i].canvas->CatchesPointer();
+        anyInWorld = anyInWorld || catches;
+        sameCatches = sameCatches && u.worldCatches[i] == catches;
+    }
+    std::optional<Ray> ray;
+    if (anyInWorld)
+        if (Camera* cam = Camera::Main()) ray = cam->ScreenPointToRay(screen);
+    if (sameCatches && u.point == screen && SameRay(u.ray, ray)) return;
+
+    u.known = true;
+    u.point = screen;
+    u.generation = generation;
+    u.ray = ray;
+    u.worldCatches.clear();
+    u.front.clear();
+    u.backdrop.clear();
+    u.world.clear();
+    for (const CanvasLayout& c : canvases)
+        u.worldCatches.push_back(c.layer == CanvasLayout::Layer::World && c.canvas->CatchesPointer());
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if (c->layer == CanvasLayout::Layer::Front) NoteInScreen(*c, screen, u.front);
+        if (c->layer == CanvasLayout::Layer::Backdrop) NoteInScreen(*c, screen, u.backdrop);
+    }
+    if (ray)
+        for (std::size_t i = 0; i < canvases.size(); ++i)
+            if (u.worldCatches[i]) NoteInWorld(canvases[i], *ray, u.world);
+}
+
+// Front screen canvases from the top, then the world's canvases (the nearest widget), then
+// backdrops from the top.
+SceneNode* HitTest(Vec2 screen) {
+    FindUnder(screen);
+    for (SceneNode* node : g_under.front)
+        if (CatchesPointer(*node)) return node;
     SceneNode* best = nullptr;
     float bestDistance = 0;
-    for (auto& c : canvases) {
-        if (c.layer != CanvasLayout::Layer::World || !c.canvas->CatchesPointer()) continue;
-        // Later boxes are drawn over earlier ones on the same plane.
-        for (auto b = c.boxes.rbegin(); b != c.boxes.rend(); ++b) {
-            Vec2 local;
-            float distance;
-            if (!CatchesPointer(*b->node) || !RayToBox(ray, *b, local, distance) || !b->Contains(local)) continue;
-            if (!best || distance < bestDistance - 1e-5f) {
-                best = b->node;
-                bestDistance = distance;
-            }
+    for (const UnderPoint::InWorld& w : g_under.world)
+        if ((!best || w.distance < bestDistance - 1e-5f) && CatchesPointer(*w.node)) {
+            best = w.node;
+            bestDistance = w.distance;
         }
-    }
-    return best;
-}
-
-// Front screen canvases from the top, then the world's canvases, then backdrops from the top.
-SceneNode* HitTest(Vec2 screen) {
-    const auto& canvases = WidgetLayout::Canvases();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
-        if (c->layer == CanvasLayout::Layer::Front)
-            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
-    if (SceneNode* hit = HitInWorld(canvases, screen)) return hit;
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
-        if (c->layer == CanvasLayout::Layer::Backdrop)
-            if (SceneNode* hit = HitInScreen(*c, screen)) return hit;
+    if (best) return best;
+    for (SceneNode* node : g_under.backdrop)
+        if (CatchesPointer(*node)) return node;
     return nullptr;
 }
 
@@ -226,6 +281,7 @@ void WidgetEvents::Run() {
 
 void WidgetEvents::Reset() {
     g_state = State{};
+    g_under.known = false;
 }
 
 }  // namespace dm

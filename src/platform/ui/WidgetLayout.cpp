@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/WidgetHandlers.h"
+#include "platform/ui/WidgetPointerTarget.h"
+#include "platform/scene/World.h"
 
 namespace dm {
 namespace {
@@ -20,6 +22,19 @@ std::vector<CanvasLayout> g_spares;
 constexpr std::size_t kMostSpares = 32;
 // The boxes a canvas had before it is laid out again, with their memory for the next one.
 CanvasLayout g_previous;
+std::uint64_t g_generation = 0;
+long g_canvasesRedone = 0;
+
+// What the whole layout was last made from, besides each canvas's own inputs (CanvasInputs): while
+// it reads the same, no node has moved or changed shape, and no behaviour or node came, went or
+// was switched.
+struct WorldInputs {
+    std::uint64_t stampClock = 0;
+    long worldVersion = 0;
+    Vec2 screen{0, 0};
+    bool operator==(const WorldInputs&) const = default;
+};
+std::optional<WorldInputs> g_laidOutFrom;
 
 CanvasLayout Spare() {
     if (g_spares.empty()) return {};
@@ -59,9 +74,12 @@ Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
     return glm::scale(canvasWorld * inCanvas, Vec3(unit, unit, unit));
 }
 
-void NotePointerStateShown(const SceneNode& node, CanvasLayout& out) {
-    for (const auto& b : node.Components())
+// Notes the node's behaviours that show the pointer's state, and whether one may catch it.
+void NoteWidgetSides(const SceneNode& node, CanvasLayout& out, WidgetBox& box) {
+    for (const auto& b : node.Components()) {
         if (auto* listener = dynamic_cast<WidgetPointerState*>(b.get())) out.pointerStateShown.push_back({b.get(), listener});
+        box.mayCatch = box.mayCatch || dynamic_cast<const WidgetPointerTarget*>(b.get());
+    }
 }
 
 constexpr std::size_t kNoBox = static_cast<std::size_t>(-1);
@@ -132,7 +150,7 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         out.inputs.push_back(input);
         const std::size_t childBox = out.boxes.size();
         out.boxes.push_back({&child, childMin, childSize, BoxToWorld(canvasWorld, input.inCanvas, unit)});
-        NotePointerStateShown(child, out);
+        NoteWidgetSides(child, out, out.boxes.back());
         LayOutChildren(child, childBox, canvasWorld, input.inCanvas, childMin, childSize, unit, portrait, out, old,
                        oldChild);
         out.inputs[childBox - 1].end = out.boxes.size();
@@ -160,7 +178,8 @@ bool MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool c
             in.scale = node.LocalScale();
             in.inCanvas = (in.parent == 0 ? Mat4(1.0f) : layout.inputs[in.parent - 1].inCanvas) * node.LocalMatrix();
         }
-        if (in.moved || canvasMoved) box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit)};
+        if (in.moved || canvasMoved)
+            box = {box.node, box.rectMin, box.rectSize, BoxToWorld(canvasWorld, in.inCanvas, unit), box.mayCatch};
     }
     return anyMoved;
 }
@@ -253,7 +272,7 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
         const bool mayHaveMoved = layout.placeStamp != node.PlaceStamp();
         layout.placeStamp = node.PlaceStamp();
         if (!mayHaveMoved && !canvasMoved) return false;
-        if (canvasMoved) layout.boxes.front() = {&node, min, size, toWorld};
+        if (canvasMoved) layout.boxes.front() = {&node, min, size, toWorld, layout.boxes.front().mayCatch};
         return MoveBoxes(layout, world, unit, canvasMoved, mayHaveMoved) || canvasMoved;
     }
     // What changed shape is laid out again; in the same frame, the rest keeps its boxes.
@@ -265,7 +284,7 @@ bool LayOutAgain(Canvas& canvas, CanvasLayout& layout, const CanvasInputs& from,
     layout.inputs.clear();
     layout.pointerStateShown.clear();
     layout.boxes.push_back({&node, min, size, toWorld});
-    NotePointerStateShown(node, layout);
+    NoteWidgetSides(node, layout, layout.boxes.back());
     LayOutChildren(node, 0, world, Mat4(1.0f), min, size, unit, layout.portrait, layout, sameFrame ? &old : nullptr,
                    0);
     if (sameFrame) MoveBoxes(layout, world, unit, canvasMoved, true);
@@ -290,6 +309,24 @@ bool LayOutCanvas(Canvas& canvas, CanvasLayout& layout, Vec2 screen, std::option
     if (sameShape && layout.placeStamp == node.PlaceStamp() && layout.from == from && SamePlaces(layout, node, cam))
         return false;
     return LayOutAgain(canvas, layout, from, cam, sameShape);
+}
+
+WorldInputs WorldNow(Vec2 screen) { return {SceneNode::StampClock(), World::Get().Version(), screen}; }
+
+// Whether nothing any canvas was laid out from has changed since the last Update: then every
+// canvas keeps its layout, and the canvases their order.
+bool NothingChanged(Vec2 screen) {
+    if (g_laidOutFrom != WorldNow(screen)) return false;
+    std::optional<Camera*> mainCamera;
+    for (const CanvasLayout& layout : g_canvases) {
+        Camera* cam = nullptr;
+        if (layout.canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
+            if (!mainCamera) mainCamera = Camera::Main();
+            cam = *mainCamera;
+        }
+        if (!(layout.from == InputsOf(*layout.canvas, cam, screen))) return false;
+    }
+    return true;
 }
 
 // Hierarchy order among equals: canvases are made in it.
@@ -324,9 +361,10 @@ float WidgetLayout::ScaleFactor(const Canvas& canvas, Vec2 screen) {
 bool WidgetLayout::Update() {
     // Each canvas keeps its slot of last frame, in drawing order, so a steady frame neither
     // allocates nor moves a layout.
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    if (NothingChanged(screen)) return false;
     bool changed = false;
     g_laidOut.assign(g_canvases.size(), false);
-    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     std::optional<Camera*> mainCamera;  // looked up for the first canvas that follows it
     for (Canvas* c : Canvas::Active()) {
         if (c->IsPendingDestroy()) continue;
@@ -346,7 +384,10 @@ bool WidgetLayout::Update() {
             g_laidOut.push_back(false);
         }
         g_laidOut[slot] = true;
-        changed = LayOutCanvas(*c, g_canvases[slot], screen, mainCamera) || changed;
+        if (LayOutCanvas(*c, g_canvases[slot], screen, mainCamera)) {
+            changed = true;
+            ++g_canvasesRedone;
+        }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < g_canvases.size(); ++i)
@@ -360,17 +401,27 @@ bool WidgetLayout::Update() {
     g_canvases.resize(kept);
     // A few canvases, nearly always in order already: an insertion sort.
     for (std::size_t i = 1; i < kept; ++i)
-        for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j)
+        for (std::size_t j = i; j > 0 && DrawnBefore(g_canvases[j], g_canvases[j - 1]); --j) {
             std::swap(g_canvases[j], g_canvases[j - 1]);
+            changed = true;
+        }
     for (std::size_t i = 0; i < kept; ++i) g_canvases[i].canvas->layoutSlot_ = i;
+    if (changed) ++g_generation;
+    g_laidOutFrom = WorldNow(screen);
     return changed;
 }
+
+std::uint64_t WidgetLayout::Generation() { return g_generation; }
+long WidgetLayout::CanvasesRedone() { return g_canvasesRedone; }
 
 const std::vector<CanvasLayout>& WidgetLayout::Canvases() { return g_canvases; }
 
 void WidgetLayout::Reset() {
     for (CanvasLayout& layout : g_canvases) KeepSpare(std::move(layout));
     g_canvases.clear();
+    g_laidOutFrom.reset();
+    ++g_generation;
+    g_canvasesRedone = 0;
 }
 
 }  // namespace dm

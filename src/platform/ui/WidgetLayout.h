@@ -29,6 +29,9 @@ struct WidgetBox {
     Vec2 rectMin{0, 0};  // lower-left corner relative to the node's origin, in canvas units
     Vec2 rectSize{0, 0};
     Mat4 toWorld{1.0f};  // canvas units around the node's origin to world (pixels for screen canvases)
+    // The node has a behaviour that may catch the pointer (a WidgetPointerTarget): the hit test
+    // looks at no other box.
+    bool mayCatch = false;
     // Its inverse, worked out when first asked for: most boxes are drawn and never hit-tested.
     const Mat4& ToLocal() const;
     bool Contains(Vec2 local) const;
@@ -111,9 +114,17 @@ struct CanvasLayout {
 
 class WidgetLayout {
 public:
-    // Lays out every active canvas (a canvas where nothing changed keeps last frame's boxes).
-    // The result holds plain pointers: use it within the frame. True when a box changed.
+    // Lays out every active canvas (a canvas where nothing changed keeps last frame's boxes;
+    // while no node anywhere has moved or changed shape, no behaviour or node come, gone or
+    // switched, the window kept its size and no canvas or camera it follows has new settings,
+    // nothing is laid out at all). The result holds plain pointers: use it within the frame.
+    // True when a box changed, or canvases came, went or were reordered.
     static bool Update();
+    // Counts the Updates that changed something: while it reads the same, so do the boxes and
+    // their order.
+    static std::uint64_t Generation();
+    // The canvases laid out again or moved since the last reset (a steady frame adds none).
+    static long CanvasesRedone();
     // The canvases of the last Update in drawing order: backdrops, canvases in the world, then
     // the other screen canvases; within a layer by sortingOrder, then in hierarchy order.
     static const std::vector<CanvasLayout>& Canvases();
