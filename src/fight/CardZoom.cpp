@@ -8,16 +8,11 @@
 #include "platform/input/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneNode.h"
-#include "platform/scene/World.h"
 
 namespace dm {
 namespace {
 
-SceneNode* HeldCard() {
-    for (RaiseWhileHeld* r : World::Get().FindObjectsOfType<RaiseWhileHeld>())
-        if (r->Held()) return r->Node();
-    return nullptr;
-}
+SceneNode* HeldCard() { return RaiseWhileHeld::HeldNode(); }
 
 // The card of the hand under the pointer, if one is there and not being played.
 SceneNode* CardUnder(Vec2 pointer) {

@@ -1,6 +1,5 @@
 #include "fight/RaiseWhileHeld.h"
 
-#include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 
 namespace dm {
@@ -14,17 +13,20 @@ void RaiseWhileHeld::SetOrder(bool held) {
     if (!canvas || held == held_) return;
     if (held) restOrder_ = canvas->sortingOrder;
     canvas->sortingOrder = held ? heldSortingOrder : restOrder_;
-    held_ = held;
+    Hold(held);
 }
 
-bool RaiseWhileHeld::AnyHeld() {
-    for (const RaiseWhileHeld* r : World::Get().FindObjectsOfType<RaiseWhileHeld>())
-        if (r->Held()) return true;
-    return false;
+void RaiseWhileHeld::Hold(bool held) {
+    held_ = held;
+    if (held) heldOnes_.push_back(this);
+    else std::erase(heldOnes_, this);
 }
 
 void RaiseWhileHeld::OnPointerDown() { SetOrder(true); }
 void RaiseWhileHeld::OnPointerUp() { SetOrder(false); }
-void RaiseWhileHeld::OnDisable() { SetOrder(false); }
+void RaiseWhileHeld::OnDisable() {
+    SetOrder(false);
+    if (held_) Hold(false);  // its canvas went while held: nothing to put back, but no longer held
+}
 
 }  // namespace dm

@@ -311,7 +311,7 @@ TEST_F(WidgetEventsTest, AWidgetDestroyedOrHiddenByItsOwnPressIsLetGo) {
 
 // A widget of the game's own, not one of the engine's, catches the pointer and shows it; taking
 // the click, it takes the press that begins it.
-class Dial : public NodeBehaviour, public WidgetPointerTarget, public WidgetPointerState, public WidgetClickHandler {
+class Dial : public WidgetPointerTarget, public WidgetPointerState, public WidgetClickHandler {
 public:
     bool IsPointerTarget() const override { return true; }
     void OnWidgetPointerState(bool hovered, bool pressed) override { states.push_back({hovered, pressed}); }

@@ -9,7 +9,7 @@
 
 namespace dm {
 
-class Image final : public NodeBehaviour, public WidgetPointerTarget {
+class Image final : public WidgetPointerTarget {
 public:
     enum class Kind { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillOrigin { Left = 0, Right = 1 };

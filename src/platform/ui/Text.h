@@ -10,7 +10,7 @@
 
 namespace dm {
 
-class Text final : public NodeBehaviour, public WidgetPointerTarget {
+class Text final : public WidgetPointerTarget {
 public:
     std::string text;
     int fontSize = 28;  // pixels at the canvas's reference resolution

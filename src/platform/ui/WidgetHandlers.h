@@ -1,7 +1,7 @@
 #pragma once
 // What a widget behaviour hears from the widget event system (WidgetEvents.h). A behaviour takes
-// part by deriving, besides NodeBehaviour, from the handlers of what it wants to hear (and from
-// WidgetPointerTarget, WidgetPointerTarget.h, to catch the pointer):
+// part by deriving, besides NodeBehaviour, from the handlers of what it wants to hear (to catch
+// the pointer, it is a WidgetPointerTarget, WidgetPointerTarget.h):
 //   WidgetPointerState   hears every frame whether the pointer is over its node and pressing it
 //   WidgetPressHandler, WidgetReleaseHandler, WidgetClickHandler, WidgetDragHandler
 //                        take the press, the release, the click, the drag

@@ -77,8 +77,9 @@ Mat4 BoxToWorld(const Mat4& canvasWorld, const Mat4& inCanvas, float unit) {
 // Notes the node's behaviours that show the pointer's state, and whether one may catch it.
 void NoteWidgetSides(const SceneNode& node, CanvasLayout& out, WidgetBox& box) {
     for (const auto& b : node.Components()) {
-        if (auto* listener = dynamic_cast<WidgetPointerState*>(b.get())) out.pointerStateShown.push_back({b.get(), listener});
-        box.mayCatch = box.mayCatch || dynamic_cast<const WidgetPointerTarget*>(b.get());
+        const WidgetSides sides = WidgetSidesOf(*b);
+        if (sides.pointerState) out.pointerStateShown.push_back({b.get(), dynamic_cast<WidgetPointerState*>(b.get())});
+        box.mayCatch = box.mayCatch || sides.pointerTarget;
     }
 }
 
