@@ -106,6 +106,7 @@
 #include "fight/DefeatChoices.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/FightAutoPlayer.h"
+#include "fight/CurrentFight.h"
 #include "fight/FightCore.h"
 #include "fight/FightKinds.h"
 #include "fight/EnnemyDisplay.h"

@@ -53,11 +53,11 @@ bool CoreFight::Load(std::string& error) {
         engine.ResetKeepingAssets();
         return false;
     }
-    player_ = {player->CurrentHp, player->MaxHp, player->defaultHp};
+    player_ = player->Health();
     mana_ = player->CurrentMana();
-    baseMana_ = player->baseMana;
+    baseMana_ = player->BaseMana();
     handSize_ = player->BaseNbCardDraw();
-    sceneEnemy_ = {enemy->CurrentHp, enemy->MaxHp, enemy->defaultHp};
+    sceneEnemy_ = enemy->Health();
     enemyDefaultHp_ = enemy->defaultHp;
     sceneEnemyPatterns_ = Patterns(enemy->PatternList());
     cards_.clear();
@@ -95,22 +95,22 @@ void CoreFight::Play(std::uint32_t seed, const AiPatternsModel* enemy, Result& r
     FightState& s = state_;
     FightRules::Start(s, cards_, patterns_, player_, enemyLife_, mana_, baseMana_, handSize_);
     result.played.assign(cards_.size(), 0);
-    int lifeLeft = s.player.hp;
     while (!s.Over() && s.patternIndex < kMaxTurns) {
         for (int i = 0, n = FightRules::BeginDraw(s); i < n; ++i) FightRules::DrawOne(s, random);
         for (int card; !s.Over() && (card = FightRules::Choose(s)) >= 0;) {
-            lifeLeft = s.player.hp;  // the end of the fight gives the player back their default life
             FightRules::Play(s, static_cast<CardId>(card));
             ++result.played[static_cast<std::size_t>(card)];
         }
         if (s.Over()) break;
-        FightRules::EndTurn(s, random);
+        FightRules::EndTurn(s);
+        FightRules::EnemyMove(s, random);
         FightRules::EndEnemyTurn(s);
     }
     result.finished = s.Over();
     result.won = s.phase == FightPhase::Won;
     result.turns = s.patternIndex + 1;
-    result.lifeLeft = result.won ? lifeLeft : s.phase == FightPhase::Lost ? 0 : s.player.hp;
+    // The end of the fight gives the player back their default life: what they had is kept.
+    result.lifeLeft = result.won ? s.ended.hp : s.phase == FightPhase::Lost ? 0 : s.player.hp;
     result.enemyLifeLeft = s.enemy.hp;
 }
 

@@ -34,8 +34,8 @@ public:
     }
     void Look() {
         playingNow_.clear();
-        for (auto& h : Deck::CurrentCardsDrawn) {
-            SceneNode* card = h.Get();
+        for (CardId id : CurrentFight::State().hand) {
+            SceneNode* card = CurrentFight::CardNode(id);
             auto* controller = card ? card->GetComponent<CardController>() : nullptr;
             if (!controller || !controller->IsPlayingAnimation()) continue;
             playingNow_.push_back(card->GetInstanceID());
@@ -74,12 +74,12 @@ bool HeadlessFight::Play(std::uint32_t seed, AiPatternsModel* enemy, FightOutcom
         played.Look();
         if (FightAutoPlayer::FightOver() || outcome.frames >= kMaxFrames) break;
         // Read before the end: the end of the fight gives the player back their full life.
-        if (auto* p = FightManager::MainChar()) outcome.lifeLeft = p->CurrentHp;
+        if (auto* p = FightManager::MainChar()) outcome.lifeLeft = p->CurrentHp();
     }
     outcome.finished = FightAutoPlayer::FightOver();
     outcome.won = FightAutoPlayer::PlayerWon();
     if (auto* e = FightManager::EnnemyChar()) {
-        outcome.enemyLifeLeft = e->CurrentHp;
+        outcome.enemyLifeLeft = e->CurrentHp();
         outcome.turns = e->CurrentPatternIndex() + 1;
     }
     if (outcome.finished && !outcome.won) outcome.lifeLeft = 0;  // beaten

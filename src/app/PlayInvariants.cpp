@@ -25,10 +25,12 @@ std::vector<std::string> PlayInvariants::Check() {
 void PlayInvariants::CheckCards(std::vector<std::string>& broken) const {
     Deck* deck = World::Get().FindObjectOfType<Deck>(true);
     if (!deck) return;
-    for (const Handle<SceneNode>& card : deck->StartingDeck()) {
+    const FightState& s = CurrentFight::State();
+    for (CardId id = 0; id < deck->StartingDeck().size(); ++id) {
+        const SceneNode* card = CurrentFight::CardNode(id);
         if (!card) continue;
-        auto count = [&](const Deck::Pile& pile) { return std::count(pile.begin(), pile.end(), card); };
-        const auto n = count(Deck::CurrentDeck) + count(Deck::DiscardDeck) + count(Deck::CurrentCardsDrawn);
+        auto count = [id](const std::vector<CardId>& pile) { return std::count(pile.begin(), pile.end(), id); };
+        const auto n = count(s.deck) + count(s.discard) + count(s.hand);
         if (n != 1)
             broken.push_back("the card " + card->Name() + " is in " + std::to_string(n) + " piles, not in one");
     }
@@ -36,16 +38,16 @@ void PlayInvariants::CheckCards(std::vector<std::string>& broken) const {
 
 void PlayInvariants::CheckStats(std::vector<std::string>& broken) const {
     if (MainCharStatsManager* player = FightManager::MainChar()) {
-        if (player->CurrentMana() < 0 || player->CurrentMana() > player->baseMana)
+        if (player->CurrentMana() < 0 || player->CurrentMana() > player->BaseMana())
             broken.push_back("the player has " + std::to_string(player->CurrentMana()) + " mana, outside 0 to " +
-                             std::to_string(player->baseMana));
+                             std::to_string(player->BaseMana()));
     }
     // Life never passes its maximum, and falls at most one blow below zero: the fight ends there.
     for (CharStatsManager* who : {static_cast<CharStatsManager*>(FightManager::MainChar()),
                                   static_cast<CharStatsManager*>(FightManager::EnnemyChar())}) {
-        if (who && (who->CurrentHp > who->MaxHp || who->CurrentHp < -kMaxEffect))
-            broken.push_back(who->Node()->Name() + " has " + std::to_string(who->CurrentHp) + " life of " +
-                             std::to_string(who->MaxHp));
+        if (who && (who->CurrentHp() > who->Health().maxHp || who->CurrentHp() < -kMaxEffect))
+            broken.push_back(who->Node()->Name() + " has " + std::to_string(who->CurrentHp()) + " life of " +
+                             std::to_string(who->Health().maxHp));
     }
 }
 

@@ -89,7 +89,7 @@ void CardController::OnPointerDrag() {
     // The marker tells the truth: shown only while a release here would play the card.
     SceneNode* line = HorizontalSplitScreen();
     SetGhostCardActive(line && Node()->Position().y > line->Position().y &&
-                       FightManager::WouldPlay(cardView ? cardView->card : nullptr));
+                       FightManager::WouldPlay(Node()));
 }
 
 void CardController::OnPointerUp() {
@@ -97,8 +97,7 @@ void CardController::OnPointerUp() {
     SetGhostCardActive(false);
     Vec3 posOnEndDrag = Node()->Position();
     SceneNode* line = HorizontalSplitScreen();
-    const Card* played = cardView ? cardView->card : nullptr;
-    if (line && posOnEndDrag.y > line->Position().y && FightManager::OnCardPlayed(played)) {
+    if (line && posOnEndDrag.y > line->Position().y && FightManager::OnCardPlayed(Node())) {
         _isPlayingAnimation = true;
         StartRoutine(PlayAnimRot());
         StartRoutine(PlayAnimScale());

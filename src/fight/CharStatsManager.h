@@ -1,5 +1,8 @@
 #pragma once
-// Base of both combatants: life, its maximum and the life a reset gives back.
+// Base of both combatants: the life it brings to the fight (authored), and its side of the
+// fight's state (CurrentFight), which the rules change and it shows in the run's trace.
+#include "fight/CurrentFight.h"
+#include "fight/FightKinds.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -7,23 +10,30 @@ namespace dm {
 
 class CharStatsManager : public NodeBehaviour {
 public:
+    // What it enters the fight with: its maximum, the life the end of a fight gives back, and
+    // its life (authored as "CurrentHp").
     int MaxHp = 100;
     int defaultHp = 50;
-    int CurrentHp = 0;
+    int authoredHp = 0;
 
-    void OnHpLoss(int quantity);  // no lower bound: life may fall below 0
-    void OnHpGain(int quantity);  // capped at MaxHp
-    void OnEndFight();
-    // CurrentHp / MaxHp (1 = full). Without a positive maximum there is nothing to divide by: a
-    // living combatant reads full, a dead one empty.
-    float GetLifePourcentage() const;
+    // Its life in the fight being played.
+    const Life& Health() const;
+    int CurrentHp() const { return Health().hp; }
+    // CurrentHp / its maximum (1 = full). Without a positive maximum there is nothing to divide
+    // by: a living combatant reads full, a dead one empty.
+    float GetLifePourcentage() const { return LifeFraction(CurrentHp(), Health().maxHp); }
+    static float LifeFraction(int hp, int maxHp);
+    // Records a life of its own in the run's trace, so two runs can be compared: after each
+    // change, the life that change left (which the end of a fight may have reset since).
+    void TraceLife(int hp) const;
+    void TraceLife() const { TraceLife(CurrentHp()); }
 
     static void Describe(TypeBuilder<CharStatsManager>& t);
 
 protected:
-    virtual void ResetStatOnEndFight() = 0;
-    // Records the life in the run's trace, so two runs can be compared.
-    void TraceLife() const;
+    virtual FightSide Side() const = 0;
+    // Takes its place in the fight with this life.
+    void Seat(Life life) const;
 };
 
 }  // namespace dm

@@ -9,31 +9,24 @@
 
 namespace dm {
 
-void Deck::ClearPiles() {
-    CurrentDeck.clear();
-    DiscardDeck.clear();
-    CurrentCardsDrawn.clear();
-}
-
 void Deck::OnCreate() {
-    _startingDeck.clear();
-    ClearPiles();
+    CurrentFight::CardNodes cards;
     auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs", kMaxDeckCards);
     if (templates.empty()) Log::Info("CardPrefabs loading error, no files found");
-    for (NodeTemplate* t : templates) AddCard(*t);
+    for (NodeTemplate* t : templates) AddCard(*t, cards);
     // The campaign's rewards join the folder's cards, one card each.
     for (const std::string& path : FightLinks::DeckAdditions()) {
-        if (auto* t = Assets::Load<NodeTemplate>(path)) AddCard(*t);
+        if (auto* t = Assets::Load<NodeTemplate>(path)) AddCard(*t, cards);
         else Log::Error("Deck: the campaign's card \"" + path + "\" could not be loaded; it is left out");
     }
+    CurrentFight::Deal(std::move(cards));
 }
 
-void Deck::AddCard(const NodeTemplate& t) {
+void Deck::AddCard(const NodeTemplate& t, CurrentFight::CardNodes& cards) {
     SceneNode* card = World::Get().Instantiate(t, Vec3{0, 0, 0}, Quat{1, 0, 0, 0});
     if (!card) return;
     card->SetActive(false);
-    _startingDeck.emplace_back(card);
-    CurrentDeck.emplace_back(card);
+    cards.emplace_back(card);
 }
 
 }  // namespace dm

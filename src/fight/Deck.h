@@ -1,9 +1,8 @@
 #pragma once
 // The cards of the fight: one inactive card node per template of the resource folder
-// "CardPlayerPrefabs" and per card the campaign added, and the three piles shared by the whole
-// fight scene.
-#include <vector>
-
+// "CardPlayerPrefabs" and per card the campaign added, dealt to the fight (CurrentFight), whose
+// piles of card ids stand for these nodes.
+#include "fight/CurrentFight.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
 
@@ -13,23 +12,13 @@ class NodeTemplate;
 
 class Deck : public NodeBehaviour {
 public:
-    using Pile = std::vector<Handle<SceneNode>>;
-
-    static inline Pile CurrentDeck;        // the draw pile
-    static inline Pile DiscardDeck;        // the discard pile
-    static inline Pile CurrentCardsDrawn;  // the hand: drawn this turn, played or not
-
-    // Empties the three piles (a new fight, or a reset of the engine).
-    static void ClearPiles();
-
-    const Pile& StartingDeck() const { return _startingDeck; }
+    // Every card node made for this fight, in creation order (a node's index is its card id).
+    const CurrentFight::CardNodes& StartingDeck() const { return CurrentFight::Cards(); }
 
     void OnCreate() override;
 
 private:
-    void AddCard(const NodeTemplate& t);
-
-    Pile _startingDeck;
+    static void AddCard(const NodeTemplate& t, CurrentFight::CardNodes& cards);
 };
 
 }  // namespace dm

@@ -14,7 +14,7 @@ void EnnemyCharStatsManager::Describe(TypeBuilder<EnnemyCharStatsManager>& t) {
 }
 
 void EnnemyCharStatsManager::OnCreate() {
-    CurrentHp = startingHp;
+    Seat({startingHp, MaxHp, defaultHp});
     InitPatterns();
     TryDisplayTuto();
 }
@@ -31,17 +31,22 @@ void EnnemyCharStatsManager::InitPatterns() {
 void EnnemyCharStatsManager::TakeDefinition(AiPatternsModel& model) {
     patternsModel = &model;
     Log::Info("Ennemi successfully loaded from " + model.Name());
-    CurrentHp = defaultHp;
     MaxHp = model.AiLifeMax();
+    Seat({defaultHp, MaxHp, defaultHp});
     CopyPatterns();
 }
 
+// The rules play the same list, move for move.
 void EnnemyCharStatsManager::CopyPatterns() {
     _patternListInstance.clear();
+    std::vector<CorePattern>& moves = CurrentFight::State().patterns;
+    moves.clear();
     if (!patternsModel) return;
-    for (const AiPattern& p : patternsModel->Patterns())
+    for (const AiPattern& p : patternsModel->Patterns()) {
         _patternListInstance.emplace_back(p.PatternType(), p.EffectValue(), p.SpritePattern(), p.EffectName(),
                                           p.EffectDescription());
+        moves.push_back({&FightKinds::Of(p.PatternType()), p.EffectValue()});
+    }
 }
 
 void EnnemyCharStatsManager::TryDisplayTuto() {
@@ -50,21 +55,18 @@ void EnnemyCharStatsManager::TryDisplayTuto() {
 
 const AiPattern* EnnemyCharStatsManager::GetPattern(int nbTour) const {
     SharedRandom random;
-    const AiPattern* taken = FightRules::ResolvePattern(
-        _patternListInstance, nbTour, random,
-        [](const AiPattern& p) -> const KindMeaning& { return FightKinds::Of(p.PatternType()); },
-        [](int index, const AiPattern& p) {
-            Log::Info("rng pattern index ?" + std::to_string(index));
-            Log::Info(std::string("random pattern found :  ") + FightKinds::Of(p.PatternType()).name);
-        });
-    // A list with nothing but Random entries would draw for ever.
-    if (!taken) Log::Error("RAJOUTE DES PATTERNS DANS TON ENNEMI BORDEL");
-    return taken;
+    return MoveOf(FightRules::Pattern(CurrentFight::State(), nbTour, random));
 }
 
-void EnnemyCharStatsManager::ResetStatOnEndFight() {
-    CurrentHp = defaultHp;
-    TraceLife();
+const AiPattern* EnnemyCharStatsManager::MoveOf(const CorePattern* resolved) const {
+    // A list with nothing but Random entries would draw for ever.
+    if (!resolved) {
+        Log::Error("RAJOUTE DES PATTERNS DANS TON ENNEMI BORDEL");
+        return nullptr;
+    }
+    const std::vector<CorePattern>& moves = CurrentFight::State().patterns;
+    const auto index = static_cast<std::size_t>(resolved - moves.data());
+    return index < _patternListInstance.size() ? &_patternListInstance[index] : nullptr;
 }
 
 }  // namespace dm

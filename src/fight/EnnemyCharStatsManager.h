@@ -1,5 +1,6 @@
 #pragma once
-// The enemy: life, its definition and the turn that selects its next action.
+// The enemy: the life it brings to the fight, its definition, and the move the fight's rules
+// resolve for each of its turns.
 #include <vector>
 
 #include "fight/AiPattern.h"
@@ -16,9 +17,10 @@ public:
     // The action for enemy turn nbTour, drawing again for Random entries; null when the
     // definition gives nothing to play (no pattern, or only Random ones).
     const AiPattern* GetPattern(int nbTour) const;
-    const AiPattern* PatternChosen() const { return GetPattern(_currentPatternIndex); }
-    void SelectNextPattern() { ++_currentPatternIndex; }
-    int CurrentPatternIndex() const { return _currentPatternIndex; }
+    const AiPattern* PatternChosen() const { return GetPattern(CurrentPatternIndex()); }
+    // The move a resolution of the rules landed on; null, with the error line, when it had none.
+    const AiPattern* MoveOf(const CorePattern* resolved) const;
+    int CurrentPatternIndex() const { return CurrentFight::State().patternIndex; }
     const std::vector<AiPattern>& PatternList() const { return _patternListInstance; }
 
     // Fights this enemy, as a fight started from the map does (the balance report calls it
@@ -29,14 +31,13 @@ public:
     static void Describe(TypeBuilder<EnnemyCharStatsManager>& t);
 
 protected:
-    void ResetStatOnEndFight() override;
+    FightSide Side() const override { return FightSide::Enemy; }
 
 private:
     void InitPatterns();
     void CopyPatterns();
     void TryDisplayTuto();
 
-    int _currentPatternIndex = 0;
     std::vector<AiPattern> _patternListInstance;
 };
 

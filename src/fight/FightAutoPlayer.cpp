@@ -1,7 +1,7 @@
 #include "fight/FightAutoPlayer.h"
 
 #include "fight/CardController.h"
-#include "fight/Deck.h"
+#include "fight/CurrentFight.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightKinds.h"
 #include "fight/FightManager.h"
@@ -20,11 +20,6 @@ FightFeedBackManager* Feedback() {
 
 bool Shown(const Handle<SceneNode>& node) { return node && node->ActiveInHierarchy(); }
 
-// How much a card is worth playing now; 0 for a card to keep.
-int Worth(const Card& card, const MainCharStatsManager& player) {
-    if (card.manaCost > player.CurrentMana()) return 0;
-    return FightKinds::Of(card.type).Worth(card.effectValue, player.CurrentHp, player.MaxHp);
-}
 }  // namespace
 
 bool FightAutoPlayer::FightOver() {
@@ -58,19 +53,17 @@ void FightAutoPlayer::Act(long frame) {
     FightFeedBackManager* feedback = Feedback();
     MainCharStatsManager* player = FightManager::MainChar();
     if (FightOver() || !feedback || !player || !Shown(feedback->endTurnButton)) return;
-    if (static_cast<int>(Deck::CurrentCardsDrawn.size()) < player->BaseNbCardDraw() && !Deck::CurrentDeck.empty())
-        return;  // the hand is still being drawn
+    const FightState& s = CurrentFight::State();
+    if (static_cast<int>(s.hand.size()) < s.handSize && !s.deck.empty()) return;  // the hand is still being drawn
 
     CardController* best = nullptr;
     int bestWorth = 0;
-    for (auto& h : Deck::CurrentCardsDrawn) {
-        SceneNode* card = h.Get();
+    for (CardId id : s.hand) {
+        SceneNode* card = CurrentFight::CardNode(id);
         auto* controller = card ? card->GetComponent<CardController>() : nullptr;
-        auto* view = card ? card->GetComponent<SetCard>() : nullptr;
-        if (!controller || !view || !view->card || !card->ActiveInHierarchy() || controller->IsPlayingAnimation() ||
-            controller->IsReturning())
+        if (!controller || !card->ActiveInHierarchy() || controller->IsPlayingAnimation() || controller->IsReturning())
             continue;
-        int worth = Worth(*view->card, *player);
+        const int worth = FightRules::Worth(s, id);
         if (worth > bestWorth) {
             best = controller;
             bestWorth = worth;

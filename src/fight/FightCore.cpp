@@ -17,6 +17,7 @@ int Saturated(long long life) {
 
 void EndFight(FightState& s, bool won) {
     s.phase = won ? FightPhase::Won : FightPhase::Lost;
+    s.ended = {s.player.hp, s.mana};
     s.player.hp = s.player.defaultHp;
     s.mana = s.baseMana;
 }
@@ -25,44 +26,65 @@ void EndFight(FightState& s, bool won) {
 
 void FightRules::Start(FightState& s, std::span<const CoreCard> cards, std::span<const CorePattern> patterns,
                        Life player, Life enemy, int mana, int baseMana, int handSize) {
-    s.cards.assign(cards.begin(), cards.end());
+    Deal(s, cards);
     s.patterns.assign(patterns.begin(), patterns.end());
+    s.player = player;
+    s.enemy = enemy;
+    s.mana = mana;
+    s.baseMana = baseMana;
+    s.handSize = handSize;
+    FirstTurn(s);
+}
+
+void FightRules::Deal(FightState& s, std::span<const CoreCard> cards) {
+    s.cards.assign(cards.begin(), cards.end());
     // Each pile may come to hold every card: room for that now, not when a fight first needs it.
     for (auto* pile : {&s.deck, &s.discard, &s.hand, &s.spent}) {
         pile->clear();
         pile->reserve(cards.size());
     }
     for (std::size_t id = 0; id < cards.size(); ++id) s.deck.push_back(static_cast<CardId>(id));
-    s.player = player;
-    s.enemy = enemy;
-    s.mana = mana;
-    s.baseMana = baseMana;
-    s.handSize = handSize;
+}
+
+void FightRules::FirstTurn(FightState& s) {
     s.patternIndex = 0;
     s.phase = FightPhase::PlayerTurn;
+    s.ended = {};
 }
 
 int FightRules::BeginDraw(FightState& s) {
     const int count = s.handSize - static_cast<int>(s.hand.size());
-    if (static_cast<int>(s.deck.size()) < count) Refill(s.deck, s.discard);
+    // The refill: the discard pile, in its order, then what was left of the draw pile.
+    if (static_cast<int>(s.deck.size()) < count) {
+        s.deck.insert(s.deck.begin(), s.discard.begin(), s.discard.end());
+        s.discard.clear();
+    }
     return count;
 }
 
 int FightRules::DrawOne(FightState& s, FightRandom& random) {
-    if (TakeAtRandom(s.deck, s.hand, random) < 0) return -1;
-    return s.hand.back();
+    if (s.deck.empty()) return -1;
+    const auto at = s.deck.begin() + random.Below(static_cast<int>(s.deck.size()));
+    const CardId card = *at;
+    s.deck.erase(at);
+    s.hand.push_back(card);
+    return card;
 }
 
-bool FightRules::CanPlay(const FightState& s, CardId card) {
-    return s.phase == FightPhase::PlayerTurn && card < s.cards.size() && Holds(s.hand, card) && !Holds(s.spent, card) &&
-           s.mana - s.cards[card].manaCost >= 0;
+namespace {
+PlayVerdict Verdict(const FightState& s, CardId card) {
+    if (s.phase != FightPhase::PlayerTurn || card >= s.cards.size() || !s.cards[card].kind || !Holds(s.hand, card) ||
+        Holds(s.spent, card))
+        return PlayVerdict::NotNow;
+    return s.mana - s.cards[card].manaCost < 0 ? PlayVerdict::NoMana : PlayVerdict::Played;
 }
+}  // namespace
+
+bool FightRules::CanPlay(const FightState& s, CardId card) { return Verdict(s, card) == PlayVerdict::Played; }
 
 PlayVerdict FightRules::Play(FightState& s, CardId card) {
-    if (s.phase != FightPhase::PlayerTurn || card >= s.cards.size() || !Holds(s.hand, card) || Holds(s.spent, card))
-        return PlayVerdict::NotNow;
+    if (const PlayVerdict v = Verdict(s, card); v != PlayVerdict::Played) return v;
     const CoreCard& c = s.cards[card];
-    if (s.mana - c.manaCost < 0) return PlayVerdict::NoMana;
     s.spent.push_back(card);
     s.mana -= c.manaCost;
     Apply(s, *c.kind, c.effectValue);
@@ -83,15 +105,27 @@ bool FightRules::Redraw(FightState& s) {
 }
 
 const CorePattern* FightRules::Pattern(const FightState& s, int turn, FightRandom& random) {
-    return ResolvePattern(
-        s.patterns, turn, random, [](const CorePattern& p) -> const KindMeaning& { return *p.kind; },
-        [](int, const CorePattern&) {});
+    const std::vector<CorePattern>& list = s.patterns;
+    if (std::none_of(list.begin(), list.end(), [](const CorePattern& p) { return !p.kind->drawsAnother; }))
+        return nullptr;
+    const int count = static_cast<int>(list.size());
+    const CorePattern* taken = &list[static_cast<std::size_t>(turn % count)];
+    if (taken->kind->drawsAnother) random.BeforePatternDraw();
+    while (taken->kind->drawsAnother) {
+        const int index = random.Below(count);
+        taken = &list[static_cast<std::size_t>(index)];
+        random.PatternDrawn(index, *taken->kind);
+    }
+    return taken;
 }
 
-const CorePattern* FightRules::EndTurn(FightState& s, FightRandom& random) {
-    s.phase = FightPhase::EnemyTurn;
+void FightRules::EndTurn(FightState& s) {
+    if (!s.Over()) s.phase = FightPhase::EnemyTurn;
     Discard(s);
     s.mana = s.baseMana;
+}
+
+const CorePattern* FightRules::EnemyMove(FightState& s, FightRandom& random) {
     const CorePattern* pattern = Pattern(s, s.patternIndex, random);
     if (pattern) Apply(s, *pattern->kind, pattern->effectValue);
     return pattern;
@@ -122,12 +156,16 @@ bool FightRules::Apply(FightState& s, const KindMeaning& kind, int value) {
     return true;
 }
 
+int FightRules::Worth(const FightState& s, CardId card) {
+    if (!CanPlay(s, card)) return 0;
+    const CoreCard& c = s.cards[card];
+    return c.kind->Worth(c.effectValue, s.player.hp, s.player.maxHp);
+}
+
 int FightRules::Choose(const FightState& s) {
     int best = -1, bestWorth = 0;
     for (CardId card : s.hand) {
-        if (!CanPlay(s, card)) continue;
-        const CoreCard& c = s.cards[card];
-        const int worth = c.kind->Worth(c.effectValue, s.player.hp, s.player.maxHp);
+        const int worth = Worth(s, card);
         if (worth > bestWorth) {
             best = card;
             bestWorth = worth;

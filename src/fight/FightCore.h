@@ -2,8 +2,8 @@
 // A fight's rules on plain data: the piles as card ids, both lives, the mana, the enemy's pattern
 // index and the turn's phase, and the rules as functions over them (draw, play, redraw, end of
 // turn, the enemy's move, the end of the fight). It knows no node, routine, time or sound; the
-// random source is passed in. The fight scene animates the same rules over its card nodes (the
-// kinds' table and the pile rules below are shared), and the balance report plays this alone.
+// random source is passed in. The fight scene holds one such state (CurrentFight) and animates
+// what these rules decide; the balance report plays them alone.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,11 +19,13 @@ public:
     virtual int Below(int count) = 0;
     // Once before each resolution of a Random pattern (the scene reseeds its generator there).
     virtual void BeforePatternDraw() {}
+    // After each draw of that resolution: the index drawn and the kind it landed on.
+    virtual void PatternDrawn(int /*index*/, const KindMeaning& /*kind*/) {}
 };
 
 using CardId = std::uint16_t;
 
-// What a card of the fight is played by.
+// What a card of the fight is played by; a card with no kind is never played.
 struct CoreCard {
     const KindMeaning* kind = nullptr;
     int manaCost = 0;
@@ -62,6 +64,13 @@ struct FightState {
     int handSize = 5;
     int patternIndex = 0;  // enemy turns completed
     FightPhase phase = FightPhase::PlayerTurn;
+    // What the player had when the fight ended, before the end gave them their default life and
+    // base mana back.
+    struct Ending {
+        int hp = 0;
+        int mana = 0;
+        bool operator==(const Ending&) const = default;
+    } ended;
 
     bool Over() const { return phase == FightPhase::Won || phase == FightPhase::Lost; }
     bool operator==(const FightState&) const = default;
@@ -74,27 +83,15 @@ namespace FightRules {
 // fight after the first allocates nothing.
 void Start(FightState& s, std::span<const CoreCard> cards, std::span<const CorePattern> patterns, Life player,
            Life enemy, int mana, int baseMana, int handSize);
+// Start's parts: the cards dealt (all in the draw pile, in id order), and the turn back to the
+// first (the player's turn, the enemy's first pattern).
+void Deal(FightState& s, std::span<const CoreCard> cards);
+void FirstTurn(FightState& s);
 
 // The cards a draw phase brings (0 or less: none); refills the draw pile first when it is short.
 int BeginDraw(FightState& s);
 // One card of the draw pile, at random, into the hand; -1 when the pile is empty.
 int DrawOne(FightState& s, FightRandom& random);
-
-// The discard pile, in its order, then what was left of the draw pile; the discard pile empties.
-template <class Pile>
-void Refill(Pile& deck, Pile& discard) {
-    deck.insert(deck.begin(), discard.begin(), discard.end());
-    discard.clear();
-}
-// Takes the card at a random index of `from` to the end of `to`; the index, or -1 when empty.
-template <class Pile>
-int TakeAtRandom(Pile& from, Pile& to, FightRandom& random) {
-    if (from.empty()) return -1;
-    const int index = random.Below(static_cast<int>(from.size()));
-    to.push_back(from[static_cast<std::size_t>(index)]);
-    from.erase(from.begin() + index);
-    return index;
-}
 
 bool CanPlay(const FightState& s, CardId card);
 // A card of the hand released above the line: its cost spent and its kind applied when the mana
@@ -106,17 +103,17 @@ void Discard(FightState& s);
 // hand discarded (a BeginDraw follows).
 bool Redraw(FightState& s);
 
-// The pattern of `list` for enemy turn `turn` (the list walked in order, cyclically), an entry
+// The enemy's pattern for enemy turn `turn` (the list walked in order, cyclically), an entry
 // whose kind draws another drawn again at random until it lands on one that does not; null when
-// the list has nothing else. `onDraw` hears each draw's index and what it landed on.
-template <class Pattern, class KindOf, class OnDraw>
-const Pattern* ResolvePattern(const std::vector<Pattern>& list, int turn, FightRandom& random, KindOf&& kindOf,
-                              OnDraw&& onDraw);
+// the list has nothing else.
 const CorePattern* Pattern(const FightState& s, int turn, FightRandom& random);
 
-// The player ends the turn: the hand discarded, the mana back to its base, the enemy's pattern
-// applied (it may end the fight). The pattern played, or null.
-const CorePattern* EndTurn(FightState& s, FightRandom& random);
+// The player ends the turn: the enemy's turn (unless the fight is over), the hand discarded, the
+// mana back to its base.
+void EndTurn(FightState& s);
+// Then the enemy's move: its pattern for this turn applied (it may end the fight). The pattern
+// played, or null when its list has none to play.
+const CorePattern* EnemyMove(FightState& s, FightRandom& random);
 // 1.5 s later: the next pattern, and the player's turn again, unless the fight is over.
 void EndEnemyTurn(FightState& s);
 
@@ -129,27 +126,13 @@ int LifeAfterGain(int hp, int maxHp, int quantity);
 // the player gets their default life and base mana back. False when it changes nobody's life.
 bool Apply(FightState& s, const KindMeaning& kind, int value);
 
-// What the automatic player plays now: the affordable card of the hand its kind rates highest
-// (the first of equals), or -1 to end the turn.
+// How much the automatic player wants to play this card now, by its kind's rating; 0 for a card
+// to keep or one that cannot be played.
+int Worth(const FightState& s, CardId card);
+// What the automatic player plays now: the card of the hand worth most (the first of equals),
+// or -1 to end the turn.
 int Choose(const FightState& s);
 
 }  // namespace FightRules
-
-template <class Pattern, class KindOf, class OnDraw>
-const Pattern* FightRules::ResolvePattern(const std::vector<Pattern>& list, int turn, FightRandom& random,
-                                          KindOf&& kindOf, OnDraw&& onDraw) {
-    bool playable = false;
-    for (const Pattern& p : list) playable = playable || !kindOf(p).drawsAnother;
-    if (!playable) return nullptr;
-    const int count = static_cast<int>(list.size());
-    const Pattern* taken = &list[static_cast<std::size_t>(turn % count)];
-    if (kindOf(*taken).drawsAnother) random.BeforePatternDraw();
-    while (kindOf(*taken).drawsAnother) {
-        const int index = random.Below(count);
-        taken = &list[static_cast<std::size_t>(index)];
-        onDraw(index, *taken);
-    }
-    return taken;
-}
 
 }  // namespace dm

@@ -3,12 +3,12 @@
 
 #include "audio/AudioManager.h"
 #include "fight/CardController.h"
-#include "fight/Deck.h"
 #include "fight/FightFeedBackManager.h"
 #include "fight/FightKinds.h"
 #include "fight/FightLinks.h"
 #include "fight/HUD.h"
 #include "fight/NoManaFeedback.h"
+#include "fight/SetCard.h"
 #include "fight/SharedRandom.h"
 #include "fight/TextFeedback.h"
 #include "platform/base/Log.h"
@@ -38,6 +38,8 @@ void FightManager::Describe(TypeBuilder<FightManager>& t) {
         .Operation("OnAiEndTurn", &FightManager::OnAiEndTurn);
 }
 
+void FightManager::OnCreate() { FightRules::FirstTurn(CurrentFight::State()); }
+
 void FightManager::OnStart() {
     LoadMainChar();
     LoadEnnemy();
@@ -52,9 +54,9 @@ void FightManager::FollowHandAnchor() {
     if (!anchor) return;
     const Vec3 now = anchor->Position();
     if (_handAnchorSeen && *_handAnchorSeen != now)
-        for (auto& card : Deck::CurrentCardsDrawn)
-            if (auto* controller = card ? card->GetComponent<CardController>() : nullptr)
-                controller->FollowHome(now - *_handAnchorSeen);
+        for (CardId id : CurrentFight::State().hand)
+            if (SceneNode* card = CurrentFight::CardNode(id))
+                if (auto* controller = card->GetComponent<CardController>()) controller->FollowHome(now - *_handAnchorSeen);
     _handAnchorSeen = now;
 }
 
@@ -65,12 +67,12 @@ void FightManager::LoadEnnemy() {
 }
 
 void FightManager::OnDrawPhase() {
-    MainCharStatsManager* player = _mainChar.Get();
-    if (!player) return;
-    int count = player->BaseNbCardDraw() - static_cast<int>(Deck::CurrentCardsDrawn.size());
+    if (!_mainChar) return;
+    FightState& s = CurrentFight::State();
+    const std::size_t deckBefore = s.deck.size();
+    const int count = FightRules::BeginDraw(s);
     Log::Info("cardDraw" + std::to_string(count));
-    Log::Info("CurrentDeckCount before draw : " + std::to_string(Deck::CurrentDeck.size()));
-    if (static_cast<int>(Deck::CurrentDeck.size()) < count) FromDiscardPileToDeck();
+    Log::Info("CurrentDeckCount before draw : " + std::to_string(deckBefore));
     for (int i = 0; i < count; ++i) {
         ++_drawsPending;
         StartRoutine(OnDrawCard(i));
@@ -85,12 +87,12 @@ void FightManager::RefreshButtons() {
 TimedRoutine FightManager::OnDrawCard(int i) {
     co_await Seconds{delayTimeOnDrawCard * static_cast<float>(i + 1)};
     --_drawsPending;
-    std::erase_if(Deck::CurrentDeck, [](const Handle<SceneNode>& h) { return !h.Get(); });
-    if (Deck::CurrentDeck.empty()) co_return;
+    FightState& s = CurrentFight::State();
+    if (s.deck.empty()) co_return;
     FollowHandAnchor();
     SharedRandom random;
-    FightRules::TakeAtRandom(Deck::CurrentDeck, Deck::CurrentCardsDrawn, random);
-    SceneNode* card = Deck::CurrentCardsDrawn.back().Get();
+    SceneNode* card = CurrentFight::CardNode(static_cast<CardId>(FightRules::DrawOne(s, random)));
+    if (!card) co_return;  // a card whose node is gone is held unseen
     Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
     Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
     card->SetPosition(place);
@@ -99,16 +101,11 @@ TimedRoutine FightManager::OnDrawCard(int i) {
     card->SetActive(true);
 }
 
-void FightManager::FromDiscardPileToDeck() { FightRules::Refill(Deck::CurrentDeck, Deck::DiscardDeck); }
-
-void FightManager::OnDiscardPhase() {
-    Log::Info("currentcard Drawn" + std::to_string(Deck::CurrentCardsDrawn.size()));
-    for (auto& card : Deck::CurrentCardsDrawn) {
-        if (!card) continue;
-        Deck::DiscardDeck.push_back(card);
-        card->SetActive(false);
-    }
-    Deck::CurrentCardsDrawn.clear();
+void FightManager::OnDiscardPhase(std::size_t count) {
+    Log::Info("currentcard Drawn" + std::to_string(count));
+    const std::vector<CardId>& discard = CurrentFight::State().discard;
+    for (std::size_t i = discard.size() - std::min(count, discard.size()); i < discard.size(); ++i)
+        if (SceneNode* card = CurrentFight::CardNode(discard[i])) card->SetActive(false);
 }
 
 void FightManager::AiDisplayCard(const AiPattern* pattern) {
@@ -126,14 +123,12 @@ void FightManager::AiDisplayCard(const AiPattern* pattern) {
 }
 
 bool FightManager::CanRedraw() const {
-    MainCharStatsManager* player = _mainChar.Get();
-    return CanEndTurn() && player && player->CurrentMana() >= kRedrawManaNeeded;
+    return CanEndTurn() && _mainChar && CurrentFight::State().mana >= kRedrawManaNeeded;
 }
 
-bool FightManager::WouldPlay(const Card* card) {
-    FightManager* fight = Instance();
-    MainCharStatsManager* player = _mainChar.Get();
-    return card && player && fight && fight->CardsPlayable() && player->CurrentMana() - card->manaCost >= 0;
+bool FightManager::WouldPlay(const SceneNode* card) {
+    const std::optional<CardId> id = CurrentFight::IdOf(card);
+    return id && _mainChar && _ennemyChar && FightRules::CanPlay(CurrentFight::State(), *id);
 }
 
 void FightManager::RefuseForMana() {
@@ -141,55 +136,62 @@ void FightManager::RefuseForMana() {
     if (NoManaFeedback* feedback = NoManaFeedback::Instance()) feedback->Play();
 }
 
-bool FightManager::OnCardPlayed(const Card* currentCard) {
+bool FightManager::OnCardPlayed(const SceneNode* card) {
+    const std::optional<CardId> id = CurrentFight::IdOf(card);
     MainCharStatsManager* player = _mainChar.Get();
-    FightManager* fight = Instance();
-    if (!currentCard || !player || (fight && !fight->CardsPlayable())) return false;
-    if (player->CurrentMana() - currentCard->manaCost < 0) {
-        RefuseForMana();
-        return false;
+    if (!id || !player || !_ennemyChar) return false;
+    FightState& s = CurrentFight::State();
+    const bool wasOver = s.Over();
+    switch (FightRules::Play(s, *id)) {
+    case PlayVerdict::NotNow: return false;
+    case PlayVerdict::NoMana: RefuseForMana(); return false;
+    case PlayVerdict::Played: break;
     }
-    Log::Info("Card played: " + currentCard->cardName);
+    const SetCard* view = card->GetComponent<SetCard>();
+    const KindMeaning& kind = *s.cards[*id].kind;
+    Log::Info("Card played: " + (view && view->card ? view->card->cardName : std::string()));
     FightLinks::CountCardPlayed();
-    PlaySound(FightKinds::Of(currentCard->type).sound);
-    HandleCardEffect(*currentCard);
+    PlaySound(kind.sound);
+    player->TraceMana(!wasOver && s.Over() ? s.ended.mana : s.mana);
+    ShowEffect(kind, wasOver, "Type undefined");
     return true;
 }
 
-void FightManager::HandleCardEffect(const Card& card) {
-    MainCharStatsManager* player = _mainChar.Get();
-    player->OnManaLoss(card.manaCost);
-    if (!ApplyKind(FightKinds::Of(card.type), card.effectValue)) Log::Info("Type undefined");
-}
-
-bool FightManager::ApplyKind(const KindMeaning& kind, int value) {
-    if (kind.target == FightSide::Nobody) return false;
-    const bool onPlayer = kind.target == FightSide::Player;
-    CharStatsManager* target = onPlayer ? static_cast<CharStatsManager*>(_mainChar.Get()) : _ennemyChar.Get();
-    if (!target) return true;
-    if (kind.gain) {
-        target->OnHpGain(value);
-        return true;
+void FightManager::ShowEffect(const KindMeaning& kind, bool wasOver, const char* unknown) {
+    if (kind.target == FightSide::Nobody) {
+        Log::Info(unknown);
+        return;
     }
-    target->OnHpLoss(value);
-    if (onPlayer) CheckEndfightAiWin();
-    else CheckEndfightPlayerWin();
-    return true;
+    const FightState& s = CurrentFight::State();
+    const bool ended = !wasOver && s.Over();
+    if (kind.target == FightSide::Player) {
+        if (MainCharStatsManager* player = _mainChar.Get()) player->TraceLife(ended ? s.ended.hp : s.player.hp);
+    } else if (EnnemyCharStatsManager* ennemy = _ennemyChar.Get()) {
+        ennemy->TraceLife();
+    }
+    if (ended) ShowTheEnd();
 }
 
 void FightManager::OnIaTurn() {
-    if (!IsFightOver()) _phase = FightPhase::EnemyTurn;
+    FightState& s = CurrentFight::State();
     FightLinks::CountTurnEnded();
     PlaySound("endTurn");
     if (auto* feedback = fightFeedBackManager.Get()) feedback->DisableEndTurnButton();
-    OnDiscardPhase();
+    const std::size_t hand = s.hand.size();
+    FightRules::EndTurn(s);
+    OnDiscardPhase(hand);
     MainCharStatsManager* player = _mainChar.Get();
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
-    if (player) player->OnEndTurn();
+    if (player) player->TraceMana();
     // Drawn again for a Random entry, so it may differ from the intent shown.
-    const AiPattern* pattern = ennemy ? ennemy->PatternChosen() : nullptr;
-    if (pattern && !ApplyKind(FightKinds::Of(pattern->PatternType()), pattern->EffectValue()))
-        Log::Info("Wrong pattern Type");
+    const AiPattern* pattern = nullptr;
+    if (ennemy && player) {
+        const bool wasOver = s.Over();
+        SharedRandom random;
+        const CorePattern* move = FightRules::EnemyMove(s, random);
+        pattern = ennemy->MoveOf(move);
+        if (move) ShowEffect(*move->kind, wasOver, "Wrong pattern Type");
+    }
     if (aiCardObject) aiCardObject->SetActive(false);
     CreateTextFeedback(pattern);
     Invoke("OnAiEndTurn", 1.5f);
@@ -208,9 +210,8 @@ void FightManager::CreateTextFeedback(const AiPattern* pattern) {
 
 void FightManager::OnAiEndTurn() {
     if (IsFightOver()) return;  // the end screen stays alone: no new intent, no new hand
-    _phase = FightPhase::PlayerTurn;
+    FightRules::EndEnemyTurn(CurrentFight::State());
     EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
-    if (ennemy) ennemy->SelectNextPattern();
     AiDisplayCard(ennemy ? ennemy->PatternChosen() : nullptr);
     if (auto* feedback = fightFeedBackManager.Get()) feedback->EnableEndTurnButton();
     if (aiCardObject) aiCardObject->SetActive(true);
@@ -221,40 +222,34 @@ void FightManager::DiscardCardsDrawnAndDraw() {
     Log::Info("redraw");
     MainCharStatsManager* player = _mainChar.Get();
     if (!player) return;
-    if (player->CurrentMana() < kRedrawManaNeeded) {
+    FightState& s = CurrentFight::State();
+    const std::size_t hand = s.hand.size();
+    if (!FightRules::Redraw(s)) {
         RefuseForMana();
         return;
     }
-    player->OnManaLoss(1);
-    OnDiscardPhase();
+    player->TraceMana();
+    OnDiscardPhase(hand);
     OnDrawPhase();
 }
 
-void FightManager::CheckEndfightPlayerWin() {
-    EnnemyCharStatsManager* ennemy = _ennemyChar.Get();
-    if (!ennemy || ennemy->CurrentHp > 0) return;
-    Log::Info("fin du combat, victoire du joueur");
+// The rules have ended the fight and given the player their default life and base mana back.
+void FightManager::ShowTheEnd() {
+    const bool won = CurrentFight::State().phase == FightPhase::Won;
+    if (won) Log::Info("fin du combat, victoire du joueur");
     if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
-    if (auto* player = _mainChar.Get()) player->OnEndFight();
-    ShowEndScreen(true);
+    if (MainCharStatsManager* player = _mainChar.Get()) {
+        player->TraceLife();
+        player->TraceMana();
+    }
+    if (!won) Log::Info("fin du combat, défaite du joueur");
+    ShowEndScreen(won);
     HideHand();
-    FightLinks::CountFightEnd(true);
+    FightLinks::CountFightEnd(won);
     if (FightLinks::HasGameManager()) {
-        FightLinks::SetFightWinInSaveFile();
+        if (won) FightLinks::SetFightWinInSaveFile();
         LeaveAfterTheEnd();
     }
-}
-
-void FightManager::CheckEndfightAiWin() {
-    MainCharStatsManager* player = _mainChar.Get();
-    if (!player || player->CurrentHp > 0) return;
-    if (HUD* hud = HUD::Instance()) hud->KeepPlayerAsTheFightEnded();
-    player->OnEndFight();
-    Log::Info("fin du combat, défaite du joueur");
-    ShowEndScreen(false);
-    HideHand();
-    FightLinks::CountFightEnd(false);
-    if (FightLinks::HasGameManager()) LeaveAfterTheEnd();
 }
 
 // A campaign's end screen asks the player where to go; a fight with no map waiting for it goes
@@ -263,8 +258,7 @@ void FightManager::LeaveAfterTheEnd() {
     if (!FightLinks::InCampaign()) FightLinks::LoadMapSceneAfter(3.0f);
 }
 
-void FightManager::EndFight(bool won) {
-    _phase = won ? FightPhase::Won : FightPhase::Lost;
+void FightManager::EndFight() {
     StopAllRoutines();  // cards still on their way stay in the deck
     _drawsPending = 0;
     if (aiCardObject) aiCardObject->SetActive(false);
@@ -272,7 +266,7 @@ void FightManager::EndFight(bool won) {
 }
 
 void FightManager::ShowEndScreen(bool won) {
-    if (FightManager* fight = Instance()) fight->EndFight(won);
+    if (FightManager* fight = Instance()) fight->EndFight();
     SceneNode* node = World::Get().FindNode("FightManager");
     auto* feedback = node ? node->GetComponent<FightFeedBackManager>() : nullptr;
     if (!feedback) return;
@@ -281,8 +275,8 @@ void FightManager::ShowEndScreen(bool won) {
 }
 
 void FightManager::HideHand() {
-    for (auto& card : Deck::CurrentCardsDrawn)
-        if (card) card->SetLocalScale({0, 0, 0});
+    for (CardId id : CurrentFight::State().hand)
+        if (SceneNode* card = CurrentFight::CardNode(id)) card->SetLocalScale({0, 0, 0});
 }
 
 }  // namespace dm

@@ -1,13 +1,15 @@
 #pragma once
-// Runs one fight: finds the combatants, draws the hand, shows the enemy's intent, applies the
-// cards played, plays the enemy's turn and ends the fight on a winning or losing screen.
+// Runs one fight: finds the combatants, draws the hand, shows the enemy's intent, plays the
+// cards released, plays the enemy's turn and ends the fight on a winning or losing screen. The
+// fight's rules (FightRules, over CurrentFight's state) decide each step; this gives it its
+// timing, its log lines, sounds and trace, and shows it.
 #include <optional>
 
 #include "core/Singleton.h"
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
 #include "fight/EnnemyCharStatsManager.h"
-#include "fight/FightCore.h"
+#include "fight/CurrentFight.h"
 #include "fight/FightKinds.h"
 #include "fight/MainCharStatsManager.h"
 #include "platform/ui/Image.h"
@@ -38,32 +40,32 @@ public:
     static MainCharStatsManager* MainChar() { return _mainChar.Get(); }
     static EnnemyCharStatsManager* EnnemyChar() { return _ennemyChar.Get(); }
 
-    // A card released above the line: true when played, false when the mana did not suffice.
-    static bool OnCardPlayed(const Card* currentCard);
-    // Whether a release above the line would play this card now.
-    static bool WouldPlay(const Card* card);
+    // A card node of the hand released above the line: true when played, false when the rules
+    // refused it (the mana did not suffice, or it cannot be played now).
+    static bool OnCardPlayed(const SceneNode* card);
+    // Whether a release above the line would play this card node now.
+    static bool WouldPlay(const SceneNode* card);
 
     // The player acts only in their own turn and only until the fight ends; the turn buttons
     // also wait for the whole hand to arrive, so a double press cannot stack two hands.
-    bool CardsPlayable() const { return _phase == FightPhase::PlayerTurn; }
+    bool CardsPlayable() const { return CurrentFight::State().phase == FightPhase::PlayerTurn; }
     bool CanEndTurn() const { return CardsPlayable() && _drawsPending == 0; }
     bool CanRedraw() const;
-    bool IsFightOver() const { return _phase == FightPhase::Won || _phase == FightPhase::Lost; }
+    bool IsFightOver() const { return CurrentFight::State().Over(); }
 
     void OnIaTurn();
     void DiscardCardsDrawnAndDraw();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:
-    static void HandleCardEffect(const Card& currentCard);
-    // Moves the life the kind changes by `value` and, after a loss, asks whether the fight is
-    // over; false when the kind changes nobody's life.
-    static bool ApplyKind(const KindMeaning& kind, int value);
-    static void CheckEndfightAiWin();
-    static void CheckEndfightPlayerWin();
+    // What the rules did with a kind's value: the life it changed in the trace, or the line
+    // `unknown` when it changes nobody's; and, when that ended the fight, the end.
+    static void ShowEffect(const KindMeaning& kind, bool wasOver, const char* unknown);
+    static void ShowTheEnd();
     static void ShowEndScreen(bool won);
     static void HideHand();
     static void LeaveAfterTheEnd();
@@ -72,21 +74,20 @@ private:
     void LoadEnnemy();
     void OnDrawPhase();
     TimedRoutine OnDrawCard(int i);
-    void OnDiscardPhase();
-    void FromDiscardPileToDeck();
+    // The hand the rules just discarded (`count` cards, now the discard pile's last), hidden.
+    void OnDiscardPhase(std::size_t count);
     void AiDisplayCard(const AiPattern* currentPattern);
     void CreateTextFeedback(const AiPattern* pattern);
     void OnAiEndTurn();
 
     // Refusal for lack of mana: the sound, and the mana display's feedback.
     static void RefuseForMana();
-    void EndFight(bool won);
+    void EndFight();
     void RefreshButtons();
     // The hand's anchor moves with the screen's shape (a phone turned, a window resized); the
     // cards in hand move with it, so they stay where a fresh deal would put them.
     void FollowHandAnchor();
 
-    FightPhase _phase = FightPhase::PlayerTurn;
     int _drawsPending = 0;
     std::optional<Vec3> _handAnchorSeen;
 

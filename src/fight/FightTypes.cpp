@@ -7,6 +7,7 @@
 #include "fight/CardAffordance.h"
 #include "fight/CardController.h"
 #include "fight/CharStatsManager.h"
+#include "fight/CurrentFight.h"
 #include "fight/Deck.h"
 #include "fight/DefeatChoices.h"
 #include "fight/EnnemyCharStatsManager.h"
@@ -39,7 +40,7 @@
 namespace dm {
 
 void RegisterFightTypes() {
-    Engine::Get().AddResetHook(&Deck::ClearPiles);
+    Engine::Get().AddResetHook(&CurrentFight::Clear);
     FightKinds::Register();
     TypeRegistry::Register<Card, DataAsset>("Card");
     TypeRegistry::RegisterRecord<AiPattern>();

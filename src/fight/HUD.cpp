@@ -78,7 +78,7 @@ MainCharStatsManager* HUD::GetPlayer() {
 std::optional<int> HUD::GetPlayerHp() {
     if (_keptPlayer) return _keptPlayer->hp;
     MainCharStatsManager* p = GetPlayer();
-    return p ? std::optional<int>(p->CurrentHp) : std::nullopt;
+    return p ? std::optional<int>(p->CurrentHp()) : std::nullopt;
 }
 
 float HUD::GetPlayerLife() {
@@ -107,14 +107,15 @@ void HUD::UpdateLifeBars(float timeFill) {
     EnnemyCharStatsManager* ennemy = GetEnnemy();
     UpdateLifeBar(GetPlayerHp(), GetPlayerLife(), _playerProgressLifeBar, _playerProgressLifeBarBG, _playerTextLife,
                   fillPlayerLifeBar, timeFill);
-    UpdateLifeBar(ennemy ? std::optional<int>(ennemy->CurrentHp) : std::nullopt, GetEnnemyLife(),
+    UpdateLifeBar(ennemy ? std::optional<int>(ennemy->CurrentHp()) : std::nullopt, GetEnnemyLife(),
                   _ennemyProgressLifeBar, _ennemyProgressLifeBarBG, _ennemyTextLife, fillEnnemyLifeBar, timeFill);
 }
 
 void HUD::KeepPlayerAsTheFightEnded() {
     MainCharStatsManager* player = GetPlayer();
     if (!player) return;
-    _keptPlayer = KeptPlayer{player->CurrentHp, player->GetLifePourcentage(), player->CurrentMana()};
+    const FightState& s = CurrentFight::State();
+    _keptPlayer = KeptPlayer{s.ended.hp, CharStatsManager::LifeFraction(s.ended.hp, s.player.maxHp), s.ended.mana};
     UpdateLifeBars(1.0f);
 }
 

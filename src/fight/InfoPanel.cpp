@@ -5,7 +5,7 @@
 
 #include "fight/AiPattern.h"
 #include "fight/AiPatternsModel.h"
-#include "fight/Deck.h"
+#include "fight/CurrentFight.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/FightKinds.h"
 #include "fight/RaiseWhileHeld.h"
@@ -18,10 +18,10 @@ namespace dm {
 namespace {
 
 // "Strike ×2" a line, by name.
-std::string CardsByName(const Deck::Pile& pile) {
+std::string CardsByName(const std::vector<CardId>& pile) {
     std::map<std::string, int> counts;
-    for (const Handle<SceneNode>& node : pile)
-        if (const SetCard* face = node.Get() ? node.Get()->GetComponent<SetCard>() : nullptr; face && face->card)
+    for (const SceneNode* node : CurrentFight::Nodes(pile))
+        if (const SetCard* face = node->GetComponent<SetCard>(); face && face->card)
             ++counts[face->card->cardName];
     if (counts.empty()) return "No cards.";
     std::string text;
@@ -66,18 +66,20 @@ void InfoPanel::Open(const std::string& heading, const std::string& text) {
 }
 
 void InfoPanel::ShowDrawPile() {
-    Open("Draw pile: " + Cards(static_cast<int>(Deck::CurrentDeck.size())), CardsByName(Deck::CurrentDeck));
+    const std::vector<CardId>& pile = CurrentFight::State().deck;
+    Open("Draw pile: " + Cards(static_cast<int>(pile.size())), CardsByName(pile));
 }
 
 void InfoPanel::ShowDiscardPile() {
-    Open("Discard pile: " + Cards(static_cast<int>(Deck::DiscardDeck.size())), CardsByName(Deck::DiscardDeck));
+    const std::vector<CardId>& pile = CurrentFight::State().discard;
+    Open("Discard pile: " + Cards(static_cast<int>(pile.size())), CardsByName(pile));
 }
 
 void InfoPanel::ShowEnemyMoves() {
     const EnnemyCharStatsManager* enemy = World::Get().FindObjectOfType<EnnemyCharStatsManager>();
     if (!enemy) return;
     const auto& moves = enemy->PatternList();
-    std::string text = "Life " + std::to_string(enemy->CurrentHp) + " / " + std::to_string(enemy->MaxHp);
+    std::string text = "Life " + std::to_string(enemy->CurrentHp()) + " / " + std::to_string(enemy->Health().maxHp);
     const int next = moves.empty() ? -1 : enemy->CurrentPatternIndex() % static_cast<int>(moves.size());
     for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
         const AiPattern& m = moves[static_cast<std::size_t>(i)];

@@ -5,30 +5,24 @@
 
 namespace dm {
 
-MainCharStatsManager::MainCharStatsManager() {
-    CurrentHp = defaultHp;
-    _currentMana = baseMana;
-}
+// Before the authored values: a scene that authors no life brings the default life.
+MainCharStatsManager::MainCharStatsManager() { authoredHp = defaultHp; }
 
 void MainCharStatsManager::Describe(TypeBuilder<MainCharStatsManager>& t) {
     t.Field("baseMana", &MainCharStatsManager::baseMana, 0, kMaxMana)
         .Field("baseNbCardDraw", &MainCharStatsManager::baseNbCardDraw, 0, kMaxHandSize);
 }
 
-void MainCharStatsManager::OnManaLoss(int quantity) { SetMana(_currentMana - quantity); }
-void MainCharStatsManager::OnManaGain(int quantity) { SetMana(_currentMana + quantity); }
-void MainCharStatsManager::OnEndTurn() { SetMana(baseMana); }
-void MainCharStatsManager::ResetStatsOnEndTurn() { SetMana(baseMana); }
-
-void MainCharStatsManager::ResetStatOnEndFight() {
-    CurrentHp = defaultHp;
-    TraceLife();
-    SetMana(baseMana);
+void MainCharStatsManager::OnCreate() {
+    Seat({authoredHp, MaxHp, defaultHp});
+    FightState& s = CurrentFight::State();
+    s.mana = kStartingMana;
+    s.baseMana = baseMana;
+    s.handSize = baseNbCardDraw;
 }
 
-void MainCharStatsManager::SetMana(int mana) {
-    _currentMana = mana;
-    if (Trace::Enabled()) Trace::Write("mana", {{"mana", _currentMana}});
+void MainCharStatsManager::TraceMana(int mana) const {
+    if (Trace::Enabled()) Trace::Write("mana", {{"mana", mana}});
 }
 
 }  // namespace dm

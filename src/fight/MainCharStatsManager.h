@@ -1,34 +1,32 @@
 #pragma once
-// The player: life, and the mana spent on cards and redraws.
+// The player: the life, mana and hand size it brings to the fight, and the mana the rules leave
+// it, which it shows in the run's trace.
 #include "fight/CharStatsManager.h"
 
 namespace dm {
 
 class MainCharStatsManager final : public CharStatsManager {
 public:
-    int baseMana = 3;
+    // Every fight starts with this mana, the default of baseMana, whatever the scene says.
+    static constexpr int kStartingMana = 3;
+
+    int baseMana = kStartingMana;
     int baseNbCardDraw = 0;
 
-    // Not authored: every fight starts with the default of baseMana, whatever the scene says.
     MainCharStatsManager();
 
-    int CurrentMana() const { return _currentMana; }
-    int BaseNbCardDraw() const { return baseNbCardDraw; }
+    int CurrentMana() const { return CurrentFight::State().mana; }
+    int BaseMana() const { return CurrentFight::State().baseMana; }
+    int BaseNbCardDraw() const { return CurrentFight::State().handSize; }
+    // The mana in the run's trace: what a change left (see TraceLife).
+    void TraceMana(int mana) const;
+    void TraceMana() const { TraceMana(CurrentMana()); }
 
-    void OnManaLoss(int quantity);
-    void OnManaGain(int quantity);
-    void OnEndTurn();
-    void ResetStatsOnEndTurn();
-
+    void OnCreate() override;
     static void Describe(TypeBuilder<MainCharStatsManager>& t);
 
 protected:
-    void ResetStatOnEndFight() override;
-
-private:
-    void SetMana(int mana);
-
-    int _currentMana = 3;
+    FightSide Side() const override { return FightSide::Player; }
 };
 
 }  // namespace dm

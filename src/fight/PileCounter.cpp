@@ -1,6 +1,6 @@
 #include "fight/PileCounter.h"
 
-#include "fight/Deck.h"
+#include "fight/CurrentFight.h"
 
 namespace dm {
 
@@ -9,7 +9,8 @@ void PileCounter::Describe(TypeBuilder<PileCounter>& t) { t.Field("pile", &PileC
 void PileCounter::OnStart() { label = Handle<Text>(GetComponent<Text>()); }
 
 std::string PileCounter::Count() const {
-    return std::to_string(pile == Pile::Draw ? Deck::CurrentDeck.size() : Deck::DiscardDeck.size());
+    const FightState& s = CurrentFight::State();
+    return std::to_string(pile == Pile::Draw ? s.deck.size() : s.discard.size());
 }
 
 void PileCounter::OnLateUpdate() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/CurrentFight.h"
 #include "EngineFixture.h"
 #include "app/LayoutReport.h"
 #include "deckmarch.h"
@@ -91,8 +92,7 @@ TEST_P(ShownTextTest, ShippedScenesAreReadable) {
     }
     {
         SceneNode* card = nullptr;
-        for (const auto& c : Deck::CurrentCardsDrawn)
-            if (c.Get()) card = c.Get();
+        for (SceneNode* c : CurrentFight::Nodes(CurrentFight::State().hand)) card = c;
         ASSERT_NE(card, nullptr);
         const Vec2 at(Camera::Main()->WorldToScreenPoint(card->Position()));
         Pointer(PointerEvent::Action::Move, at);

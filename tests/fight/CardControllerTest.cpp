@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         FightSceneTest::SetUp();
         DrawWholeHand();
-        card = Deck::CurrentCardsDrawn[0].Get();
+        card = CurrentFight::CardNode(State().hand[0]);
         controller = card->GetComponent<CardController>();
         rest = controller->CardStartingPosition();
         lineY = Find("Board/Line/PlayLine")->Position().y;
@@ -31,7 +31,7 @@ protected:
         Tick();
         EXPECT_NEAR(card->Position().x, to.x, 1e-3f);
         EXPECT_NEAR(card->Position().y, to.y, 1e-3f);
-        EXPECT_EQ(Find("Board/Line/Ghost")->ActiveSelf(), to.y > lineY && FightManager::WouldPlay(card->GetComponent<SetCard>()->card))
+        EXPECT_EQ(Find("Board/Line/Ghost")->ActiveSelf(), to.y > lineY && FightManager::WouldPlay(card))
             << "the marker shows only while a release would play the card";
         Pointer(PointerEvent::Action::Up, ScreenOf(to));
         Tick();
@@ -67,7 +67,7 @@ TEST_F(CardControllerTest, HoverRaisesAndGrowsOnceAndLeavingPutsItBack) {
 
 TEST_F(CardControllerTest, ReleaseAboveTheLinePlaysSpinsAndShrinksTheCard) {
     const Card* data = card->GetComponent<SetCard>()->card;
-    Player()->OnManaGain(3);
+    State().mana += 3;
     int mana = Player()->CurrentMana();
     DragAndRelease({rest.x, lineY + 1.0f, rest.z});
     EXPECT_EQ(Player()->CurrentMana(), mana - data->manaCost);
@@ -88,7 +88,7 @@ TEST_F(CardControllerTest, ReleaseAboveTheLinePlaysSpinsAndShrinksTheCard) {
     EXPECT_TRUE(card->ActiveSelf());
     Tick(32);
     EXPECT_FALSE(card->ActiveSelf()) << "gone after 1 s";
-    EXPECT_EQ(Deck::CurrentCardsDrawn[0].Get(), card) << "a played card stays in the hand until the discard";
+    EXPECT_EQ(CurrentFight::CardNode(State().hand[0]), card) << "a played card stays in the hand until the discard";
 }
 
 TEST_F(CardControllerTest, ReleaseBelowTheLineGlidesBackIn0_5Seconds) {
@@ -110,8 +110,8 @@ TEST_F(CardControllerTest, ReleaseBelowTheLineGlidesBackIn0_5Seconds) {
 }
 
 TEST_F(CardControllerTest, ReleaseAboveWithoutManaSoundsNoManaAndGlidesBack) {
-    Player()->OnManaLoss(Player()->CurrentMana());
-    for (SceneNode* c : Live(Deck::CurrentCardsDrawn))
+    State().mana -= Player()->CurrentMana();
+    for (SceneNode* c : Live(State().hand))
         if (c->GetComponent<SetCard>()->card->manaCost > 0) card = c;
     controller = card->GetComponent<CardController>();
     rest = controller->CardStartingPosition();
@@ -153,7 +153,7 @@ TEST_F(CardControllerTest, SecondReleaseRestartsTheGlideFromItsPoint) {
 }
 
 TEST_F(CardControllerTest, PlayedCardIgnoresThePointer) {
-    Player()->OnManaGain(3);
+    State().mana += 3;
     DragAndRelease({rest.x, lineY + 1.0f, rest.z});
     ASSERT_TRUE(controller->IsPlayingAnimation());
     Vec3 at = card->Position();
@@ -172,7 +172,7 @@ TEST_F(CardControllerTest, PlayedCardIgnoresThePointer) {
 // pointer ends up. The card follows the pointer to the release, so the line decides.
 TEST_F(CardControllerTest, AFlickReleasedAboveTheLinePlaysTheCardAndBelowReturnsIt) {
     const Card* data = card->GetComponent<SetCard>()->card;
-    Player()->OnManaGain(3);
+    State().mana += 3;
     const int mana = Player()->CurrentMana();
     auto flick = [&](Vec3 to) {
         MoveTo(card->Position());

@@ -19,7 +19,7 @@ protected:
         Tick(2);
         zoom_ = World::Get().FindObjectOfType<CardZoom>();
         ASSERT_NE(zoom_, nullptr);
-        card_ = Live(Deck::CurrentCardsDrawn).front();
+        card_ = Live(State().hand).front();
         home_ = card_->GetComponent<CardController>()->CardStartingPosition();
     }
     // The zoomed card's description as the layout report reads it.

@@ -18,13 +18,13 @@ TEST_F(FightSceneTest, ColourBlindCuesShowEachKindsShapeWhileTheyAreOn) {
 
     DrawWholeHand();
     std::vector<Image*> cues{At<Image>("HUD/EnemyPanel/LifeBar/Skull"), At<Image>("Board/Intent/KindIcon")};
-    for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) cues.push_back(card->Find("KindIcon")->GetComponent<Image>());
+    for (SceneNode* card : Live(State().hand)) cues.push_back(card->Find("KindIcon")->GetComponent<Image>());
     for (bool on : {false, true, false}) {
         PlayerSettings::Set(Setting::colourBlindCues, on ? 1 : 0);
         Tick();
         for (Image* cue : cues) EXPECT_EQ(cue->Enabled(), on) << cue->Node()->Name();
     }
-    for (SceneNode* card : Live(Deck::CurrentCardsDrawn))
+    for (SceneNode* card : Live(State().hand))
         EXPECT_EQ(card->Find("KindIcon")->GetComponent<Image>()->sprite,
                   FightKinds::Of(card->GetComponent<SetCard>()->card->type).Icon());
     EXPECT_EQ(At<Image>("Board/Intent/KindIcon")->sprite, FightKinds::Of(AiPattern::AiPatternType::Attack).Icon());

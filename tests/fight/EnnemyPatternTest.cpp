@@ -18,7 +18,7 @@ TEST_F(EnnemyPatternTest, PatternsAreTakenInListOrderCyclically) {
     Build({Pattern(PT::Attack, 5, "Bite"), Pattern(PT::Heal, 3, "Lick"), Pattern(PT::Effect, 0, "Growl")});
     EXPECT_EQ(ennemy->GetPattern(7)->EffectName(), "Lick") << "7 modulo 3";
     Tick();
-    ennemy->CurrentHp = 90;
+    State().enemy.hp = 90;
     struct Turn { const char* intent; const char* value; int playerHp, ennemyHp; } turns[] = {
         {"Bite", "- 5", 95, 90}, {"Lick", "+ 3", 95, 93}, {"Growl", "- 0", 95, 93}, {"Bite", "- 5", 90, 93}};
     for (auto t : turns) {
@@ -26,8 +26,8 @@ TEST_F(EnnemyPatternTest, PatternsAreTakenInListOrderCyclically) {
         EXPECT_EQ(IntentValue()->text, t.value);
         EXPECT_EQ(IntentValue()->color, (std::string(t.value)[0] == '+' ? Rgba{0, 1, 0, 1} : Rgba{1, 0, 0, 1}));
         PlayEnemyTurn();
-        EXPECT_EQ(player->CurrentHp, t.playerHp) << t.intent;
-        EXPECT_EQ(ennemy->CurrentHp, t.ennemyHp) << t.intent;
+        EXPECT_EQ(player->CurrentHp(), t.playerHp) << t.intent;
+        EXPECT_EQ(ennemy->CurrentHp(), t.ennemyHp) << t.intent;
     }
     EXPECT_EQ(log_.Count("Wrong pattern Type"), 1) << "an Effect changes nothing and says so";
 }
@@ -36,14 +36,14 @@ TEST_F(EnnemyPatternTest, EnemyHealIsCappedAtItsMaximum) {
     Build({Pattern(PT::Heal, 20)}, 100, 90);
     Tick();
     PlayEnemyTurn();
-    EXPECT_EQ(ennemy->CurrentHp, 100);
+    EXPECT_EQ(ennemy->CurrentHp(), 100);
 }
 
 TEST_F(EnnemyPatternTest, WithoutGameManagerTheEnemyKeepsItsAuthoredLife) {
     model.SetAiLifeMax(80);
     Build({Pattern(PT::Attack, 1)}, 100, 70);
-    EXPECT_EQ(ennemy->CurrentHp, 70);
-    EXPECT_EQ(ennemy->MaxHp, 100);
+    EXPECT_EQ(ennemy->CurrentHp(), 70);
+    EXPECT_EQ(ennemy->Health().maxHp, 100);
     EXPECT_FALSE(log_.Has("Ennemi successfully loaded from " + model.Name()));
 }
 
@@ -99,8 +99,8 @@ TEST_F(EnnemyPatternTest, NothingToPlayShowsAnEmptyIntentAndTheEnemyWaits) {
         EXPECT_FALSE(fight->aiCardArtwork->Enabled()) << c.what;
         log_.Clear();
         PlayEnemyTurn();
-        EXPECT_EQ(player->CurrentHp, 50) << c.what;
-        EXPECT_EQ(ennemy->CurrentHp, 40) << c.what;
+        EXPECT_EQ(player->CurrentHp(), 50) << c.what;
+        EXPECT_EQ(ennemy->CurrentHp(), 40) << c.what;
         EXPECT_EQ(World::Get().FindNode("text fx"), nullptr) << c.what;
         EXPECT_TRUE(feedback->endTurnButton->ActiveSelf()) << "the turn ends normally: " << c.what;
         EXPECT_EQ(ennemy->CurrentPatternIndex(), 1) << c.what;
@@ -112,10 +112,10 @@ TEST_F(EnnemyPatternTest, NothingToPlayShowsAnEmptyIntentAndTheEnemyWaits) {
 TEST_F(EnnemyPatternTest, EnemyAttackCanEndTheFight) {
     Build({Pattern(PT::Attack, 12)}, 10, 50);
     Tick();
-    player->defaultHp = 33;
+    State().player.defaultHp = 33;
     fight->OnIaTurn();
     EXPECT_TRUE(log_.Has("fin du combat, d\u00e9faite du joueur"));
-    EXPECT_EQ(player->CurrentHp, 33);
+    EXPECT_EQ(player->CurrentHp(), 33);
     EXPECT_TRUE(feedback->losingScreen->ActiveSelf());
     EXPECT_FALSE(fight->aiCardObject->ActiveSelf()) << "the rest of the turn goes on";
     EXPECT_NE(World::Get().FindNode("text fx"), nullptr);

@@ -58,7 +58,7 @@ protected:
     static int Cost(SceneNode* card) { return card->GetComponent<SetCard>()->card->manaCost; }
     // The hand's cards, dearest first.
     static std::vector<SceneNode*> ByCost() {
-        std::vector<SceneNode*> hand = Live(Deck::CurrentCardsDrawn);
+        std::vector<SceneNode*> hand = Live(State().hand);
         std::stable_sort(hand.begin(), hand.end(), [](SceneNode* a, SceneNode* b) { return Cost(a) > Cost(b); });
         return hand;
     }
@@ -91,15 +91,15 @@ TEST_F(FightAsAPlayerTest, EndTurnWaitsForTheHandAndNoCardPlaysInTheEnemysTurn) 
     ASSERT_EQ(HandSize(), 5u);
 
     // A card held while the turn ends by key is not played when it is let go in the enemy's turn.
-    SceneNode* held = Deck::CurrentCardsDrawn[0].Get();
+    SceneNode* held = CurrentFight::CardNode(State().hand[0]);
     Hold(held, AboveTheLine(held));
     Key("space");
     Tick();
     ASSERT_FALSE(Shown("HUD/EndTurn"));
-    const int ennemyLife = Ennemy()->CurrentHp;
+    const int ennemyLife = Ennemy()->CurrentHp();
     Release(AboveTheLine(held));
-    EXPECT_FALSE(FightManager::OnCardPlayed(CardAsset("Strike")));
-    EXPECT_EQ(Ennemy()->CurrentHp, ennemyLife);
+    EXPECT_FALSE(PlayCard("Strike"));
+    EXPECT_EQ(Ennemy()->CurrentHp(), ennemyLife);
     EXPECT_EQ(Player()->CurrentMana(), 3);
     EXPECT_EQ(Sounds("CardSide"), 0);
 }
@@ -110,9 +110,9 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
         SetUp();
         DrawWholeHand();
         if (c.won) {
-            Ennemy()->CurrentHp = 2;
+            State().enemy.hp = 2;
             SceneNode* attack = nullptr;  // the seeded hand holds one the mana pays for
-            for (SceneNode* n : Live(Deck::CurrentCardsDrawn))
+            for (SceneNode* n : Live(State().hand))
                 if (const Card* k = n->GetComponent<SetCard>()->card; k->type == Card::CardType::Attack && k->manaCost <= 3)
                     attack = n;
             ASSERT_NE(attack, nullptr);
@@ -120,7 +120,7 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
             Release(AboveTheLine(attack));
             Tick(90);  // its text lands
         } else {
-            Player()->CurrentHp = 4;  // the goblin stabs for 9
+            State().player.hp = 4;  // the goblin stabs for 9
             Key("space");
             Tick();
         }
@@ -131,7 +131,7 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
         if (!c.won) EXPECT_EQ(At<Text>("HUD/PlayerPanel/LifeBar/Life")->text, "0") << "the screen keeps the end's life";
         EXPECT_TRUE(Shown(std::string(c.screen) + "/Panel/PlayAgain")) << "a fight without a map offers another";
         EXPECT_FALSE(Shown("Board/Intent")) << c.what;
-        const int life = Player()->CurrentHp, mana = Player()->CurrentMana();
+        const int life = Player()->CurrentHp(), mana = Player()->CurrentMana();
         log_.Clear();
         for (int i = 0; i < 4; ++i) {
             for (const char* key : {"space", "e", "r"}) Key(key);
@@ -142,11 +142,11 @@ TEST_F(FightAsAPlayerTest, EndScreensStopTheFight) {
         EXPECT_FALSE(log_.Has("redraw")) << c.what;
         EXPECT_FALSE(log_.Has("cardDraw5")) << c.what << ": no new hand";
         EXPECT_EQ(log_.Count("fin du combat, d\u00e9faite du joueur") + log_.Count("fin du combat, victoire du joueur"), 0);
-        EXPECT_EQ(Player()->CurrentHp, life) << c.what;
+        EXPECT_EQ(Player()->CurrentHp(), life) << c.what;
         EXPECT_EQ(Player()->CurrentMana(), mana) << c.what;
         EXPECT_EQ(Ennemy()->CurrentPatternIndex(), 0) << c.what;
         EXPECT_FALSE(Shown("Board/Intent")) << c.what << ": the next intent stays hidden";
-        for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) {
+        for (SceneNode* card : Live(State().hand)) {
             Pointer(A::Move, ScreenOf(card->GetComponent<CardController>()->CardStartingPosition()));
             Tick();
             Pointer(A::Move, {1, 1});
@@ -197,7 +197,7 @@ TEST_F(FightAsAPlayerTest, RefusedPlayShowsWhyAndTheMarkerTellsWhereAPlayCounts)
     Tick(40);
     ASSERT_TRUE(lightning->ActiveSelf()) << "released below the line: back in the hand";
 
-    Player()->OnManaLoss(Player()->CurrentMana() - Cost(lightning) + 1);
+    State().mana -= Player()->CurrentMana() - Cost(lightning) + 1;
     Tick();
     EXPECT_TRUE(look->shade->ActiveSelf()) << "dimmed when the mana does not pay for it";
     EXPECT_EQ(look->costBadge->color, look->unaffordableColor);
@@ -238,7 +238,7 @@ TEST_F(FightAsAPlayerTest, QuickPlaysStackTheirTextsAndANewCardIsFilledOnItsFirs
     const std::string before = At<Text>("HUD/DrawPile/Count")->text;
     Tick();
     ASSERT_EQ(HandSize(), 1u);
-    SceneNode* card = Deck::CurrentCardsDrawn[0].Get();
+    SceneNode* card = CurrentFight::CardNode(State().hand[0]);
     EXPECT_EQ(card->Find("Name")->GetComponent<Text>()->text, card->GetComponent<SetCard>()->card->cardName)
         << "filled in the frame it is drawn";
     EXPECT_EQ(At<Text>("HUD/DrawPile/Count")->text, std::to_string(DeckSize())) << "was " << before;

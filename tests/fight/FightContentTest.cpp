@@ -53,7 +53,7 @@ TEST_F(FightContentTest, CardFaceShowsCostNameSignedValueAndDescription) {
     int shown = 0;
     for (const Face& f : faces) {
         SCOPED_TRACE(f.name);
-        for (SceneNode* n : Live(Deck::CurrentDeck)) {
+        for (SceneNode* n : Live(State().deck)) {
             auto* view = n->GetComponent<SetCard>();
             if (view->card->cardName != f.name) continue;
             n->SetActive(true);  // as the draw shows it
@@ -159,16 +159,6 @@ TEST_F(FightContentTest, NumbersBeyondWhatAFightHonoursAreRefusedWithTheirRange)
     }
 }
 
-TEST_F(FightContentTest, LifeSaturatesInsteadOfOverflowing) {
-    auto* player = World::Get().CreateNode("P")->AddComponent<MainCharStatsManager>();
-    player->CurrentHp = 50;
-    player->OnHpGain(std::numeric_limits<int>::max());
-    EXPECT_EQ(player->CurrentHp, player->MaxHp);
-    player->CurrentHp = -10;
-    player->OnHpLoss(std::numeric_limits<int>::max());
-    EXPECT_EQ(player->CurrentHp, std::numeric_limits<int>::min());
-}
-
 TEST_F(FightContentTest, MissingPictureIsReportedAndTheCardStillPlays) {
     TempAssets assets;
     assets.Write("data/cards/Ghost.json",
@@ -197,13 +187,13 @@ TEST_F(FightContentTest, EachFightStartsWithFreshPiles) {
     Tick(1 + 5 * kDrawFrames);
     // By instance id: a freed node's address may be reused by a new one.
     std::vector<ObjectId> before;
-    for (SceneNode* n : Live(Deck::CurrentDeck)) before.push_back(n->GetInstanceID());
+    for (SceneNode* n : Live(State().deck)) before.push_back(n->GetInstanceID());
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     EXPECT_EQ(DeckSize(), 13u);
     EXPECT_EQ(HandSize() + DiscardSize(), 0u);
-    for (SceneNode* n : Live(Deck::CurrentDeck))
+    for (SceneNode* n : Live(State().deck))
         EXPECT_EQ(std::find(before.begin(), before.end(), n->GetInstanceID()), before.end());
-    for (SceneNode* n : Live(Deck::CurrentDeck)) EXPECT_FALSE(n->ActiveSelf());
+    for (SceneNode* n : Live(State().deck)) EXPECT_FALSE(n->ActiveSelf());
 }
 
 TEST_F(FightContentTest, FightWithoutHudOrLabelsPlaysOn) {
@@ -211,18 +201,18 @@ TEST_F(FightContentTest, FightWithoutHudOrLabelsPlaysOn) {
     World::Destroy(Find("HUD"));
     World::Destroy(Find("Board/Intent/Name"));
     Tick(1 + 5 * kDrawFrames);
-    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("Strike")));
+    ASSERT_TRUE(PlayCard("Strike"));
     Fight()->OnIaTurn();
     Tick(90 + 5 * kDrawFrames);
     EXPECT_EQ(HandSize(), 5u);
-    EXPECT_EQ(Ennemy()->CurrentHp, 64);
+    EXPECT_EQ(Ennemy()->CurrentHp(), 64);
 }
 
 TEST_F(FightContentTest, CardWithoutFightManagerGlidesBack) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     World::Destroy(Find("FightManager"));
     Tick();
-    SceneNode* card = Live(Deck::CurrentDeck)[0];
+    SceneNode* card = Live(State().deck)[0];
     card->SetActive(true);
     Vec3 rest = card->Position();
     Pointer(PointerEvent::Action::Move, ScreenOf(rest));
@@ -234,7 +224,7 @@ TEST_F(FightContentTest, CardWithoutFightManagerGlidesBack) {
     Pointer(PointerEvent::Action::Up, ScreenOf(rest + Vec3{0, 2, 0}));
     Tick();
     EXPECT_TRUE(card->GetComponent<CardController>()->IsReturning());
-    EXPECT_FALSE(FightManager::OnCardPlayed(CardAsset("Strike"))) << "no combatants: nothing is played";
+    EXPECT_FALSE(PlayCard("Strike")) << "no combatants: nothing is played";
 }
 
 }  // namespace

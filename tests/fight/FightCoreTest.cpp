@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 
 #include "fight/FightCore.h"
 
@@ -156,6 +157,7 @@ TEST(FightCoreTest, PlayingSpendsTheCostAndAppliesTheKind) {
          [](FightState& f) {
              f.enemy.hp = 0;
              f.phase = FightPhase::Won;
+             f.ended = {20, 1};  // what the player had: kept for the end screen
              f.player.hp = 50;
              f.mana = 3;
              f.spent = {0};
@@ -164,6 +166,7 @@ TEST(FightCoreTest, PlayingSpendsTheCostAndAppliesTheKind) {
          [](FightState& f) {
              f.player.hp = 50;
              f.phase = FightPhase::Lost;
+             f.ended = {0, 3};
              f.spent = {2};
          }},
         {"in the enemy's turn nothing is played", enemyTurn, play(1, PlayVerdict::NotNow), [](FightState&) {}},
@@ -212,7 +215,10 @@ TEST(FightCoreTest, TheEnemyPlaysItsPatternsInTurnAndDrawsForRandomOnes) {
     over.phase = FightPhase::Won;
     random.patterns = {P(PT::Random), P(PT::Attack, 2)};
     onlyRandom.patterns = {P(PT::Random)};
-    auto endTurn = [](FightState& f, FightRandom& r) { FightRules::EndTurn(f, r); };
+    auto endTurn = [](FightState& f, FightRandom& r) {
+        FightRules::EndTurn(f);
+        FightRules::EnemyMove(f, r);
+    };
     auto afterTurn = [](std::function<void(FightState&)> more) {
         return [more](FightState& f) {
             f.phase = FightPhase::EnemyTurn;
@@ -230,6 +236,7 @@ TEST(FightCoreTest, TheEnemyPlaysItsPatternsInTurnAndDrawsForRandomOnes) {
         {"a lethal attack loses the fight", lethal, endTurn, afterTurn([](FightState& f) {
              f.player.hp = 50;
              f.phase = FightPhase::Lost;
+             f.ended = {0, 3};
          })},
         {"Random then Attack: drawn again on the Random, then the Attack", random, endTurn,
          afterTurn([](FightState& f) { f.player.hp = 58; }), {0, 1}},
@@ -247,6 +254,19 @@ TEST(FightCoreTest, TheEnemyPlaysItsPatternsInTurnAndDrawsForRandomOnes) {
     }();
     EXPECT_EQ(FightRules::Pattern(threeRandom, 7, draws), &threeRandom.patterns[0]) << "turn 7 of 3: index 1, a Random, drawn twice";
     EXPECT_EQ(draws.reseeds, 1) << "once a resolution, not once a draw";
+}
+
+TEST(FightCoreTest, LifeSaturatesInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    FightState s = Fight({});
+    s.player.hp = 50;
+    FightRules::Apply(s, CardKind(Card::CardType::Heal), kMax);
+    EXPECT_EQ(s.player.hp, 60) << "a heal stops at the maximum";
+    s.player.hp = -10;
+    s.phase = FightPhase::Lost;  // already over: only the life moves
+    FightRules::Apply(s, CardKind(Card::CardType::Trap), kMax);
+    EXPECT_EQ(s.player.hp, kMin);
+    EXPECT_EQ(FightRules::LifeAfterGain(kMax, kMax, kMax), kMax);
 }
 
 TEST(FightCoreTest, TheAutomaticPlayerPlaysTheStrongestAttackAHealNotWastedAndNeverATrap) {

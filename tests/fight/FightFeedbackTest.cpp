@@ -19,7 +19,7 @@ TextFeedback* Feedback(const char* node, Vec3 at, const char* value, Card::CardT
 
 TEST_F(FightSceneTest, PlayerAttackTextWaitsFliesToTheEnemyLabelThenShakesItsBar) {
     HUD* hud = HUD::Instance();
-    Ennemy()->OnHpLoss(6);  // what the turn loop did before the text starts
+    State().enemy.hp -= 6;  // what the turn loop did before the text starts
     TextFeedback* text = Feedback("fx text", {0, 0, 0}, "6", Card::CardType::Attack, true);
     Handle<SceneNode> node(text->Node());
     EXPECT_EQ(text->text, "-6");
@@ -96,13 +96,13 @@ TEST_F(FightSceneTest, EndTurnHighlightPulsesOnlyWithoutMana) {
     Image* highlight = At<Image>("HUD/EndTurn/Highlight");
     Tick();
     EXPECT_EQ(highlight->color.a, 0);
-    Player()->OnManaLoss(3);
+    State().mana -= 3;
     for (int i = 0; i < 130; ++i) {
         Tick();
         float t = float(std::fmod(Time::GameTime(), 2.0));
         ASSERT_NEAR(highlight->color.a, t <= 1 ? t : 2 - t, 1e-5f);
     }
-    Player()->OnEndTurn();
+    State().mana = State().baseMana;
     Tick();
     EXPECT_EQ(highlight->color.a, 0);
 }

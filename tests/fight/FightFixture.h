@@ -1,6 +1,7 @@
 #pragma once
 // Fights driven tick by tick: the shipped "FightScene", or a small fight built in code around an
 // enemy definition of the test's own.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "fight/AiPatternsModel.h"
 #include "fight/Card.h"
 #include "fight/CardController.h"
+#include "fight/CurrentFight.h"
 #include "fight/Deck.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/FightFeedBackManager.h"
@@ -52,22 +54,38 @@ protected:
     static MainCharStatsManager* Player() { return World::Get().FindObjectOfType<MainCharStatsManager>(); }
     static EnnemyCharStatsManager* Ennemy() { return World::Get().FindObjectOfType<EnnemyCharStatsManager>(); }
     static FightManager* Fight() { return World::Get().FindObjectOfType<FightManager>(); }
-    static std::vector<SceneNode*> Live(const Deck::Pile& pile) {
-        std::vector<SceneNode*> out;
-        for (auto& h : pile)
-            if (h) out.push_back(h.Get());
-        return out;
-    }
-    static std::size_t HandSize() { return Deck::CurrentCardsDrawn.size(); }
-    static std::size_t DeckSize() { return Deck::CurrentDeck.size(); }
-    static std::size_t DiscardSize() { return Deck::DiscardDeck.size(); }
+    // The fight being played: what the rules hold.
+    static FightState& State() { return CurrentFight::State(); }
+    static std::vector<SceneNode*> Live(const std::vector<CardId>& pile) { return CurrentFight::Nodes(pile); }
+    static std::size_t HandSize() { return State().hand.size(); }
+    static std::size_t DeckSize() { return State().deck.size(); }
+    static std::size_t DiscardSize() { return State().discard.size(); }
     static Card* CardAsset(const std::string& name) { return Assets::Load<Card>("data/cards/" + name + ".json"); }
     // The hand's card showing this card asset, or null.
     static SceneNode* CardInHand(const std::string& name) {
-        for (SceneNode* n : Live(Deck::CurrentCardsDrawn))
+        for (SceneNode* n : Live(State().hand))
             if (auto* c = n->GetComponent<SetCard>(); c && c->card == CardAsset(name)) return n;
         return nullptr;
     }
+    // A card node showing this card asset, taken into the hand from its pile unless one is there
+    // already (a test's hand of its own choosing); null when the deck has none.
+    static SceneNode* IntoHand(const std::string& name) {
+        FightState& s = State();
+        for (CardId id : s.hand)
+            if (SceneNode* n = CurrentFight::CardNode(id); n && n->GetComponent<SetCard>()->card == CardAsset(name) &&
+                                                         std::count(s.spent.begin(), s.spent.end(), id) == 0)
+                return n;
+        for (auto* pile : {&s.deck, &s.discard})
+            for (CardId id : *pile)
+                if (SceneNode* n = CurrentFight::CardNode(id); n && n->GetComponent<SetCard>()->card == CardAsset(name)) {
+                    std::erase(*pile, id);
+                    s.hand.push_back(id);
+                    return n;
+                }
+        return nullptr;
+    }
+    // Releases that card above the line, as the player does.
+    static bool PlayCard(const std::string& name) { return FightManager::OnCardPlayed(IntoHand(name)); }
     static Vec2 ScreenOf(const Vec3& world) {
         Vec3 s = Camera::Main()->WorldToScreenPoint(world);
         return {s.x, s.y};
@@ -111,7 +129,7 @@ protected:
         fight = fightNode->AddComponent<FightManager>();
         feedback = fightNode->AddComponent<FightFeedBackManager>();
         player = w.CreateNode("Player", fightNode)->AddComponent<MainCharStatsManager>();
-        player->CurrentHp = playerHp;
+        player->authoredHp = playerHp;
         player->baseNbCardDraw = 5;
         ennemy = w.CreateNode("Ennemy", fightNode)->AddComponent<EnnemyCharStatsManager>();
         ennemy->patternsModel = &model;

@@ -54,26 +54,28 @@ TEST_F(FightKindsTest, AKindLoadsByTheNameOfItsEntryAndNoOtherName) {
 TEST_F(FightKindsTest, TheFaceTheRulesTheTextAndTheAutomaticPlayerFollowANewEntry) {
     FightKinds::AddCardKind(Mend());
     DrawWholeHand();
-    SceneNode* node = Live(Deck::CurrentCardsDrawn).at(2);
+    SceneNode* node = Live(State().hand).at(2);
     auto* view = node->GetComponent<SetCard>();
     Card& leech = *view->card;  // this test's copy of the asset becomes a card of the new kind
     leech.cardName = "Salve";
     leech.type = kMend;
     leech.effectValue = 4;
     leech.manaCost = 1;
+    // The fight took its cards' numbers when they were dealt: this one is dealt anew.
+    State().cards[*CurrentFight::IdOf(node)] = CurrentFight::CardOf(&leech);
     node->SetActive(false);
     node->SetActive(true);  // the face is filled when the card is shown
     EXPECT_EQ(view->effectValue->text, "+ 4");
     EXPECT_EQ(view->effectValue->color, view->HealColor);
 
-    Player()->CurrentHp = 40;
+    State().player.hp = 40;
     FightAutoPlayer autoPlayer;
     for (int frame = 0; frame < 60 && !log_.Has("Card played: Salve"); ++frame) {
         for (auto& input : autoPlayer.Inputs(backend_->NextFrame())) backend_->Queue(input);
         Tick();
     }
     ASSERT_TRUE(log_.Has("Card played: Salve")) << "the automatic player plays what its entry rates highest";
-    EXPECT_EQ(Player()->CurrentHp, 44);
+    EXPECT_EQ(Player()->CurrentHp(), 44);
     EXPECT_FALSE(log_.Has("Type undefined"));
     EXPECT_EQ(Player()->CurrentMana(), 2);
     // The rules on plain data read the same entry.

@@ -138,7 +138,7 @@ protected:
         Screen::SetSize(static_cast<int>(now.x), static_cast<int>(now.y));
         Tick(5);  // the camera refits its view, the anchors follow, then the hand
         std::vector<Vec2> points;
-        for (SceneNode* card : Live(Deck::CurrentCardsDrawn)) points.push_back(ScreenOf(card->Position()));
+        for (SceneNode* card : Live(State().hand)) points.push_back(ScreenOf(card->Position()));
         std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
         return points;
     }

@@ -13,7 +13,7 @@ TEST_F(FightSceneTest, DrawsOneCardEvery0_4SecondsLeftToRight) {
         ASSERT_EQ(HandSize(), std::size_t(k - 1)) << "card " << k << " comes after " << 0.4 * k << " s, not before";
         Tick();
         ASSERT_EQ(HandSize(), std::size_t(k));
-        SceneNode* card = Deck::CurrentCardsDrawn.back().Get();
+        SceneNode* card = CurrentFight::CardNode(State().hand.back());
         EXPECT_TRUE(card->ActiveSelf());
         Vec3 expected = first + Vec3{1.2f * float(k - 1), 0, 0};
         EXPECT_NEAR(card->Position().x, expected.x, 1e-5f);
@@ -35,7 +35,7 @@ TEST_F(FightSceneTest, PilesCycleThroughTheDiscardWhenTheDeckRunsShort) {
         EndTurnButton()->Click();
         EXPECT_EQ(HandSize(), 0u);
         EXPECT_EQ(DiscardSize(), discard + 5);
-        for (SceneNode* c : Live(Deck::DiscardDeck)) EXPECT_FALSE(c->ActiveSelf());
+        for (SceneNode* c : Live(State().discard)) EXPECT_FALSE(c->ActiveSelf());
         Tick(90);
     }
     EXPECT_TRUE(log_.Has("CurrentDeckCount before draw : 3"));
@@ -46,7 +46,7 @@ TEST_F(FightSceneTest, EnemyTurnLasts1_5SecondsWithTheButtonsHidden) {
     SceneNode* endTurn = Find("HUD/EndTurn");
     SceneNode* redraw = Find("HUD/Redraw");
     SceneNode* intent = Find("Board/Intent");
-    Player()->OnManaLoss(2);
+    State().mana -= 2;
     EndTurnButton()->Click();
     EXPECT_EQ(Sounds("endTurn"), 1);
     EXPECT_EQ(Player()->CurrentMana(), 3) << "mana back to baseMana";
@@ -73,10 +73,10 @@ TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
     EXPECT_EQ(value->text, "- 9");
     EXPECT_EQ(value->color, (Rgba{1, 0, 0, 1}));
     EXPECT_EQ(At<Image>("Board/Intent/Art")->sprite, Assets::Load<Texture>("art/intents/attack.png"));
-    int before = Player()->CurrentHp;
+    int before = Player()->CurrentHp();
     DrawWholeHand();
     EndTurnButton()->Click();
-    EXPECT_EQ(Player()->CurrentHp, before - 9);
+    EXPECT_EQ(Player()->CurrentHp(), before - 9);
     Tick(90);
     // The second pattern is Random: it shows one of the others, drawn at random.
     int draws = 0;
@@ -87,27 +87,27 @@ TEST_F(FightSceneTest, GoblinFirstStabsThenIntentShowsTheNextPattern) {
 
 TEST_F(FightSceneTest, CardCostsItsManaOrSoundsNoMana) {
     struct Step { const char* card; bool played; int manaAfter; } steps[] = {
-        {"Fireball", true, 1},   // 3 - 2
-        {"Fireball", false, 1},  // 1 - 2 < 0: refused
-        {"Strike", true, 0},     // 1 - 1 = 0 is enough
-        {"Dagger", true, 0},     // costs nothing
-        {"Strike", false, 0},
+        {"Fireball", true, 1},  // 3 - 2
+        {"Hammer", false, 1},   // 1 - 2 < 0: refused
+        {"Strike", true, 0},    // 1 - 1 = 0 is enough
+        {"Dagger", true, 0},    // costs nothing
+        {"Potion", false, 0},
     };
     int refusals = 0, plays = 0;
     for (auto s : steps) {
-        EXPECT_EQ(FightManager::OnCardPlayed(CardAsset(s.card)), s.played) << s.card;
+        EXPECT_EQ(PlayCard(s.card), s.played) << s.card;
         EXPECT_EQ(Player()->CurrentMana(), s.manaAfter) << s.card;
         (s.played ? plays : refusals)++;
         EXPECT_EQ(Sounds("NoMana"), refusals);
         EXPECT_EQ(Sounds("CardSide"), plays);
     }
-    EXPECT_EQ(Ennemy()->CurrentHp, 70 - 14 - 6 - 3);
+    EXPECT_EQ(Ennemy()->CurrentHp(), 70 - 14 - 6 - 3);
 }
 
 TEST_F(FightSceneTest, RedrawCostsOneManaAndNeedsTwo) {
     DrawWholeHand();
-    std::vector<SceneNode*> oldHand = Live(Deck::CurrentCardsDrawn);
-    Player()->OnManaLoss(1);  // mana 2
+    std::vector<SceneNode*> oldHand = Live(State().hand);
+    State().mana -= 1;  // mana 2
     RedrawButton()->Click();
     EXPECT_TRUE(log_.Has("redraw"));
     EXPECT_EQ(Player()->CurrentMana(), 1);
@@ -141,20 +141,21 @@ TEST_F(FightSceneTest, EndingTheTurnMidDrawKeepsTheLateCardsForTheNextHand) {
 }
 
 TEST_F(FightSceneTest, LethalAttackWinsResetsThePlayerAndHidesTheHand) {
-    Player()->MaxHp = 100;
-    Player()->defaultHp = 50;
-    Player()->CurrentHp = 80;
+    State().player = {80, 100, 50};
     DrawWholeHand();
-    Ennemy()->CurrentHp = 6;
-    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("Strike")));
-    EXPECT_EQ(Ennemy()->CurrentHp, 0);
+    State().enemy.hp = 6;
+    SceneNode* strike = IntoHand("Strike");
+    const std::size_t held = HandSize();
+    ASSERT_TRUE(FightManager::OnCardPlayed(strike));
+    EXPECT_EQ(Ennemy()->CurrentHp(), 0);
     EXPECT_TRUE(log_.Has("fin du combat, victoire du joueur"));
-    EXPECT_EQ(Player()->CurrentHp, 50);
+    EXPECT_EQ(Player()->CurrentHp(), 50);
     EXPECT_EQ(Player()->CurrentMana(), 3);
     EXPECT_TRUE(Find("Screens/Win")->ActiveSelf());
     EXPECT_FALSE(Find("Screens/Lose")->ActiveSelf());
-    ASSERT_EQ(Live(Deck::CurrentCardsDrawn).size(), 5u);
-    for (SceneNode* c : Live(Deck::CurrentCardsDrawn)) EXPECT_EQ(c->LocalScale(), (Vec3{0, 0, 0}));
+    ASSERT_GE(held, 5u);
+    ASSERT_EQ(Live(State().hand).size(), held);
+    for (SceneNode* c : Live(State().hand)) EXPECT_EQ(c->LocalScale(), (Vec3{0, 0, 0}));
     // Without a game manager the fight stays on its screen.
     Tick(600);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "FightScene");
@@ -162,10 +163,10 @@ TEST_F(FightSceneTest, LethalAttackWinsResetsThePlayerAndHidesTheHand) {
 }
 
 TEST_F(FightSceneTest, LethalTrapLosesAndResetsThePlayer) {
-    Player()->CurrentHp = 8;
-    ASSERT_TRUE(FightManager::OnCardPlayed(CardAsset("PoisonVial")));
+    State().player.hp = 8;
+    ASSERT_TRUE(PlayCard("PoisonVial"));
     EXPECT_TRUE(log_.Has("fin du combat, d\u00e9faite du joueur"));
-    EXPECT_EQ(Player()->CurrentHp, 60);
+    EXPECT_EQ(Player()->CurrentHp(), 60);
     EXPECT_TRUE(Find("Screens/Lose")->ActiveSelf());
     EXPECT_FALSE(Find("Screens/Win")->ActiveSelf());
 }
@@ -173,10 +174,10 @@ TEST_F(FightSceneTest, LethalTrapLosesAndResetsThePlayer) {
 TEST_F(FightSceneTest, HealCardIsCappedAtMaxHp) {
     struct Case { int hp, heal, expected; } cases[] = {{50, 8, 58}, {58, 8, 60}, {60, 3, 60}, {70, 3, 60}};
     for (auto c : cases) {
-        Player()->CurrentHp = c.hp;
-        Player()->OnManaGain(3);
-        FightManager::OnCardPlayed(CardAsset(c.heal == 8 ? "Potion" : "Bandage"));
-        EXPECT_EQ(Player()->CurrentHp, c.expected) << c.hp << " + " << c.heal;
+        State().player.hp = c.hp;
+        State().spent.clear();  // each case plays its card anew
+        ASSERT_TRUE(PlayCard(c.heal == 8 ? "Potion" : "Bandage"));
+        EXPECT_EQ(Player()->CurrentHp(), c.expected) << c.hp << " + " << c.heal;
     }
 }
 

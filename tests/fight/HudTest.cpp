@@ -28,7 +28,7 @@ TEST_F(HudTest, HealFillsTheFrontBarBehindAGreenBackgroundAlongTheCubicEase) {
     Build({Pattern(PT::Attack, 1)}, 50, 100);
     AddHud();
     Tick();
-    player->CurrentHp = 75;
+    State().player.hp = 75;
     hud->UpdateLifeBars(1);
     const float T = 1 + 5 * 0.25f;  // 2.25 s
     EXPECT_EQ(hud->_playerProgressLifeBarBG->color, (Rgba{0, 1, 0, 1}));
@@ -51,7 +51,7 @@ TEST_F(HudTest, HitDropsTheFrontBarAndDrainsARedBackgroundAndASecondHitRestartsI
     Build({Pattern(PT::Attack, 1)}, 75, 100);
     AddHud();
     Tick();
-    player->CurrentHp = 50;
+    State().player.hp = 50;
     hud->UpdateLifeBars(1);
     EXPECT_EQ(Fill(hud->_playerProgressLifeBar), 0.5f);
     EXPECT_EQ(hud->_playerProgressLifeBarBG->color, (Rgba{1, 0, 0, 1}));
@@ -59,7 +59,7 @@ TEST_F(HudTest, HitDropsTheFrontBarAndDrainsARedBackgroundAndASecondHitRestartsI
     float drained = 0.75f - 0.25f * MathTools::Easing::EaseInCubic(60 * float(kDt) / 2.25f);
     EXPECT_NEAR(Fill(hud->_playerProgressLifeBarBG), drained, 1e-4f);
 
-    player->CurrentHp = 25;
+    State().player.hp = 25;
     hud->UpdateLifeBars(1);
     EXPECT_EQ(Fill(hud->_playerProgressLifeBar), 0.25f);
     EXPECT_EQ(Fill(hud->_playerProgressLifeBarBG), 0.5f) << "the new drain starts from the front bar's value";
@@ -74,7 +74,7 @@ TEST_F(HudTest, ZeroFillTimeMovesBothBarsAtOnce) {
     Build({Pattern(PT::Attack, 1)}, 80, 100);
     AddHud();
     Tick();
-    player->CurrentHp = 30;
+    State().player.hp = 30;
     hud->UpdateLifeBars(0);
     EXPECT_EQ(Fill(hud->_playerProgressLifeBar), 0.3f);
     EXPECT_EQ(Fill(hud->_playerProgressLifeBarBG), 0.3f);
@@ -87,7 +87,7 @@ TEST_F(HudTest, ManaLightsTheParentAndOneBarPerPoint) {
     Tick();
     struct Case { int mana; int lit; } cases[] = {{3, 4}, {0, 1}, {10, 11}};
     for (auto c : cases) {
-        player->OnManaGain(c.mana - player->CurrentMana());
+        State().mana += c.mana - player->CurrentMana();
         Tick();
         ASSERT_EQ(hud->ManaBars().size(), 11u);
         for (int i = 0; i < 11; ++i)
@@ -139,8 +139,8 @@ TEST_F(HudTest, WithoutCombatantsTheDefaultsShow) {
 
 TEST_F(HudTest, MaximumOfZeroNeverDividesByZero) {
     Build({Pattern(PT::Attack, 1)}, 10, 0);
-    player->MaxHp = 0;
-    ennemy->MaxHp = -5;
+    State().player.maxHp = 0;
+    State().enemy.maxHp = -5;
     AddHud();
     Tick();
     EXPECT_EQ(player->GetLifePourcentage(), 1.0f) << "alive: a full bar";

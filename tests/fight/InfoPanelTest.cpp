@@ -49,7 +49,7 @@ TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
     EXPECT_TRUE(Time::Paused()) << "the fight waits behind it";
     EXPECT_EQ(Title(), "Draw pile: " + std::to_string(DeckSize()) + " cards");
     std::vector<std::string> names;
-    for (SceneNode* card : Live(Deck::CurrentDeck)) names.push_back(card->GetComponent<SetCard>()->card->cardName);
+    for (SceneNode* card : Live(State().deck)) names.push_back(card->GetComponent<SetCard>()->card->cardName);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     const std::string lines = Body();
@@ -77,7 +77,7 @@ TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {
         TapAt(CentreOf(where));
         ASSERT_TRUE(info_->IsOpen());
         const std::string body = Body();
-        EXPECT_NE(body.find("Life " + std::to_string(Ennemy()->CurrentHp)), std::string::npos) << body;
+        EXPECT_NE(body.find("Life " + std::to_string(Ennemy()->CurrentHp())), std::string::npos) << body;
         const auto& moves = Ennemy()->PatternList();
         ASSERT_FALSE(moves.empty());
         for (const AiPattern& m : moves) EXPECT_NE(body.find(m.EffectName()), std::string::npos) << m.EffectName();
@@ -88,7 +88,7 @@ TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {
 }
 
 TEST_F(InfoPanelTest, AHeldCardNeverOpensIt) {
-    SceneNode* card = Live(Deck::CurrentCardsDrawn).front();
+    SceneNode* card = Live(State().hand).front();
     const Vec2 from = ScreenOf(card->GetComponent<CardController>()->CardStartingPosition());
     const Vec2 pile = CentreOf("HUD/DrawPile");
     Pointer(A::Move, from);

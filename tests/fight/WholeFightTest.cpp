@@ -98,7 +98,7 @@ TEST_F(WholeFightTest, ScriptOfAPlayedFightPlaysItAgain) {
     long frames = Play(7);
     ASSERT_TRUE(FightAutoPlayer::FightOver());
     const bool won = FightAutoPlayer::PlayerWon();
-    const int ennemyHp = Ennemy()->CurrentHp, playerHp = Player()->CurrentHp;
+    const int ennemyHp = Ennemy()->CurrentHp(), playerHp = Player()->CurrentHp();
 
     std::vector<ScriptedInput> script;
     std::vector<std::string> errors;
@@ -111,8 +111,8 @@ TEST_F(WholeFightTest, ScriptOfAPlayedFightPlaysItAgain) {
     Tick(int(frames));
     EXPECT_TRUE(FightAutoPlayer::FightOver());
     EXPECT_EQ(FightAutoPlayer::PlayerWon(), won);
-    EXPECT_EQ(Ennemy()->CurrentHp, ennemyHp);
-    EXPECT_EQ(Player()->CurrentHp, playerHp);
+    EXPECT_EQ(Ennemy()->CurrentHp(), ennemyHp);
+    EXPECT_EQ(Player()->CurrentHp(), playerHp);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(MapSceneTest, AWonFightCapturesThePointAndTwoWinTheFirstTerritory) {
 }
 
 TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
-    PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
+    PlayOneFight([] { CurrentFight::State().player.hp = 1; }, [&] {
         auto* defeat = World::Get().FindObjectOfType<DefeatChoices>();
         ASSERT_NE(defeat, nullptr);
         EXPECT_EQ(defeat->subtitle->text, "Defeated by Slime");
@@ -275,13 +275,13 @@ TEST_F(MapSceneTest, AClosedIslandShowsDarkerWithALockUntilItOpens) {
 }
 
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
-    PlayOneFight([] { FightManager::MainChar()->CurrentHp = 1; }, [&] {
+    PlayOneFight([] { CurrentFight::State().player.hp = 1; }, [&] {
         TapButton("RETRY");
         Tick(kLoadingFrames);
         ASSERT_NE(FightManager::Instance(), nullptr);
         EXPECT_FALSE(FightManager::Instance()->IsFightOver()) << "a new fight";
         EXPECT_EQ(FightLinks::NextEnnemy()->displayName, "Slime");
-        EXPECT_EQ(FightManager::MainChar()->CurrentHp, FightManager::MainChar()->defaultHp);
+        EXPECT_EQ(FightManager::MainChar()->CurrentHp(), FightManager::MainChar()->defaultHp);
         EXPECT_FALSE(OnMap());
     });
     EXPECT_EQ(log_.Count("fin du combat, défaite du joueur"), 1);
@@ -337,7 +337,7 @@ TEST_F(MapSceneTest, TheWholeCampaignIsWonThroughThePointer) {
         const bool fighting = FightManager::MainChar() && FightManager::EnnemyChar();
         if (fighting && !inFight) {
             ++fights;
-            FightManager::EnnemyChar()->CurrentHp = 1;
+            CurrentFight::State().enemy.hp = 1;
         }
         inFight = fighting;
     }

@@ -1,4 +1,5 @@
 // The settings panel of the shipped map and fight scenes, pressed as a player would.
+#include "fight/CurrentFight.h"
 #include "WidgetFixture.h"
 #include "audio/AudioManager.h"
 #include "fight/Deck.h"
@@ -36,10 +37,10 @@ TEST_F(SettingsPanelTest, EscapeAndTheGearOpenItAndTheFightStandsStillBehind) {
     Tick();
     EXPECT_TRUE(settings->IsOpen());
     const double gameTime = Time::GameTime();
-    const std::size_t hand = Deck::CurrentCardsDrawn.size();
+    const std::size_t hand = CurrentFight::State().hand.size();
     Tick(120);
     EXPECT_EQ(Time::GameTime(), gameTime) << "game time stands still";
-    EXPECT_EQ(Deck::CurrentCardsDrawn.size(), hand) << "no card is drawn behind the panel";
+    EXPECT_EQ(CurrentFight::State().hand.size(), hand) << "no card is drawn behind the panel";
     Key("escape");
     Tick();
     EXPECT_FALSE(settings->IsOpen());

@@ -1,3 +1,4 @@
+#include "fight/CurrentFight.h"
 #include "WidgetFixture.h"
 #include "fight/AiPatternsModel.h"
 #include "fight/Deck.h"
@@ -66,8 +67,8 @@ TEST_F(FightTutorialTest, PanelsStepAsideWhileACardIsHeld) {
     Tick(60);  // the whole hand dealt
     auto* canvas = overlay_->GetComponent<Canvas>();
     SceneNode* card = nullptr;
-    for (const Handle<SceneNode>& c : Deck::CurrentCardsDrawn)
-        if (c.Get() && c.Get()->ActiveInHierarchy()) card = c.Get();
+    for (SceneNode* c : CurrentFight::Nodes(CurrentFight::State().hand))
+        if (c->ActiveInHierarchy()) card = c;
     ASSERT_NE(card, nullptr);
     const Vec2 at(Camera::Main()->WorldToScreenPoint(card->Position()));
     Pointer(PointerEvent::Action::Move, at);
