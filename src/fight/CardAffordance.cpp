@@ -1,7 +1,6 @@
 #include "fight/CardAffordance.h"
 
 #include "fight/FightManager.h"
-#include "fight/SetCard.h"
 
 namespace dm {
 
@@ -12,9 +11,8 @@ void CardAffordance::Describe(TypeBuilder<CardAffordance>& t) {
 }
 
 bool CardAffordance::Affordable() const {
-    const SetCard* view = GetComponent<SetCard>();
-    const MainCharStatsManager* player = FightManager::MainChar();
-    return !view || !view->card || !player || view->card->manaCost <= player->CurrentMana();
+    const std::optional<CardId> id = CurrentFight::IdOf(Node());
+    return !id || !FightManager::MainChar() || FightRules::Affords(CurrentFight::State(), *id);
 }
 
 void CardAffordance::OnCreate() {

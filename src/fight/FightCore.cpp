@@ -76,9 +76,13 @@ PlayVerdict Verdict(const FightState& s, CardId card) {
     if (s.phase != FightPhase::PlayerTurn || card >= s.cards.size() || !s.cards[card].kind || !Holds(s.hand, card) ||
         Holds(s.spent, card))
         return PlayVerdict::NotNow;
-    return s.mana - s.cards[card].manaCost < 0 ? PlayVerdict::NoMana : PlayVerdict::Played;
+    return FightRules::Affords(s, card) ? PlayVerdict::Played : PlayVerdict::NoMana;
 }
 }  // namespace
+
+bool FightRules::Affords(const FightState& s, CardId card) {
+    return card < s.cards.size() && s.mana - s.cards[card].manaCost >= 0;
+}
 
 bool FightRules::CanPlay(const FightState& s, CardId card) { return Verdict(s, card) == PlayVerdict::Played; }
 

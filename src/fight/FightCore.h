@@ -93,6 +93,8 @@ int BeginDraw(FightState& s);
 // One card of the draw pile, at random, into the hand; -1 when the pile is empty.
 int DrawOne(FightState& s, FightRandom& random);
 
+// Whether the mana pays for the card.
+bool Affords(const FightState& s, CardId card);
 bool CanPlay(const FightState& s, CardId card);
 // A card of the hand released above the line: its cost spent and its kind applied when the mana
 // suffices in the player's turn.
