@@ -1,6 +1,7 @@
 #include "fight/FightKinds.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/assets/Assets.h"
 #include "platform/object/TypeRegistry.h"
@@ -35,22 +36,35 @@ std::vector<KindMeaning> BuiltInPatterns() {
     };
 }
 
-std::vector<KindMeaning>& CardTable() {
-    static std::vector<KindMeaning> table = BuiltInCards();
+using Table = std::deque<KindMeaning>;
+
+Table& CardTable() {
+    static Table table = [] {
+        auto entries = BuiltInCards();
+        return Table(entries.begin(), entries.end());
+    }();
     return table;
 }
-std::vector<KindMeaning>& PatternTable() {
-    static std::vector<KindMeaning> table = BuiltInPatterns();
+Table& PatternTable() {
+    static Table table = [] {
+        auto entries = BuiltInPatterns();
+        return Table(entries.begin(), entries.end());
+    }();
     return table;
 }
 
-const KindMeaning& Find(const std::vector<KindMeaning>& table, int value) {
+void Restore(Table& table, const std::vector<KindMeaning>& entries) {
+    table.resize(entries.size());
+    std::copy(entries.begin(), entries.end(), table.begin());
+}
+
+const KindMeaning& Find(const Table& table, int value) {
     static const KindMeaning unknown{-1, "Unknown"};
     auto it = std::find_if(table.begin(), table.end(), [value](const KindMeaning& k) { return k.value == value; });
     return it == table.end() ? unknown : *it;
 }
 
-std::vector<std::pair<std::string, int>> Names(const std::vector<KindMeaning>& table) {
+std::vector<std::pair<std::string, int>> Names(const Table& table) {
     std::vector<std::pair<std::string, int>> names;
     for (const KindMeaning& k : table) names.emplace_back(k.name, k.value);
     return names;
@@ -64,8 +78,8 @@ const KindMeaning& FightKinds::Of(Card::CardType type) { return Find(CardTable()
 const KindMeaning& FightKinds::Of(AiPattern::AiPatternType type) {
     return Find(PatternTable(), static_cast<int>(type));
 }
-const std::vector<KindMeaning>& FightKinds::Cards() { return CardTable(); }
-const std::vector<KindMeaning>& FightKinds::Patterns() { return PatternTable(); }
+const std::deque<KindMeaning>& FightKinds::Cards() { return CardTable(); }
+const std::deque<KindMeaning>& FightKinds::Patterns() { return PatternTable(); }
 
 std::string FightKinds::MoveWords(const AiPattern& move) {
     std::string words = Of(move.PatternType()).move;
@@ -84,8 +98,8 @@ void FightKinds::AddCardKind(KindMeaning kind) {
 }
 
 void FightKinds::Reset() {
-    CardTable() = BuiltInCards();
-    PatternTable() = BuiltInPatterns();
+    Restore(CardTable(), BuiltInCards());
+    Restore(PatternTable(), BuiltInPatterns());
     Register();
 }
 

@@ -4,8 +4,8 @@
 // flies and shakes by it, and the automatic player rates a card by it. A new kind is one entry
 // here plus the cards or patterns that use it; a kind that no entry names is refused when its
 // file loads, with the file and the field in the message.
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "fight/AiPattern.h"
 #include "fight/Card.h"
@@ -49,8 +49,10 @@ public:
     // The entry of a kind; a number no entry has (only code can make one) changes nothing.
     static const KindMeaning& Of(Card::CardType type);
     static const KindMeaning& Of(AiPattern::AiPatternType type);
-    static const std::vector<KindMeaning>& Cards();
-    static const std::vector<KindMeaning>& Patterns();
+    // An entry stays where it is for the program's life (the fight's cards point at theirs): a
+    // new kind is added after the others, and Reset restores the game's own in place.
+    static const std::deque<KindMeaning>& Cards();
+    static const std::deque<KindMeaning>& Patterns();
     // What an enemy's move does, in words: "attack 5", "one of the others".
     static std::string MoveWords(const AiPattern& move);
 
