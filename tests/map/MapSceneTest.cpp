@@ -274,6 +274,24 @@ TEST_F(MapSceneTest, AClosedIslandShowsDarkerWithALockUntilItOpens) {
     EXPECT_EQ(grass(closed).first, shown);
 }
 
+TEST_F(MapSceneTest, APointsGlowLiesBehindItsEnemysPortraitSeenFromItsIsland) {
+    // Additive particles drawn in front of the portrait wash the enemy's face out.
+    int points = 0;
+    for (TerritoryStateMachine* t : World::Get().FindObjectsOfType<TerritoryStateMachine>()) {
+        const SceneNode* eye = t->DummyCam();
+        ASSERT_NE(eye, nullptr);
+        auto depth = [&](const SceneNode* n) { return glm::dot(n->Position() - eye->Position(), eye->Forward()); };
+        for (PointStateMachine* point : t->Points()) {
+            auto* visual = point->Node()->GetComponent<PointVisual>();
+            const SceneNode* portrait = point->Node()->GetComponentInChildren<PointEnnemyInfo>(true)->portrait->Node();
+            for (const ParticleSystem* glow : {visual->arrowFX.Get(), visual->colonneFX.Get()})
+                EXPECT_GT(depth(glow->Node()), depth(portrait)) << point->Node()->Path() << " " << glow->Node()->Name();
+            ++points;
+        }
+    }
+    EXPECT_EQ(points, 19);
+}
+
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
     PlayOneFight([] { CurrentFight::State().player.hp = 1; }, [&] {
         TapButton("RETRY");
