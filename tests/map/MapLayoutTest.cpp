@@ -1,4 +1,4 @@
-// The shipped map at five window shapes, phones both ways and a desktop: the tutorial panels leave
+// The shipped map at six window shapes, phones both ways and a desktop: the tutorial panels leave
 // the settings gear, DECK and the islands in view, every island at the start and the selected one once
 // it is flown to; every island's name plate shows from the first view, readable and clear of the
 // others and of the buttons. (A 4:3 window has no band clear of the islands wide enough for a
@@ -139,8 +139,8 @@ TEST_P(MapLayoutTest, EveryIslandsNamePlateIsReadableFromTheFirstViewAndClearOfT
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapLayoutTest,
-                         ::testing::Values(Vec2{390, 844}, Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1280, 720},
-                                           Vec2{2340, 1080}),
+                         ::testing::Values(Vec2{390, 844}, Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{844, 390},
+                                           Vec2{1280, 720}, Vec2{2340, 1080}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));
