@@ -43,10 +43,24 @@ TimedRoutine Loader::LoadSceneAsync(Scene scene, float minimumSeconds) {
     const std::shared_ptr<SceneLoadOperation> op = loadingAsyncOperation;
     const bool hold = minimumSeconds > 0;
     op->allowActivation = !hold;
-    while (!op->IsDone()) {
-        const float target = op->IsReady() ? 1.0f : op->Progress();
+    // The bar climbs towards what is loaded, at most a step a frame.
+    const auto climb = [hold, minimumSeconds](const SceneLoadOperation& load) {
+        const float target = load.IsReady() ? 1.0f : load.Progress();
         const float step = hold ? Time::UnscaledDeltaTime() / minimumSeconds : 1.0f;
         _shown = std::max(_shown, std::min(target, _shown + step));
+    };
+    while (!op->IsDone()) {
+        climb(*op);
+        if (!op->allowActivation && op->IsReady() && _shown < 1) {
+            // Kept back while the bar fills: only the clocks move it, so the frames in between
+            // may be skipped, each step still taken on its own frame (when the wait is asked).
+            long climbed = Time::FrameCount();
+            const SceneLoadOperation& load = *op;
+            co_await Until{[&climbed, &load, climb] {
+                for (; climbed < Time::FrameCount(); ++climbed) climb(load);
+                return _shown >= 1;
+            }};
+        }
         if (!op->allowActivation && _shown >= 1) {
             // This frame's picture is where the next scene's fade begins.
             KeptFrame::KeepThisFrame();
@@ -78,6 +92,7 @@ void LoaderCallBack::Describe(TypeBuilder<LoaderCallBack>& t) {
 }
 
 void LoaderCallBack::OnUpdate() {
+    SetProcessing(Processing::kOff);  // it has done all it does
     if (IsFirstUpdate) {
         IsFirstUpdate = false;
         Loader::LoaderCallback(minimumSeconds);

@@ -18,6 +18,7 @@ public:
     // The label's text; "{percent}" stands for the whole percentage shown.
     std::string labelFormat = "Loading {percent} %";
 
+    LoadingProgress() { SetProcessing(Processing::kWithFrames); }
     float Shown() const { return _shown; }
 
     void OnStart() override;

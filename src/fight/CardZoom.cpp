@@ -63,7 +63,9 @@ void CardZoom::Track(SceneNode* card, Handle<SceneNode>& tracked, float& elapsed
 
 void CardZoom::OnUpdate() {
     Follow();
-    SetProcessing(held_ || hovered_ ? Processing::kEveryFrame : Processing::kOnPointerHit);
+    // Only input makes a card held, or the pointer a mouse that may come to rest on a card.
+    if (held_ || hovered_) SetProcessing(Processing::kEveryFrame);
+    else SetProcessing(mouse_ ? Processing::kOnPointerHit : Processing::kOnInput);
 }
 
 void CardZoom::Follow() {

@@ -3,7 +3,7 @@
 // still for `holdTime` seconds (a long press), or while a mouse rests on one for `hoverTime`.
 // Moving the held card (a drag) puts the zoom away, and so does letting go; what the card does
 // is the card controller's alone. It counts the time of a card held or hovered every frame, and
-// otherwise waits for the pointer.
+// otherwise waits for a mouse to come over a card, or for input.
 #include "platform/base/Math.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/NodeBehaviour.h"
@@ -28,7 +28,7 @@ public:
     // The card shown enlarged, or null.
     SceneNode* Shown() const { return shown_.Get(); }
 
-    CardZoom() { SetProcessing(Processing::kOnPointerHit); }
+    CardZoom() { SetProcessing(Processing::kOnInput); }
     void OnStart() override;
     void OnUpdate() override;
     static void Describe(TypeBuilder<CardZoom>& t);

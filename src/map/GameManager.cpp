@@ -88,10 +88,10 @@ void GameManager::SetIsClickable(bool clickable) {
 }
 
 void GameManager::FollowWork() {
-    // A click or a hover needs the map to be clickable and a collider under the pointer: without
-    // them ClickAction does nothing.
+    // A click or a hover needs the map on the screen and clickable, and a collider under the
+    // pointer: without them ClickAction does nothing (no other scene has anything to click).
     if (_storeDue) SetProcessing(Processing::kEveryFrame);
-    else SetProcessing(_isClickable ? Processing::kOnPointerHit : Processing::kOff);
+    else SetProcessing(_isClickable && _mapShown ? Processing::kOnPointerHit : Processing::kOff);
 }
 
 void GameManager::ClickAction() {
@@ -189,6 +189,8 @@ void GameManager::LoadSaveFile(SceneLoadOperation&) {
     // The menu with no fight to come back to: the campaign is stored, and CONTINUE brings it back
     // with a new manager.
     if (!_saveFile && Loader::LastLoadedScene() == Loader::Scene::MenuScene) World::Destroy(Node());
+    _mapShown = Loader::LastLoadedScene() == Loader::Scene::MapScene;
+    FollowWork();
 }
 
 const std::vector<std::string>& GameManager::DeckAdditions() { return CampaignStats::Current().deckAdditions; }

@@ -85,6 +85,8 @@ private:
     GameStateMachine* GetStateMachine();
 
     bool _isClickable = false;
+    // The loader's last scene is the map, or it has put none in place (a map built where it is).
+    bool _mapShown = true;
     AiPatternsModel* _nextEnnemy = nullptr;
     Handle<Camera> _camera;
     Handle<NodeBehaviour> _ObjUnderMouse;

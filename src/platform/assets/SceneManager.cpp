@@ -114,7 +114,13 @@ void SceneManager::ApplyRequestedSwitch() {
     LoadNow(S().requested);
 }
 
-bool SceneManager::Busy() { return S().hasRequest || !S().running.empty(); }
+bool SceneManager::Busy() {
+    const auto& s = S();
+    // A load kept back once read and parsed has nothing to do until code lets it in, which only
+    // a frame that runs (or code outside the frame) can.
+    return s.hasRequest || std::any_of(s.running.begin(), s.running.end(),
+                                       [](const auto& op) { return !op->ready_ || op->allowActivation; });
+}
 
 void SceneManager::CompleteAsyncLoads() {
     auto& s = S();

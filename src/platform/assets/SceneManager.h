@@ -77,7 +77,8 @@ private:
     static void ApplyRequestedSwitch();
     static void CompleteAsyncLoads();
     static void StartReading(SceneLoadOperation& op);
-    // Whether a switch is asked for or a load is under way: a frame has scene work to do.
+    // Whether a switch is asked for or a load is under way, not only kept back by its
+    // allowActivation: a frame has scene work to do.
     static bool Busy();
     // Keeps the scenes built for loads to copy: they go with the assets (Assets::Clear).
     static void Reset();
