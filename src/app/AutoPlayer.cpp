@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include <cstdint>
 #include <ostream>
 
 #include "core/CampaignStats.h"
@@ -13,7 +14,9 @@
 #include "fight/VictoryRewards.h"
 #include "map/GameManager.h"
 #include "map/TerritoryStateMachine.h"
+#include "platform/Engine.h"
 #include "platform/assets/SceneManager.h"
+#include "platform/base/Time.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -28,8 +31,26 @@ constexpr long kFramesAfterFight = 120;
 constexpr long kFramesToLook = 45;
 
 // The shown button whose label starts with `text`.
+// The buttons shown, remembered while no frame runs and no node or behaviour changes: the
+// player looks between all frames, the skipped ones too, and changes nothing but the input.
+const std::vector<ShownButton>& RememberedShownButtons() {
+    struct Seen {
+        long framesRun = -1, worldVersion = -1;
+        std::uint64_t stampClock = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    static Seen seen;
+    static std::vector<ShownButton> shown;
+    const Seen now{Time::FrameCount() - Engine::Get().SkippedFrames(), World::Get().Version(), SceneNode::StampClock()};
+    if (!(now == seen)) {
+        shown = ShownButtons();
+        seen = now;
+    }
+    return shown;
+}
+
 std::optional<Vec2> ButtonLabelled(const std::string& text) {
-    for (const ShownButton& shown : ShownButtons())
+    for (const ShownButton& shown : RememberedShownButtons())
         if (shown.label.rfind(text, 0) == 0) return shown.centre;
     return std::nullopt;
 }
