@@ -1,5 +1,11 @@
 // The turn loop on the shipped fight scene: draws, piles, mana, the enemy's turn and the ends.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "FightFixture.h"
+#include "platform/base/Trace.h"
 
 namespace dm::test {
 namespace {
@@ -169,6 +175,39 @@ TEST_F(FightSceneTest, LethalTrapLosesAndResetsThePlayer) {
     EXPECT_EQ(Player()->CurrentHp(), 60);
     EXPECT_TRUE(Find("Screens/Lose")->ActiveSelf());
     EXPECT_FALSE(Find("Screens/Win")->ActiveSelf());
+}
+
+// The trace tells what the lethal step left, and then what the end of the fight gave back.
+TEST_F(FightSceneTest, TheTraceShowsTheLethalStepThenTheEndsReset) {
+    struct Case {
+        const char* card;
+        int playerHp, ennemyHp;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"PoisonVial", 5, 70, {"mana 2", "life Player -3", "life Player 60", "mana 3"}},
+        {"Fireball", 60, 10, {"mana 1", "life Ennemy -4", "life Player 60", "mana 3"}},
+    };
+    const auto file = std::filesystem::temp_directory_path() / ("deckmarch-end-" + std::to_string(::getpid()) + ".jsonl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick();
+        State().player.hp = c.playerHp;
+        State().enemy.hp = c.ennemyHp;
+        ASSERT_TRUE(Trace::Open(file.string()));
+        ASSERT_TRUE(PlayCard(c.card));
+        Trace::Close();
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line);
+            if (j["event"] == "mana") lines.push_back("mana " + std::to_string(j["mana"].get<int>()));
+            if (j["event"] == "life")
+                lines.push_back("life " + j["who"].get<std::string>() + " " + std::to_string(j["hp"].get<int>()));
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(FightSceneTest, HealCardIsCappedAtMaxHp) {
