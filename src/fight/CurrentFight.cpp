@@ -58,6 +58,12 @@ void CurrentFight::Deal(CardNodes nodes) {
     FightRules::Deal(fight.state, fight.dealt);
 }
 
+void CurrentFight::DropGoneCards() {
+    Fight& fight = TheFight();
+    for (std::size_t id = 0; id < fight.cards.size(); ++id)
+        if (!fight.cards[id]) FightRules::Remove(fight.state, static_cast<CardId>(id));
+}
+
 void CurrentFight::Clear() { TheFight() = Fight{}; }
 
 }  // namespace dm

@@ -31,6 +31,8 @@ public:
     // A new fight's cards: one per node (its card view's card, taken now), every one in the draw
     // pile, the hand and the discard pile empty.
     static void Deal(CardNodes nodes);
+    // The cards whose node is gone leave the fight (FightRules::Remove), so none is held unseen.
+    static void DropGoneCards();
     // What the rules play a card by; a node without a card is a card with no kind.
     static CoreCard CardOf(const Card* card);
 

@@ -101,6 +101,10 @@ void FightRules::Discard(FightState& s) {
     s.spent.clear();
 }
 
+void FightRules::Remove(FightState& s, CardId card) {
+    for (auto* pile : {&s.deck, &s.discard, &s.hand, &s.spent}) std::erase(*pile, card);
+}
+
 bool FightRules::Redraw(FightState& s) {
     if (s.mana < kRedrawManaNeeded) return false;
     s.mana -= 1;

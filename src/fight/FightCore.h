@@ -101,6 +101,8 @@ bool CanPlay(const FightState& s, CardId card);
 PlayVerdict Play(FightState& s, CardId card);
 // The hand to the discard pile.
 void Discard(FightState& s);
+// A card leaves the fight: it is in no pile any more.
+void Remove(FightState& s, CardId card);
 // The redraw: false, changing nothing, below kRedrawManaNeeded mana; else one mana spent and the
 // hand discarded (a BeginDraw follows).
 bool Redraw(FightState& s);

@@ -68,6 +68,7 @@ void FightManager::LoadEnnemy() {
 
 void FightManager::OnDrawPhase() {
     if (!_mainChar) return;
+    CurrentFight::DropGoneCards();
     FightState& s = CurrentFight::State();
     const std::size_t deckBefore = s.deck.size();
     const int count = FightRules::BeginDraw(s);
@@ -87,12 +88,13 @@ void FightManager::RefreshButtons() {
 TimedRoutine FightManager::OnDrawCard(int i) {
     co_await Seconds{delayTimeOnDrawCard * static_cast<float>(i + 1)};
     --_drawsPending;
+    CurrentFight::DropGoneCards();
     FightState& s = CurrentFight::State();
     if (s.deck.empty()) co_return;
     FollowHandAnchor();
     SharedRandom random;
     SceneNode* card = CurrentFight::CardNode(static_cast<CardId>(FightRules::DrawOne(s, random)));
-    if (!card) co_return;  // a card whose node is gone is held unseen
+    if (!card) co_return;
     Vec3 first = firstCardTransform ? firstCardTransform->Position() : Vec3{0, 0, 0};
     Vec3 place{first.x + 1.2f * static_cast<float>(i), first.y, first.z};
     card->SetPosition(place);

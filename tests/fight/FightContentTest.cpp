@@ -196,6 +196,20 @@ TEST_F(FightContentTest, EachFightStartsWithFreshPiles) {
     for (SceneNode* n : Live(State().deck)) EXPECT_FALSE(n->ActiveSelf());
 }
 
+TEST_F(FightContentTest, ACardNodeDestroyedMidFightLeavesItAndTheFightPlaysOn) {
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick(1 + 5 * kDrawFrames);
+    ASSERT_EQ(HandSize(), 5u);
+    World::Destroy(Live(State().hand)[1]);
+    World::Destroy(Live(State().deck)[0]);
+    Tick();
+    Fight()->OnIaTurn();
+    Tick(90 + 5 * kDrawFrames);
+    EXPECT_EQ(Live(State().hand).size(), 5u) << "a whole hand of cards that show";
+    EXPECT_EQ(HandSize() + DeckSize() + DiscardSize(), 11u) << "the two are in no pile";
+    for (SceneNode* card : Live(State().hand)) EXPECT_TRUE(card->ActiveSelf());
+}
+
 TEST_F(FightContentTest, FightWithoutHudOrLabelsPlaysOn) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     World::Destroy(Find("HUD"));
