@@ -1,8 +1,12 @@
 #include "map/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "fx/FadeCamera.h"
+#include "fx/Motion.h"
 #include "platform/base/Time.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/scene/SceneNode.h"
 
 namespace dm {
@@ -34,6 +38,11 @@ void CameraController::SetDestinationCamera(std::optional<Vec3> newPosition, std
 void CameraController::OnStart() { _speed = _defaultSpeedCam; }
 
 void CameraController::OnUpdate() {
+    if (Motion::Reduced()) {
+        CutToDestination();
+        return;
+    }
+    _cutNext = false;
     const float t = std::clamp(Time::DeltaTime() * _speed, 0.0f, 1.0f);
     SceneNode* node = Node();
     bool moved = false;
@@ -55,6 +64,29 @@ void CameraController::OnUpdate() {
         }
     }
     SetProcessing(moved ? Processing::kEveryFrame : Processing::kWithFrames);
+}
+
+void CameraController::CutToDestination() {
+    SceneNode* node = Node();
+    const bool moves = _destinationPosition && glm::distance(node->Position(), *_destinationPosition) > 1e-4f;
+    const bool turns = _destinationRotation && std::fabs(glm::dot(node->Rotation(), *_destinationRotation)) < 1 - 1e-6f;
+    FadeCamera* fade = node->GetComponent<FadeCamera>();
+    if ((!moves && !turns) || (fade && !fade->FadeIn())) {
+        _cutNext = false;
+        SetProcessing(Processing::kWithFrames);
+        return;
+    }
+    if (!_cutNext) {
+        // This frame still shows the view before the cut: the dissolve starts from it.
+        KeptFrame::KeepThisFrame();
+        _cutNext = true;
+        SetProcessing(Processing::kEveryFrame);
+        return;
+    }
+    _cutNext = false;
+    if (_destinationPosition) node->SetPosition(*_destinationPosition);
+    if (_destinationRotation) node->SetRotation(*_destinationRotation);
+    if (fade) fade->RedoFade();
 }
 
 }  // namespace dm

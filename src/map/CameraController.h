@@ -2,7 +2,10 @@
 // Moves the map camera a fraction of the remaining way to its destination every frame: the
 // fraction is the frame time times the speed, so it slows down as it closes in and never
 // forgets its destination. Once a frame's step leaves it where it was, it looks again only on
-// the frames that run (a new time scale may move it on), until it is sent somewhere.
+// the frames that run (a new time scale may move it on), until it is sent somewhere. With
+// reduced motion it does not fly: it cuts to the destination, and the FadeCamera on its node
+// dissolves the view before the cut into the new one; while that fade darkens the screen (a
+// fight starting), the camera stays where it is.
 #include <optional>
 
 #include "core/Singleton.h"
@@ -27,7 +30,10 @@ public:
     static void Describe(TypeBuilder<CameraController>& t);
 
 private:
+    void CutToDestination();
+
     float _speed = 1.0f;
+    bool _cutNext = false;  // the view before the cut was kept this frame
     std::optional<Vec3> _destinationPosition;
     std::optional<Quat> _destinationRotation;
 };

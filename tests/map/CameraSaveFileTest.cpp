@@ -1,5 +1,7 @@
 #include "MapFixture.h"
 #include "core/Loader.h"
+#include "fx/FadeCamera.h"
+#include "fx/Motion.h"
 
 namespace dm::test {
 namespace {
@@ -48,6 +50,39 @@ TEST_F(CameraControllerTest, TheFirstFrameTakesTheDefaultSpeedAndRotationsTurnTh
     cam->SetDestinationRotation(-target);
     Tick();
     EXPECT_NEAR(std::fabs(glm::dot(cam->Node()->Rotation(), target)), 1.0f, 1e-5f);
+}
+
+// Reduced motion: no flight. The frame the destination comes keeps its picture, the next cuts to
+// the destination and dissolves from that picture; a fight's fade to black keeps the camera still.
+TEST_F(CameraControllerTest, ReducedMotionCutsToTheDestinationAndStaysStillWhileTheScreenDarkens) {
+    auto* fade = cam->Node()->AddComponent<FadeCamera>();
+    Tick(70);
+    ASSERT_TRUE(fade->Done());
+    struct MotionAgain {
+        ~MotionAgain() { Motion::SetReduced(false); }
+    } again;
+    Motion::SetReduced(true);
+    const Vec3 there{10, 0, 0};
+    const Quat turned = EulerDegrees({0, 90, 0});
+    cam->SetDestinationCamera(there, turned);
+    Tick();
+    EXPECT_EQ(cam->Node()->Position(), Vec3(0, 0, 0)) << "the view before the cut is still shown";
+    Tick();
+    EXPECT_EQ(cam->Node()->Position(), there);
+    EXPECT_NEAR(std::fabs(glm::dot(cam->Node()->Rotation(), turned)), 1.0f, 1e-6f);
+    EXPECT_FALSE(fade->Done()) << "the cut is dissolved";
+    EXPECT_TRUE(fade->FadeIn());
+    Tick(3);
+    EXPECT_EQ(cam->Node()->Position(), there);
+
+    fade->SetFadeIn(false);
+    fade->RedoFade();
+    cam->SetDestinationPosition(Vec3{10, 20, 0});
+    Tick(30);
+    EXPECT_EQ(cam->Node()->Position(), there) << "a fight's start darkens the screen over a still camera";
+    Motion::SetReduced(false);
+    Tick(30);
+    EXPECT_GT(cam->Node()->Position().y, 1.0f) << "with motion, it flies up as the screen darkens";
 }
 
 // The fight state without its scene change, so the map stays loaded.
