@@ -102,6 +102,7 @@
 #include "fight/CardController.h"
 #include "fight/CardZoom.h"
 #include "fight/CharStatsManager.h"
+#include "fight/CompactCardFace.h"
 #include "fight/Deck.h"
 #include "fight/DefeatChoices.h"
 #include "fight/EnnemyCharStatsManager.h"

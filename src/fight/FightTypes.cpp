@@ -4,6 +4,7 @@
 #include "fight/AiPatternsModel.h"
 #include "fight/CallToActionEndTurn.h"
 #include "fight/Card.h"
+#include "fight/CompactCardFace.h"
 #include "fight/CardAffordance.h"
 #include "fight/CardController.h"
 #include "fight/CharStatsManager.h"
@@ -46,6 +47,9 @@ void RegisterFightTypes() {
     TypeRegistry::RegisterRecord<AiPattern>();
     TypeRegistry::Register<AiPatternsModel, DataAsset>("AiPatternsModel");
     TypeRegistry::Register<RewardPool, DataAsset>("RewardPool");
+    TypeRegistry::RegisterRecord<CompactFaceLayout::Place>();
+    TypeRegistry::Register<CompactFaceLayout, DataAsset>("CompactFaceLayout");
+    TypeRegistry::Register<CompactCardFace, NodeBehaviour>("CompactCardFace");
 
     TypeRegistry::Register<CharStatsManager, NodeBehaviour>("CharStatsManager");
     TypeRegistry::Register<MainCharStatsManager, CharStatsManager>("MainCharStatsManager");

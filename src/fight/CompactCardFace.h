@@ -1,0 +1,59 @@
+#pragma once
+// A card face laid out anew where its description is too small to be drawn (a card in a phone's
+// hand): the places of `layout` (a CompactFaceLayout) replace those its nodes were authored with,
+// so what the card still shows uses the face, and the authored places come back where the
+// description fits again. It decides when the card is shown (drawn), once its canvas has been
+// laid out, and then rests.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/scene/NodeBehaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/object/TypeRegistry.h"
+
+namespace dm {
+
+class CompactFaceLayout : public DataAsset {
+public:
+    struct Place {
+        std::string node;  // a path below the card
+        Vec2 anchoredPosition{0, 0};
+        Vec2 sizeDelta{0, 0};
+        int fontSize = 0;  // of its Text; 0 keeps it
+        bool hidden = false;
+        static void Describe(RecordBuilder<Place>& r);
+    };
+    std::vector<Place> places;
+    static void Describe(TypeBuilder<CompactFaceLayout>& t);
+};
+
+class CompactCardFace : public NodeBehaviour {
+public:
+    Handle<Text> description;  // the text whose drawn size decides
+    CompactFaceLayout* layout = nullptr;
+
+    bool Compact() const { return _compact; }
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    static void Describe(TypeBuilder<CompactCardFace>& t);
+
+private:
+    // The window pixels the description is drawn at, or nothing while its canvas is not laid out.
+    std::optional<float> DescriptionPixels() const;
+    void Apply(bool compact);
+
+    struct Authored {
+        Vec2 anchoredPosition, sizeDelta;
+        int fontSize;
+        bool active;
+    };
+    std::vector<Authored> _authored;  // one per place, kept at the first compact layout
+    bool _compact = false;
+    static constexpr int kFramesToWait = 3;
+    int _framesWaited = 0;
+};
+
+}  // namespace dm
