@@ -294,6 +294,79 @@ TEST_F(RoutineTest, AnimationsShowOnTheFramesThatRunAndEndOnTheSameFrameWhenFram
     EXPECT_LT(skipping.meanwhileFrames, every.meanwhileFrames);
 }
 
+// What processes with the frames shows each change on the frame after the one that made it, as
+// with every frame run, and never keeps a frame from being skipped; what answers keys runs only
+// on frames with input; a condition only events make true is not asked on skipped frames, yet
+// its routine resumes on the same frame.
+TEST_F(RoutineTest, WhatFollowsTheFramesOrWaitsForEventsKeepsNoFrameFromBeingSkipped) {
+    using Processing = NodeBehaviour::Processing;
+    struct Played {
+        std::vector<std::pair<long, int>> shown;
+        std::vector<long> keyFrames;
+        long resumed = 0, asked = 0, skipped = 0;
+        bool operator==(const Played& o) const { return shown == o.shown && keyFrames == o.keyFrames && resumed == o.resumed; }
+    };
+    struct View : NodeBehaviour {
+        View() { SetProcessing(Processing::kWithFrames); }
+        const int* source = nullptr;
+        Played* played = nullptr;
+        int shown = -1;
+        void OnUpdate() override {
+            if (shown == *source) return;
+            shown = *source;
+            played->shown.emplace_back(Time::FrameCount(), shown);
+        }
+    };
+    struct Keys : NodeBehaviour {
+        Keys() { SetProcessing(Processing::kOnInput); }
+        Played* played = nullptr;
+        void OnUpdate() override { played->keyFrames.push_back(Time::FrameCount()); }
+    };
+    auto play = [this](bool skip) {
+        Engine::Get().Reset();
+        ScriptedInput key;
+        key.frame = 40;
+        key.isKey = true;
+        key.key = "a";
+        Engine::Get().SetBackend(std::make_unique<HeadlessBackend>(1.0 / 60.0, std::vector<ScriptedInput>{key}));
+        Engine::Get().SetSkipSettledFrames(skip);
+        Played played;
+        int source = 0;
+        bool flag = false;
+        auto* quiet = World::Get().CreateNode("quiet")->AddComponent<Quiet>();
+        auto* view = World::Get().CreateNode("view")->AddComponent<View>();
+        view->source = &source;
+        view->played = &played;
+        World::Get().CreateNode("keys")->AddComponent<Keys>()->played = &played;
+        auto change = [&source, &flag]() -> TimedRoutine {
+            co_await Seconds{0.2f};
+            source = 1;
+            co_await Seconds{0.3f};
+            source = 2;
+            flag = true;
+        };
+        auto wait = [&played, &flag]() -> TimedRoutine {
+            co_await UntilEvent{[&played, &flag] {
+                ++played.asked;
+                return flag;
+            }};
+            played.resumed = Time::FrameCount();
+        };
+        quiet->StartRoutine(change());
+        quiet->StartRoutine(wait());
+        Tick(60);
+        played.skipped = Engine::Get().SkippedFrames();
+        return played;
+    };
+    const Played every = play(false), skipping = play(true);
+    ASSERT_EQ(every.shown.size(), 3u);
+    EXPECT_EQ(every.keyFrames.size(), 1u);
+    EXPECT_GT(every.resumed, 0);
+    EXPECT_TRUE(skipping == every);
+    EXPECT_GT(skipping.skipped, 40);
+    EXPECT_LT(skipping.asked, every.asked / 2) << "asked on the frames that run only";
+}
+
 // Between skipped frames only the clocks move, but code outside the frame may still ask for a
 // scene: the next frame makes the switch, as it would with every frame run.
 TEST_F(RoutineTest, ASceneAskedForBetweenSkippedFramesComesOnTheNextFrame) {

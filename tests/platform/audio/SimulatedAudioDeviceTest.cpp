@@ -16,17 +16,28 @@ protected:
     std::unique_ptr<AudioVoice> voice = device.CreateVoice();
 };
 
+// The step a clip ends in says so, and only that one: what waits for a sound's end learns it
+// from there, not by asking every frame.
 TEST_F(SimulatedVoiceTest, AdvancesByRealTimeTimesPitchAndStopsAtTheEnd) {
     voice->SetClip(&clip);
     voice->SetPitch(1.5f);
     voice->Play();
-    device.Advance(0.25f);
+    EXPECT_FALSE(device.Advance(0.25f));
     EXPECT_FLOAT_EQ(voice->Position(), 0.375f);
-    device.Advance(0.5f);
+    EXPECT_TRUE(device.Advance(0.5f)) << "the clip ended in this step";
     EXPECT_FLOAT_EQ(voice->Position(), 1.0f);
     EXPECT_FALSE(voice->IsPlaying());
-    device.Advance(0.5f);
+    EXPECT_FALSE(device.Advance(0.5f));
     EXPECT_FLOAT_EQ(voice->Position(), 1.0f) << "the end reads as the clip's length, not 0";
+
+    auto other = device.CreateVoice();
+    other->SetClip(&clip);
+    other->Play();
+    voice->Play();
+    other->Pause();
+    other.reset();
+    EXPECT_FALSE(device.Advance(0.5f)) << "a paused or destroyed voice ends nothing";
+    EXPECT_TRUE(device.Advance(0.5f));
 }
 
 TEST_F(SimulatedVoiceTest, PauseKeepsThePositionAndPlayResumesFromIt) {
