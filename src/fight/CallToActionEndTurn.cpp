@@ -10,7 +10,7 @@ void CallToActionEndTurn::Describe(TypeBuilder<CallToActionEndTurn>& t) {
 
 void CallToActionEndTurn::OnStart() { image = Handle<Image>(GetComponent<Image>()); }
 
-void CallToActionEndTurn::OnUpdate() {
+void CallToActionEndTurn::OnLateUpdate() {
     MainCharStatsManager* player = _player.Get();
     Image* img = image.Get();
     if (!player || !img) return;

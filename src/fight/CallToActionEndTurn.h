@@ -14,7 +14,7 @@ public:
     Handle<MainCharStatsManager> _player;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<CallToActionEndTurn>& t);
 
 private:

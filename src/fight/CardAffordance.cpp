@@ -20,11 +20,11 @@ void CardAffordance::OnCreate() {
 }
 
 // Also when drawn, so the card never shows a frame of the wrong look.
-void CardAffordance::OnEnable() { OnUpdate(); }
+void CardAffordance::OnEnable() { OnLateUpdate(); }
 
 Rgba CardAffordance::BadgeColor(bool affordable) const { return affordable ? badgeColor_ : unaffordableColor; }
 
-void CardAffordance::OnUpdate() {
+void CardAffordance::OnLateUpdate() {
     bool affordable = Affordable();
     if (SceneNode* s = shade.Get(); s && s->ActiveSelf() == affordable) s->SetActive(!affordable);
     if (Image* badge = costBadge.Get()) badge->color = BadgeColor(affordable);

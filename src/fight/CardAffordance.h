@@ -17,7 +17,7 @@ public:
     bool Affordable() const;
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<CardAffordance>& t);
 
 private:

@@ -47,7 +47,7 @@ void FightManager::OnStart() {
     AiDisplayCard(_ennemyChar ? _ennemyChar->PatternChosen() : nullptr);
 }
 
-void FightManager::OnUpdate() { FollowHandAnchor(); }
+void FightManager::OnLateUpdate() { FollowHandAnchor(); }
 
 void FightManager::FollowHandAnchor() {
     SceneNode* anchor = firstCardTransform.Get();

@@ -58,7 +58,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<FightManager>& t);
 
 private:

@@ -14,7 +14,7 @@ float GameSpeedControl::Speed() const { return speeds.empty() ? 1.0f : speeds[ch
 void GameSpeedControl::OnStart() { ShowSpeed(); }
 
 // Another control may have changed the speed.
-void GameSpeedControl::OnUpdate() {
+void GameSpeedControl::OnLateUpdate() {
     if (shown != Time::TimeScale()) ShowSpeed();
 }
 

@@ -21,7 +21,7 @@ public:
     float Speed() const;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<GameSpeedControl>& t);
 
 private:

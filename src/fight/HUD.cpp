@@ -60,7 +60,7 @@ void HUD::OnStart() {
     UpdateLifeBars(0);
 }
 
-void HUD::OnUpdate() {
+void HUD::OnLateUpdate() {
     UpdateMana();
     UpdateLaser();
 }

@@ -76,7 +76,7 @@ public:
     void PlayFxAttackPlayer();
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<HUD>& t);
 
 private:

@@ -10,7 +10,7 @@ void HideWhileCardHeld::Show(bool shown) {
     if (canvas && canvas->Enabled() != shown) canvas->SetEnabled(shown);
 }
 
-void HideWhileCardHeld::OnUpdate() { Show(!RaiseWhileHeld::AnyHeld()); }
+void HideWhileCardHeld::OnLateUpdate() { Show(!RaiseWhileHeld::AnyHeld()); }
 
 // A panel shown again later (BACK, the next fight) starts on the screen.
 void HideWhileCardHeld::OnDisable() { Show(true); }

@@ -10,7 +10,7 @@ namespace dm {
 class HideWhileCardHeld : public NodeBehaviour {
 public:
     HideWhileCardHeld() { SetProcessing(Processing::kWithFrames); }
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
     static void Describe(TypeBuilder<HideWhileCardHeld>&) {}
 

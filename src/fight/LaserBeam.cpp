@@ -6,7 +6,7 @@ void LaserBeam::Describe(TypeBuilder<LaserBeam>& t) { t.Field("from", &LaserBeam
 
 void LaserBeam::OnStart() { line = Handle<LineRenderer>(GetComponent<LineRenderer>()); }
 
-void LaserBeam::OnUpdate() {
+void LaserBeam::OnLateUpdate() {
     LineRenderer* l = line.Get();
     if (!l || !from || !to) return;
     l->useWorldSpace = true;

@@ -14,7 +14,7 @@ public:
     Handle<SceneNode> to;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<LaserBeam>& t);
 
 private:

@@ -16,7 +16,7 @@ std::optional<bool> TurnBanner::EnemyTurn() const {
     return !button->ActiveSelf() && !(fight && fight->IsFightOver());  // no turn after the end
 }
 
-void TurnBanner::OnUpdate() {
+void TurnBanner::OnLateUpdate() {
     if (std::optional<bool> enemyTurn = EnemyTurn(); enemyTurn && banner->ActiveSelf() != *enemyTurn)
         banner->SetActive(*enemyTurn);
 }

@@ -13,7 +13,7 @@ public:
     Handle<SceneNode> endTurnButton;
     Handle<SceneNode> banner;
 
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<TurnBanner>& t);
 
 private:

@@ -10,7 +10,7 @@ void Cam_move::Describe(TypeBuilder<Cam_move>& t) { t.Field("SpeedRotate", &Cam_
 
 void Cam_move::OnStart() { SetProcessing(PointerMayMeet(*Node()) ? Processing::kEveryFrame : Processing::kWithFrames); }
 
-void Cam_move::OnUpdate() {
+void Cam_move::OnLateUpdate() {
     const float degrees = SpeedRotate * 0.01f;
     if (turnedFrame_ < 0) turnedFrame_ = Time::FrameCount() - 1;
     for (; turnedFrame_ < Time::FrameCount(); ++turnedFrame_)

@@ -12,7 +12,7 @@ public:
     float SpeedRotate = 0;
 
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     static void Describe(TypeBuilder<Cam_move>& t);
 

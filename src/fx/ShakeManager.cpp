@@ -40,7 +40,7 @@ void ShakeManager::RemoveShake(const ShakeEntry& entry) {
     }
 }
 
-void ShakeManager::OnUpdate() { UpdateShakes(); }
+void ShakeManager::OnLateUpdate() { UpdateShakes(); }
 
 void ShakeManager::UpdateShakes() {
     if (m_shakes.empty()) return;

@@ -28,7 +28,7 @@ public:
     static float GetBlendPourcentage(const Shake& p_shake, float p_elapsedTime);
 
     ShakeManager() { SetProcessing(Processing::kOff); }
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     void RemoveShake(const ShakeEntry& entry);

@@ -11,7 +11,7 @@ class ColourBlindCue : public NodeBehaviour {
 public:
     ColourBlindCue() { SetProcessing(Processing::kWithFrames); }
     void OnStart() override { Follow(); }
-    void OnUpdate() override { Follow(); }
+    void OnLateUpdate() override { Follow(); }
     static void Describe(TypeBuilder<ColourBlindCue>&) {}
 
 private:

@@ -81,7 +81,7 @@ TEST_F(ShakeManagerTest, AShakeOfWhatThePointerCannotMeetMaySkipFramesAndCatches
     Tick();
     EXPECT_EQ(shaker->GetProcessing(), Processing::kWithFrames);
     for (int frame = 0; frame < 9; ++frame) Time::Advance(kDt);
-    shaker->OnUpdate();
+    shaker->OnLateUpdate();
     EXPECT_NEAR(Dx(), OffsetX(*s, float(Time::GameTime() - start)), 1e-4f);
 
     struct Case {

@@ -17,7 +17,7 @@ void CameraFit::OnStart() {
         authoredFieldOfView_ = cam->fieldOfView;
         authoredOrthographicSize_ = cam->orthographicSize;
     }
-    OnUpdate();
+    OnLateUpdate();
 }
 
 std::optional<float> CameraFit::Lens() const {
@@ -32,7 +32,7 @@ std::optional<float> CameraFit::Lens() const {
     return std::max(authoredFieldOfView_, 2.0f * glm::degrees(std::atan(halfHeight / distance)));
 }
 
-void CameraFit::OnUpdate() {
+void CameraFit::OnLateUpdate() {
     if (std::optional<float> lens = Lens()) {
         Camera* cam = camera_.Get();
         (cam->orthographic ? cam->orthographicSize : cam->fieldOfView) = *lens;

@@ -23,7 +23,7 @@ public:
 
     static void Describe(TypeBuilder<CameraFit>& t);
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
     // The field of view (perspective) or size (orthographic) the camera needs; none when it

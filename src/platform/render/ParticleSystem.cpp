@@ -65,7 +65,7 @@ void ParticleSystem::Emit(int count) {
 // Frames before this one cannot be stepped: it was not running then.
 void ParticleSystem::OnEnable() { steppedFrame_ = Time::FrameCount(); }
 
-void ParticleSystem::OnUpdate() {
+void ParticleSystem::OnLateUpdate() {
     // A stopped system with no particles left has nothing to step (most of them, most frames).
     if (!IsAlive()) {
         steppedFrame_ = Time::FrameCount();

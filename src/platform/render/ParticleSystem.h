@@ -45,7 +45,7 @@ public:
     static void Describe(TypeBuilder<ParticleSystem>& t);
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Play();
     void Stop();  // stops emitting; live particles finish their life

@@ -58,11 +58,13 @@ public:
         kOnPointerHit,
         // On frames with input: what answers keys.
         kOnInput,
-        // On the frames that run, and on the one after each frame that ran for another reason,
-        // as every frame would give it: for what shows what other code changes (a count, a
-        // label, a node that follows another) and for what catches up on the frames it missed
-        // (a particle system, a shake the pointer cannot meet). Its steps read no clock but to
-        // catch up, so a frame skipped would have changed nothing they do.
+        // On the frames that run: for what shows what other code changes (a count, a label, a
+        // node that follows another) and for what catches up on the frames it missed (a
+        // particle system, a shake the pointer cannot meet). Its steps read no clock but to
+        // catch up, so a frame skipped would have changed nothing they do. Shown in the late
+        // update, what a frame's routines did shows on that frame; an update, which comes
+        // before them, also gets the frame after each one that ran for another reason, as
+        // every frame would give it.
         kWithFrames,
     };
     void SetProcessing(Processing processing);

@@ -11,7 +11,7 @@ namespace dm {
 
 void WidgetAnchor::Describe(TypeBuilder<WidgetAnchor>& t) { t.Field("widget", &WidgetAnchor::widget); }
 
-void WidgetAnchor::OnStart() { OnUpdate(); }
+void WidgetAnchor::OnStart() { OnLateUpdate(); }
 
 bool WidgetAnchor::Read(ViewInputs& view) const {
     SceneNode* target = widget.Get();
@@ -53,7 +53,7 @@ bool WidgetAnchor::Read(ViewInputs& view) const {
     return true;
 }
 
-void WidgetAnchor::OnUpdate() {
+void WidgetAnchor::OnLateUpdate() {
     ViewInputs view;
     if (!Read(view) || (unmoved_ && SameAsPlaced(view))) return;
     const NodeInputs& in = reading_.in;

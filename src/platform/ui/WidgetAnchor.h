@@ -18,7 +18,7 @@ public:
 
     WidgetAnchor() { SetProcessing(Processing::kWithFrames); }
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
     static void Describe(TypeBuilder<WidgetAnchor>& t);
 
 private:
