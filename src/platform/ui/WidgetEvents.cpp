@@ -52,7 +52,8 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
 // The nodes of the boxes under one point that may catch the pointer, in the order the hit test
 // asks them. They stand while the layout, the point, the main camera's ray through it and which
 // canvases in the world catch the pointer stay the same, so a pointer at rest over a steady
-// layout costs a few comparisons; whether each one catches the pointer is asked every time.
+// layout costs a few comparisons; whether each one catches the pointer is asked every time. The
+// world's and the backdrops' are looked for only once the hit test reaches them.
 struct UnderPoint {
     struct InWorld {
         SceneNode* node;
@@ -65,6 +66,7 @@ struct UnderPoint {
     std::vector<char> worldCatches;  // by canvas: one in the world that catches the pointer
     std::vector<SceneNode*> front, backdrop;
     std::vector<InWorld> world;
+    bool worldFound = false, backdropFound = false;
 };
 UnderPoint g_under;
 
@@ -114,17 +116,36 @@ void FindUnder(Vec2 screen) {
     u.ray = ray;
     u.worldCatches.clear();
     u.front.clear();
-    u.backdrop.clear();
-    u.world.clear();
+    u.worldFound = u.backdropFound = false;
     for (const CanvasLayout& c : canvases)
         u.worldCatches.push_back(c.layer == CanvasLayout::Layer::World && c.canvas->CatchesPointer());
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
         if (c->layer == CanvasLayout::Layer::Front) NoteInScreen(*c, screen, u.front);
-        if (c->layer == CanvasLayout::Layer::Backdrop) NoteInScreen(*c, screen, u.backdrop);
+}
+
+const std::vector<UnderPoint::InWorld>& InWorldUnder() {
+    UnderPoint& u = g_under;
+    if (!u.worldFound) {
+        u.world.clear();
+        const auto& canvases = WidgetLayout::Canvases();
+        if (u.ray)
+            for (std::size_t i = 0; i < canvases.size(); ++i)
+                if (u.worldCatches[i]) NoteInWorld(canvases[i], *u.ray, u.world);
+        u.worldFound = true;
     }
-    if (ray)
-        for (std::size_t i = 0; i < canvases.size(); ++i)
-            if (u.worldCatches[i]) NoteInWorld(canvases[i], *ray, u.world);
+    return u.world;
+}
+
+const std::vector<SceneNode*>& BackdropsUnder() {
+    UnderPoint& u = g_under;
+    if (!u.backdropFound) {
+        u.backdrop.clear();
+        const auto& canvases = WidgetLayout::Canvases();
+        for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+            if (c->layer == CanvasLayout::Layer::Backdrop) NoteInScreen(*c, u.point, u.backdrop);
+        u.backdropFound = true;
+    }
+    return u.backdrop;
 }
 
 // Front screen canvases from the top, then the world's canvases (the nearest widget), then
@@ -135,13 +156,13 @@ SceneNode* HitTest(Vec2 screen) {
         if (CatchesPointer(*node)) return node;
     SceneNode* best = nullptr;
     float bestDistance = 0;
-    for (const UnderPoint::InWorld& w : g_under.world)
+    for (const UnderPoint::InWorld& w : InWorldUnder())
         if ((!best || w.distance < bestDistance - 1e-5f) && CatchesPointer(*w.node)) {
             best = w.node;
             bestDistance = w.distance;
         }
     if (best) return best;
-    for (SceneNode* node : g_under.backdrop)
+    for (SceneNode* node : BackdropsUnder())
         if (CatchesPointer(*node)) return node;
     return nullptr;
 }

@@ -147,6 +147,7 @@ void LayOutChildren(SceneNode& node, std::size_t nodeBox, const Mat4& canvasWorl
         input.scale = child.LocalScale();
         input.inCanvas = nodeInCanvas * child.LocalMatrix();
         input.shapeStamp = child.ShapeStamp();
+        input.placeStamp = child.PlaceStamp();
         input.pointerStateFrom = out.pointerStateShown.size();
         out.inputs.push_back(input);
         const std::size_t childBox = out.boxes.size();
@@ -171,7 +172,14 @@ bool MoveBoxes(CanvasLayout& layout, const Mat4& canvasWorld, float unit, bool c
         WidgetInput& in = layout.inputs[i];
         WidgetBox& box = layout.boxes[i + 1];
         const SceneNode& node = *box.node;
-        in.moved = mayHaveMoved && ((in.parent != 0 && layout.inputs[in.parent - 1].moved) || Moved(in, node));
+        const bool parentMoved = in.parent != 0 && layout.inputs[in.parent - 1].moved;
+        if (!canvasMoved && !parentMoved && node.PlaceStamp() == in.placeStamp) {
+            in.moved = false;
+            i = in.end - 2;  // on to the box after its subtree (inputs[k] is box k + 1)
+            continue;
+        }
+        in.placeStamp = node.PlaceStamp();
+        in.moved = mayHaveMoved && (parentMoved || Moved(in, node));
         anyMoved = anyMoved || in.moved;
         if (in.moved) {
             in.position = node.LocalPosition();

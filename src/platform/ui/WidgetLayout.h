@@ -50,6 +50,9 @@ struct WidgetInput {
     Mat4 inCanvas{1.0f};  // the node's transform relative to the canvas's node
     std::size_t parent = 0;  // the box of the node's parent ([0]: the canvas)
     bool moved = false;      // in the last move of the boxes, it or a node above it had moved
+    // The node's place stamp when its box was last placed: while it reads the same, nothing at
+    // or below the node has moved, and the move of the boxes passes its subtree by.
+    std::uint64_t placeStamp = 0;
     // For laying out again only the subtrees that changed shape: the node's shape stamp then,
     // the box after its subtree's, and where its behaviours start in pointerStateShown.
     std::uint64_t shapeStamp = 0;
