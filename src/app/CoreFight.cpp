@@ -7,7 +7,6 @@
 #include "fight/Deck.h"
 #include "fight/EnnemyCharStatsManager.h"
 #include "fight/MainCharStatsManager.h"
-#include "fight/SetCard.h"
 #include "platform/Engine.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -45,31 +44,24 @@ bool CoreFight::Load(std::string& error) {
         return false;
     }
     World& world = World::Get();
-    auto* player = world.FindObjectOfType<MainCharStatsManager>(true);
     auto* enemy = world.FindObjectOfType<EnnemyCharStatsManager>(true);
-    auto* deck = world.FindObjectOfType<Deck>(true);
-    if (!player || !enemy || !deck) {
+    if (!world.FindObjectOfType<MainCharStatsManager>(true) || !enemy || !world.FindObjectOfType<Deck>(true)) {
         error = "the fight scene has no player, enemy or deck";
         engine.ResetKeepingAssets();
         return false;
     }
-    player_ = player->Health();
-    mana_ = player->CurrentMana();
-    baseMana_ = player->BaseMana();
-    handSize_ = player->BaseNbCardDraw();
-    sceneEnemy_ = enemy->Health();
+    // The fight the scene was dealt, as its first frame would start it.
+    const FightState& scene = CurrentFight::State();
+    cards_ = scene.cards;
+    player_ = scene.player;
+    mana_ = scene.mana;
+    baseMana_ = scene.baseMana;
+    handSize_ = scene.handSize;
+    sceneEnemy_ = scene.enemy;
     enemyDefaultHp_ = enemy->defaultHp;
-    sceneEnemyPatterns_ = Patterns(enemy->PatternList());
-    cards_.clear();
+    sceneEnemyPatterns_ = scene.patterns;
     cardNames_.clear();
-    for (auto& h : deck->StartingDeck()) {
-        const SceneNode* node = h.Get();
-        const SetCard* view = node ? node->GetComponent<SetCard>() : nullptr;
-        if (!view || !view->card) continue;  // a card node with nothing to play stays in no pile
-        const Card& card = *view->card;
-        cards_.push_back({&FightKinds::Of(card.type), card.manaCost, card.effectValue});
-        cardNames_.push_back(card.cardName.empty() ? card.Name() : card.cardName);
-    }
+    for (const Handle<SceneNode>& node : CurrentFight::Cards()) cardNames_.push_back(node ? CardName(*node) : "");
     enemyReady_ = false;
     engine.ResetKeepingAssets();
     return true;

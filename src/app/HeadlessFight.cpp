@@ -17,13 +17,14 @@
 #include "platform/scene/World.h"
 
 namespace dm {
-namespace {
+
 std::string CardName(const SceneNode& card) {
     auto* view = card.GetComponent<SetCard>();
     if (!view || !view->card) return card.Name();
     return view->card->cardName.empty() ? view->card->Name() : view->card->cardName;
 }
 
+namespace {
 // Counts each card of the hand once when its play animation starts.
 class PlayedCards {
 public:

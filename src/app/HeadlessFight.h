@@ -10,6 +10,11 @@ namespace dm {
 
 class AiPatternsModel;
 
+class SceneNode;
+
+// The name the report gives a card node: its card's name, else its asset's, else the node's.
+std::string CardName(const SceneNode& card);
+
 struct FightOutcome {
     bool finished = false;  // ended on its winning or losing screen within kMaxFrames
     bool won = false;
@@ -17,7 +22,7 @@ struct FightOutcome {
     int lifeLeft = 0;       // the player's, at the end
     int enemyLifeLeft = 0;
     long frames = 0;
-    std::map<std::string, int> played;  // times each card of the deck was played, by name
+    std::map<std::string, int> played;  // times each card of the deck was played, by CardName
 };
 
 class HeadlessFight {
