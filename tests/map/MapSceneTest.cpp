@@ -67,6 +67,15 @@ protected:
             if (b.label == label) return b.centre;
         return std::nullopt;
     }
+    // The middle of a widget of a screen canvas.
+    static Vec2 Centre(const SceneNode* widget) {
+        WidgetLayout::Update();
+        for (const CanvasLayout& canvas : WidgetLayout::Canvases())
+            for (const WidgetBox& box : canvas.boxes)
+                if (box.node == widget) return Vec2(box.toWorld * Vec4(box.rectMin + 0.5f * box.rectSize, 0, 1));
+        ADD_FAILURE() << "no widget " << widget->Name();
+        return {0, 0};
+    }
     void TapScreen(Vec2 at) {
         Pointer(PointerEvent::Action::Move, at);
         Pointer(PointerEvent::Action::Down, at);
@@ -170,6 +179,8 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
               "Stab: attack 9\nMischief: one of the others\nLunge: attack 12\nTaunt: no effect");
     EXPECT_EQ(card->portrait->sprite, point->EnnemyPattern()->portrait);
     EXPECT_FALSE(GameManager::Instance()->IsClickable()) << "the map waits behind the card";
+    TapScreen(Centre(card->movesLabel->Node()));
+    EXPECT_TRUE(card->IsShown()) << "a tap on the card, reading it, keeps it";
 
     for (const char* way : {"BACK", "a tap beside the card"}) {
         SCOPED_TRACE(way);
@@ -221,6 +232,10 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt
         EXPECT_EQ(shown.at("Spear"), "x2");
         EXPECT_EQ(shown.at("Strike"), "");
         EXPECT_FALSE(manager->IsClickable()) << "the map waits behind the deck";
+        for (const SceneNode* on : {viewer->title->Node(), viewer->grid->Child(0)}) {
+            TapScreen(Centre(on));
+            EXPECT_TRUE(viewer->IsOpen()) << "a tap on the sheet keeps it: " << on->Name();
+        }
         if (std::string(way) == "BACK") TapButton("BACK");
         else TapScreen({8, 8});
         EXPECT_FALSE(viewer->IsOpen());
