@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fight/Card.h"
+#include "fight/CompactCardFace.h"
 #include "fight/RewardPool.h"
 #include "fight/SetCard.h"
 #include "map/GameManager.h"
@@ -19,6 +20,7 @@ void DeckViewer::Describe(TypeBuilder<DeckViewer>& t) {
         .Field("title", &DeckViewer::title)
         .Field("buttonLabel", &DeckViewer::buttonLabel)
         .Field("face", &DeckViewer::face)
+        .Field("compactFace", &DeckViewer::compactFace)
         .Field("area", &DeckViewer::area)
         .Field("portraitArea", &DeckViewer::portraitArea)
         .Field("maxScale", &DeckViewer::maxScale, 0.1f, 2.0f)
@@ -89,9 +91,15 @@ void DeckViewer::Open() {
         node->SetLocalScale(Vec3(scale));
         if (auto* set = node->GetComponent<SetCard>()) {
             set->Show(card);
-            // As in the fight's hand: where the face is too small for its description, it shows
-            // name, cost and value, and the description is left out instead of grown over them.
-            if (Text* description = set->description.Get()) description->hideBelowMin = true;
+            // As in the fight's hand: where the face is too small for its description, the
+            // description is left out instead of grown over the name, and the face is laid out
+            // anew for what it still shows.
+            if (Text* description = set->description.Get(); description && compactFace) {
+                description->hideBelowMin = true;
+                auto* compact = node->AddComponent<CompactCardFace>();
+                compact->description = Handle<Text>(description);
+                compact->layout = compactFace;
+            }
         }
         if (SceneNode* badge = node->Find("Count")) {
             badge->SetActive(count > 1);

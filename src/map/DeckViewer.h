@@ -15,6 +15,7 @@
 namespace dm {
 
 class Card;
+class CompactFaceLayout;
 
 class DeckViewer final : public NodeBehaviour {
 public:
@@ -23,6 +24,8 @@ public:
     Handle<Text> title;
     Handle<Text> buttonLabel;  // DECK's own label, with the deck's size
     NodeTemplate* face = nullptr;  // a card face without its 3D card, with a "Count" badge
+    // How a face too small for its description is laid out, as a card in the fight's hand.
+    CompactFaceLayout* compactFace = nullptr;
     // The room the faces share on a wide and on an upright screen, in canvas units: they take
     // the largest size that fits, up to maxScale.
     Vec2 area{1200, 520};

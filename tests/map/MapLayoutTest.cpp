@@ -1,8 +1,8 @@
 // The shipped map at six window shapes, phones both ways and a desktop: the tutorial panels leave
 // the settings gear, DECK and the islands in view, every island at the start and the selected one once
 // it is flown to; every island's name plate shows from the first view, readable and clear of the
-// others and of the buttons. (A 4:3 window has no band clear of the islands wide enough for a
-// panel.)
+// others and of the buttons; the deck's faces are the hand's where their description is too
+// small. (A 4:3 window has no band clear of the islands wide enough for a panel.)
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,6 +10,8 @@
 
 #include "MapFixture.h"
 #include "app/LayoutReport.h"
+#include "fight/CompactCardFace.h"
+#include "map/DeckViewer.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace dm::test {
@@ -136,6 +138,25 @@ TEST_P(MapLayoutTest, EveryIslandsNamePlateIsReadableFromTheFirstViewAndClearOfT
         plates.emplace_back(name, plate);
     }
     EXPECT_EQ(plates.size(), 7u);
+}
+
+TEST_P(MapLayoutTest, TheDecksFacesTakeTheHandsFaceWhereTheirDescriptionIsTooSmall) {
+    const Vec2 screen = GetParam();
+    ASSERT_TRUE(LoadMap(screen));
+    auto* viewer = World::Get().FindObjectOfType<DeckViewer>();
+    viewer->Open();
+    Tick(5);
+    WidgetLayout::Update();
+    const std::vector<ShownText> texts = ShownTexts();
+    const auto faces = viewer->grid->GetComponentsInChildren<CompactCardFace>();
+    ASSERT_EQ(faces.size(), 13u);
+    for (const CompactCardFace* face : faces) {
+        const std::string description = face->description->Node()->Path();
+        const bool shown = std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.node == description; });
+        EXPECT_NE(face->Compact(), shown) << description;
+    }
+    if (screen == Vec2{390, 844}) EXPECT_TRUE(faces.front()->Compact()) << "a phone's deck shows the hand's face";
+    if (screen == Vec2{1280, 720}) EXPECT_FALSE(faces.front()->Compact());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapLayoutTest,
