@@ -50,20 +50,27 @@ bool RayToBox(const Ray& ray, const WidgetBox& box, Vec2& local, float& distance
 }
 
 // The nodes of the boxes under one point that may catch the pointer, in the order the hit test
-// asks them. They stand while the layout, the point, the main camera's ray through it and which
-// canvases in the world catch the pointer stay the same, so a pointer at rest over a steady
-// layout costs a few comparisons; whether each one catches the pointer is asked every time. The
-// world's and the backdrops' are looked for only once the hit test reaches them.
+// asks them. They stand while the point, the main camera's ray through it, the canvases that may
+// catch the pointer (screen canvases, and those in the world that catch it), their order and
+// their boxes stay the same: a pointer at rest over a steady layout, or over one in which only a
+// card's face moved, costs a few comparisons. Whether each one catches the pointer is asked
+// every time. The world's and the backdrops' are looked for only once the hit test reaches them.
 struct UnderPoint {
     struct InWorld {
         SceneNode* node;
         float distance;
     };
+    // A canvas as the hit test found it: its boxes' CanvasLayout::changedAt, or 0 for one in the
+    // world that does not catch the pointer.
+    struct Asked {
+        const Canvas* canvas;
+        std::uint64_t changedAt;
+        bool operator==(const Asked&) const = default;
+    };
     bool known = false;
     Vec2 point{0, 0};
-    std::uint64_t generation = 0;
     std::optional<Ray> ray;
-    std::vector<char> worldCatches;  // by canvas: one in the world that catches the pointer
+    std::vector<Asked> asked, askedNow;  // by canvas, in the layout's order
     std::vector<SceneNode*> front, backdrop;
     std::vector<InWorld> world;
     bool worldFound = false, backdropFound = false;
@@ -96,29 +103,25 @@ void NoteInWorld(const CanvasLayout& c, const Ray& ray, std::vector<UnderPoint::
 void FindUnder(Vec2 screen) {
     const auto& canvases = WidgetLayout::Canvases();
     UnderPoint& u = g_under;
-    const std::uint64_t generation = WidgetLayout::Generation();
     bool anyInWorld = false;
-    const bool sameCanvases = u.known && u.generation == generation && u.worldCatches.size() == canvases.size();
-    bool sameCatches = sameCanvases;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const char catches = canvases[i].layer == CanvasLayout::Layer::World && canvases[i].canvas->CatchesPointer();
-        anyInWorld = anyInWorld || catches;
-        sameCatches = sameCatches && u.worldCatches[i] == catches;
+    u.askedNow.clear();
+    for (const CanvasLayout& c : canvases) {
+        const bool inWorld = c.layer == CanvasLayout::Layer::World;
+        const bool catches = !inWorld || c.canvas->CatchesPointer();
+        anyInWorld = anyInWorld || (inWorld && catches);
+        u.askedNow.push_back({c.canvas, catches ? c.changedAt : 0});
     }
     std::optional<Ray> ray;
     if (anyInWorld)
         if (Camera* cam = Camera::Main()) ray = cam->ScreenPointToRay(screen);
-    if (sameCatches && u.point == screen && SameRay(u.ray, ray)) return;
+    if (u.known && u.point == screen && SameRay(u.ray, ray) && u.asked == u.askedNow) return;
 
     u.known = true;
     u.point = screen;
-    u.generation = generation;
     u.ray = ray;
-    u.worldCatches.clear();
+    u.asked.swap(u.askedNow);
     u.front.clear();
     u.worldFound = u.backdropFound = false;
-    for (const CanvasLayout& c : canvases)
-        u.worldCatches.push_back(c.layer == CanvasLayout::Layer::World && c.canvas->CatchesPointer());
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
         if (c->layer == CanvasLayout::Layer::Front) NoteInScreen(*c, screen, u.front);
 }
@@ -130,7 +133,8 @@ const std::vector<UnderPoint::InWorld>& InWorldUnder() {
         const auto& canvases = WidgetLayout::Canvases();
         if (u.ray)
             for (std::size_t i = 0; i < canvases.size(); ++i)
-                if (u.worldCatches[i]) NoteInWorld(canvases[i], *u.ray, u.world);
+                if (canvases[i].layer == CanvasLayout::Layer::World && u.asked[i].changedAt != 0)
+                    NoteInWorld(canvases[i], *u.ray, u.world);
         u.worldFound = true;
     }
     return u.world;

@@ -396,6 +396,7 @@ bool WidgetLayout::Update() {
         if (LayOutCanvas(*c, g_canvases[slot], screen, mainCamera)) {
             changed = true;
             ++g_canvasesRedone;
+            g_canvases[slot].changedAt = g_generation + 1;
         }
     }
     std::size_t kept = 0;

@@ -113,6 +113,9 @@ struct CanvasLayout {
     // last found right: while they read the same, the matrices need no comparing.
     std::uint64_t worldStamp = 0, cameraStamp = 0;
     float unit = 1;  // scene units per canvas unit (world canvases)
+    // The Generation() of the last Update that changed its boxes: while it reads the same, so
+    // do they.
+    std::uint64_t changedAt = 0;
 };
 
 class WidgetLayout {
