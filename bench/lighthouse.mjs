@@ -3,11 +3,14 @@
 // mobile form factor with its default throttling (slow 4G, a processor 4x slower), in the
 // system's chromium (CHROME_PATH, else the one on PATH), headless.
 //   node bench/lighthouse.mjs [RUNS]        (after scripts/build-web.sh; default 3 runs)
-// LONG_URLS=1 names the script of each long task.
-// Prints each run's figures and their medians. The bytes before the menu are everything the page
-// fetched but the packages it fetches while the menu is up (build-web/packages.json says which).
+// LONG_URLS=1 names the script of each long task; DECKMARCH_AUDIT_NO_GPU=1 composites without a
+// GPU (below).
+// Prints each run's figures and their medians, and the machine's load average before and after.
+// The bytes before the menu are everything the page fetched but the packages it fetches while
+// the menu is up (build-web/packages.json says which).
 // Not part of the suite: the scores follow the machine's load.
 import { readFileSync } from "node:fs";
+import { loadavg } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -19,19 +22,28 @@ import { findChromium } from "../tests/web/chromium.mjs";
 
 const site = process.env.DECKMARCH_WEB_SITE || join(dirname(fileURLToPath(import.meta.url)), "..", "build-web");
 const runs = Number(process.argv[2] || 3);
+// The packages after the menu's: the page fetches those up to the one listing the menu's scene
+// before the menu starts, the others while it is up.
 let later = new Set();
 try {
-  later = new Set(JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).packages.filter((p) => !p.first).map((p) => p.file));
+  const packages = JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).packages;
+  later = new Set(packages.slice(packages.findIndex((p) => p.scenes.includes("MenuScene")) + 1).map((p) => p.file));
 } catch {} // a build without packages: everything comes before the menu
 
-// --disable-gpu composites the page in software: each frame of the WebGL canvas is then read back
-// on the page's thread (28 ms a frame on a 412 x 823 page at pixel ratio 1.75 here, against
-// 0.3 ms composited by the GPU), which the auditor counts as blocking. DECKMARCH_AUDIT_GPU=1
-// composites on SwiftShader instead, as the browser tests do and as a phone's GPU would.
-const gpu = process.env.DECKMARCH_AUDIT_GPU ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu"];
+// How the page is composited. A phone's browser composites on its GPU, away from the page's
+// thread; so does chromium here on SwiftShader (a GPU in software, in the GPU process), as the
+// browser tests do: the default. DECKMARCH_AUDIT_NO_GPU=1 runs the auditor's own headless form,
+// --disable-gpu, which composites in the page's process and reads every WebGL frame back on the
+// page's thread (28 ms a frame on its 412 x 823 page at pixel ratio 1.75 here, against 0.3 ms on
+// SwiftShader): the auditor counts each such frame as blocking, which no phone does.
+const noGpu = Boolean(process.env.DECKMARCH_AUDIT_NO_GPU);
+const gpu = noGpu ? ["--disable-gpu"] : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+console.log(noGpu ? "composited without a GPU (--disable-gpu)" : "composited on SwiftShader (as a phone's GPU would)");
 const flags = ["--headless=new", ...gpu, "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 if (process.getuid?.() === 0) flags.push("--no-sandbox");
 
+const load = () => loadavg().map((l) => l.toFixed(1)).join(", ");
+console.log(`load average before: ${load()}`);
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const rows = [];
@@ -48,6 +60,8 @@ try {
         performance: lhr.categories.performance.score,
         accessibility: lhr.categories.accessibility.score,
         "first contentful paint (s)": audit("first-contentful-paint") / 1000,
+        "largest contentful paint (s)": audit("largest-contentful-paint") / 1000,
+        "speed index (s)": audit("speed-index") / 1000,
         "time to interactive (s)": audit("interactive") / 1000,
         "total blocking time (s)": audit("total-blocking-time") / 1000,
         "bytes before the menu (MB)": bytes((r) => !later.has(file(r))) / 1e6,
@@ -69,3 +83,4 @@ try {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 console.log(`median of ${rows.length}:`);
 for (const key of Object.keys(rows[0] ?? {})) console.log(`  ${key.padEnd(28)} ${median(rows.map((r) => r[key])).toFixed(2)}`);
+console.log(`load average after: ${load()}`);

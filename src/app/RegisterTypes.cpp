@@ -11,18 +11,19 @@
 
 namespace dm {
 
+const std::vector<void (*)()>& TypeRegistrations() {
+    static const std::vector<void (*)()> parts{
+        RegisterPlatformTypes, RegisterCoreTypes,    RegisterAudioTypes, RegisterFxTypes,
+        RegisterFightTypes,    RegisterStagingTypes, RegisterMenuTypes,  RegisterMapTypes,
+    };
+    return parts;
+}
+
 void RegisterAllTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterPlatformTypes();
-    RegisterCoreTypes();
-    RegisterAudioTypes();
-    RegisterFxTypes();
-    RegisterFightTypes();
-    RegisterStagingTypes();
-    RegisterMenuTypes();
-    RegisterMapTypes();
+    for (auto part : TypeRegistrations()) part();
 }
 
 }  // namespace dm

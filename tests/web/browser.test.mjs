@@ -6,7 +6,7 @@
 //   node --test tests/web/     (after scripts/build-web.sh)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -314,6 +314,31 @@ test("on a slow network the menu is usable before the fight's package has arrive
   } finally {
     release();
     await slow.close();
+  }
+});
+
+test("a first visit fetches the program and each package once: the service worker keeps what the page fetched", { skip: missing || false, timeout: 300000 }, async () => {
+  const fetched = new Map();
+  const server = await serve(site, 0, { hold: (name) => void fetched.set(name, (fetched.get(name) ?? 0) + 1) });
+  const context = await session.browser.createBrowserContext();
+  try {
+    const page = await play({ browser: context, url: `http://127.0.0.1:${server.address().port}/` }, "?scene=MenuScene&seed=4", upright);
+    await page.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 30000 });
+    const listed = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
+    const big = ["deckmarch.wasm", ...listed.packages.map((p) => p.file)];
+    assert.deepEqual(Object.fromEntries(big.map((f) => [f, fetched.get(f)])), Object.fromEntries(big.map((f) => [f, 1])));
+    // And the worker has every file of the site, for a start with no network.
+    const kept = await page.evaluate(async (files) => {
+      const cache = await caches.open("deckmarch");
+      return (await Promise.all(files.map(async (f) => ((await cache.match(f)) ? null : f)))).filter(Boolean);
+    }, listed.files.filter((f) => f !== "index.html"));
+    assert.deepEqual(kept, []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    await context.close();
+    server.close();
   }
 });
 

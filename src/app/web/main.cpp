@@ -93,9 +93,10 @@ constexpr const char* kDataFolder = "/data";
 void Fail(const std::string& why) { dm::Log::Error("Deckmarch cannot start: " + why); }
 
 // The start goes in steps, each in a turn of its own of the page's event loop, so the page
-// answers between them: sound, the canvas and the renderer, the pictures there are (one a
-// turn: decoding them is most of a scene's load), the first scene, then the frames. A step that
-// fails stops the start (it has said why).
+// answers between them: the page's options, the types (an area's a turn), sound, the graphics'
+// name, the canvas and the renderer, the pictures there are (one a turn: decoding them is most
+// of a scene's load), the first scene, then the frames. A step that fails stops the start (it
+// has said why).
 std::deque<std::function<bool()>>& Steps() {
     static std::deque<std::function<bool()>> steps;
     return steps;
@@ -146,17 +147,24 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
-bool OpenCanvas() {
+// The canvas, and the renderer on it in a later step: each holds the page a while.
+bool OpenCanvas(const std::string& renderer, std::unique_ptr<dm::WebBackend>& opened) {
+    std::string error;
+    opened = dm::WebBackend::Create("#canvas", renderer, error);
+    if (!opened) Fail(error);
+    return opened != nullptr;
+}
+
+bool StartRenderer(std::unique_ptr<dm::WebBackend>& opened) {
     using namespace dm;
     std::string error;
-    auto created = WebBackend::Create("#canvas", error);
-    if (!created) {
+    if (!opened->StartRenderer(error)) {
         Fail(error);
         return false;
     }
     Log::Info("Canvas " + std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) + " on " +
-              created->Canvas().Description());
-    Engine::Get().SetBackend(std::move(created));
+              opened->Canvas().Description());
+    Engine::Get().SetBackend(std::move(opened));
     return true;
 }
 
@@ -173,17 +181,16 @@ void QueuePictures() {
                 return true;
             });
 }
-}  // namespace
-
-int main(int argc, char** argv) {
+// The page's options, and what they set before the types and the frames; false when the game
+// cannot start (it has said why).
+bool TakeOptions(const std::string& query) {
     using namespace dm;
-    Log::AddListener([](const LogLine& line) { PageLog(static_cast<int>(line.level), line.text.c_str()); });
     // The page hands over its address's query, which says what the desktop's options would.
     std::vector<std::string> args{"deckmarch"};
     std::string error;
-    if (argc > 1 && !PageAddressArguments(argv[1], args, error)) {
+    if (!query.empty() && !PageAddressArguments(query, args, error)) {
         Fail(error);
-        return 2;
+        return false;
     }
     std::vector<char*> pointers;
     for (std::string& a : args) pointers.push_back(a.data());
@@ -196,33 +203,55 @@ int main(int argc, char** argv) {
         std::string text = said.str();
         text = text.substr(0, text.find('\n'));
         Fail(text.rfind("deckmarch: ", 0) == 0 ? text.substr(11) : text);
-        return exitCode;
+        return false;
     }
-    RegisterAllTypes();
     Assets::SetRoot(DECKMARCH_SOURCE_ASSETS);
     WebPackages::Connect();
     if (options->seed) Random::Seed(*options->seed);
     std::error_code ec;
     if (!std::filesystem::exists(Assets::Root() / SceneManager::ScenePath(options->scene), ec)) {
         Fail("no scene \"" + options->scene + "\"");
-        return 2;
+        return false;
     }
     Time::SetVirtualWallClock(false);
     MountStorage(kDataFolder);
     DataFolder::SetAfterWrite([](const std::filesystem::path&) { SyncStorage(); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    for (auto part : TypeRegistrations())
+        Steps().push_back([part] {
+            part();
+            return true;
+        });
     Steps().push_back([] {
         AudioDevice::OpenOutput();
         return true;
     });
-    Steps().push_back(OpenCanvas);
-    QueuePictures();
-    Steps().push_back(ReadPlayerFiles);
-    Steps().push_back([scene = options->scene] { return SceneManager::LoadNow(scene); });
-    Steps().push_back([autoplay = options->autoplay] {
-        RunGame(autoplay);
+    auto renderer = std::make_shared<std::string>();
+    Steps().push_back([renderer] {
+        *renderer = WebCanvas::RendererName();
         return true;
     });
+    auto opened = std::make_shared<std::unique_ptr<WebBackend>>();
+    Steps().push_back([renderer, opened] { return OpenCanvas(*renderer, *opened); });
+    Steps().push_back([opened, scene = options->scene, autoplay = options->autoplay] {
+        if (!StartRenderer(*opened)) return false;
+        QueuePictures();
+        Steps().push_back(ReadPlayerFiles);
+        Steps().push_back([scene] { return SceneManager::LoadNow(scene); });
+        Steps().push_back([autoplay] {
+            RunGame(autoplay);
+            return true;
+        });
+        return true;
+    });
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace dm;
+    Log::AddListener([](const LogLine& line) { PageLog(static_cast<int>(line.level), line.text.c_str()); });
+    Steps().push_back([query = std::string(argc > 1 ? argv[1] : "")] { return TakeOptions(query); });
     emscripten_async_call(NextStep, nullptr, 0);
     return 0;
 }

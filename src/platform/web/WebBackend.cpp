@@ -24,14 +24,10 @@ namespace dm {
 bool WebBackend::CanVibrate() const { return PageCanVibrate() != 0; }
 void WebBackend::Vibrate(int milliseconds) { PageVibrate(milliseconds); }
 
-std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string& error) {
+std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, const std::string& renderer, std::string& error) {
     std::unique_ptr<WebBackend> b(new WebBackend());
-    b->canvas_ = WebCanvas::Open(canvas, error);
+    b->canvas_ = WebCanvas::Open(canvas, renderer, error);
     if (!b->canvas_) return nullptr;
-    if (!b->renderer_.Init(true, error)) {
-        error = "the renderer could not start on " + b->canvas_->Description() + ": " + error;
-        return nullptr;
-    }
     b->input_ = std::make_unique<WebInput>(canvas);
     b->input_->onGesture = [] {
         static bool told = false;
@@ -43,6 +39,12 @@ std::unique_ptr<WebBackend> WebBackend::Create(const char* canvas, std::string& 
     b->UpdateSizes();
     b->lastMs_ = emscripten_get_now();
     return b;
+}
+
+bool WebBackend::StartRenderer(std::string& error) {
+    if (renderer_.Init(true, error)) return true;
+    error = "the renderer could not start on " + canvas_->Description() + ": " + error;
+    return false;
 }
 
 void WebBackend::UpdateSizes() {

@@ -17,8 +17,12 @@ namespace dm {
 
 class WebBackend : public Backend {
 public:
-    // Opens the canvas (a CSS selector) and readies the renderer; null with a message on failure.
-    static std::unique_ptr<WebBackend> Create(const char* canvas, std::string& error);
+    // Opens the canvas (a CSS selector) for the graphics so named (WebCanvas::RendererName);
+    // null with a message on failure. StartRenderer comes next, before any frame: a start made
+    // in short steps runs it in a step of its own.
+    static std::unique_ptr<WebBackend> Create(const char* canvas, const std::string& renderer, std::string& error);
+    // Readies the renderer (its shaders and textures); false with a message on failure.
+    bool StartRenderer(std::string& error);
 
     double FrameSeconds() override;
     void Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) override;

@@ -5,8 +5,6 @@
 
 #include "platform/gl/Gl.h"
 
-// The graphics the browser would give WebGL 2, by name ("ANGLE (..., SwiftShader driver)"), from
-// a context on a canvas of its own, since the page's canvas keeps the first context it is given.
 EM_JS(void, WebGlRendererName, (char* out, int size), {
     var gl = document.createElement("canvas").getContext("webgl2");
     var name = "";
@@ -30,9 +28,13 @@ bool IsSoftware(const std::string& renderer) {
 }
 }  // namespace
 
-std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& error) {
+std::string WebCanvas::RendererName() {
     char renderer[256] = "";
     WebGlRendererName(renderer, sizeof renderer);
+    return renderer;
+}
+
+std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, const std::string& renderer, std::string& error) {
     EmscriptenWebGLContextAttributes a;
     emscripten_webgl_init_context_attributes(&a);
     a.majorVersion = 2;
@@ -41,6 +43,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& er
     a.depth = EM_TRUE;
     a.stencil = EM_FALSE;
     a.antialias = IsSoftware(renderer) ? EM_FALSE : EM_TRUE;
+    // The renderer uses WebGL 2 alone; turning every extension on would hold the page a while.
+    a.enableExtensionsByDefault = EM_FALSE;
     std::unique_ptr<WebCanvas> c(new WebCanvas());
     c->selector_ = selector;
     c->context_ = emscripten_webgl_create_context(selector, &a);
@@ -50,7 +54,7 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& er
     }
     emscripten_webgl_make_context_current(c->context_);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    c->description_ = std::string(version ? version : "WebGL 2") + " on " + (*renderer ? renderer : "an unnamed renderer") +
+    c->description_ = std::string(version ? version : "WebGL 2") + " on " + (renderer.empty() ? "an unnamed renderer" : renderer) +
                       (a.antialias ? "" : ", without multisampling");
     c->FollowPageSize();
     return c;

@@ -11,8 +11,13 @@ namespace dm {
 
 class WebCanvas {
 public:
-    // `selector` names the canvas ("#canvas"); null with the reason when WebGL 2 is not offered.
-    static std::unique_ptr<WebCanvas> Open(const char* selector, std::string& error);
+    // The graphics the browser would give WebGL 2, by name ("ANGLE (..., SwiftShader driver)"),
+    // asked of a context on a canvas of its own (the page's keeps the first context it is
+    // given); "" when none is offered. Asked before Open, in a step of the start of its own.
+    static std::string RendererName();
+    // `selector` names the canvas ("#canvas"), `renderer` is RendererName's answer; null with the
+    // reason when WebGL 2 is not offered.
+    static std::unique_ptr<WebCanvas> Open(const char* selector, const std::string& renderer, std::string& error);
     ~WebCanvas();
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
