@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/assets/SceneFile.h"
+#include "platform/scene/NodeCopy.h"
 
 namespace dm::test {
 namespace {
@@ -56,6 +57,16 @@ public:
     }
 };
 
+// Instantiates a template under its node as it is created (as the fight's HUD makes its bars).
+class Spawner : public NodeBehaviour {
+public:
+    NodeTemplate* part = nullptr;
+    static void Describe(TypeBuilder<Spawner>& t) { t.Field("part", &Spawner::part); }
+    void OnCreate() override {
+        if (part) World::Get().Instantiate(*part, Node());
+    }
+};
+
 class SceneFileTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -65,6 +76,7 @@ protected:
         TypeRegistry::RegisterRecord<Step>();
         TypeRegistry::Register<Profile, DataAsset>("Profile");
         TypeRegistry::Register<Holder, NodeBehaviour>("Holder");
+        TypeRegistry::Register<Spawner, NodeBehaviour>("Spawner");
     }
     std::vector<LoadError> Load(const std::string& scene) {
         std::vector<LoadError> errors;
@@ -124,6 +136,74 @@ TEST_F(SceneFileTest, AuthoredValuesGoOverDefaultsAndReferencesResolve) {
     EXPECT_EQ(h->recorder->count, 11);
     EXPECT_FALSE(b->ActiveSelf());
     }
+}
+
+// A scene loaded again is its first copy set back in place, whatever play did to it: the same
+// objects as the file made them, through every step again; the templates its behaviours
+// instantiate come back the same way. A copy that lost an object is made anew instead.
+TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
+    assets.Write("resources/T/Bar.json", R"({"type": "NodeTemplate", "node": {
+        "name": "Bar", "components": [{"type": "Recorder", "label": "bar"}]}})");
+    assets.Write("scenes/S.json", R"({"nodes": [
+      {"name": "A", "components": [{"type": "Recorder", "label": "a", "count": 2},
+                                   {"type": "Spawner", "part": "resources/T/Bar.json"}],
+       "children": [{"name": "B", "active": false, "components": [{"type": "Recorder", "label": "b"}]}]},
+      {"name": "H", "components": [{"type": "Holder", "other": "A/B", "recorder": "A"}]}]})");
+    Journal().clear();
+    ASSERT_TRUE(Load("S").empty());
+    const std::vector<std::string> firstSteps = Journal();
+    SceneNode* a = World::Get().FindNode("A");
+    ASSERT_NE(a, nullptr);
+    const ObjectId aId = a->GetInstanceID();
+    SceneNode* bar = a->Find("Bar");
+    ASSERT_NE(bar, nullptr);
+    const ObjectId barId = bar->GetInstanceID();
+    // What a fight does to its scene: state, places, switches, nodes and behaviours added.
+    a->GetComponent<Recorder>()->count = 99;
+    a->GetComponent<Recorder>()->label = "played";
+    a->SetLocalPosition({5, 5, 5});
+    a->Find("B")->SetActive(true);
+    a->SetName("Renamed");
+    World::Get().CreateNode("Extra", a);
+    a->AddComponent<Holder>();
+    bar->SetActive(false);
+    const long before = CopiesSetBack();
+    Journal().clear();
+    ASSERT_TRUE(Load("S").empty());
+    EXPECT_EQ(CopiesSetBack() - before, 2);  // the scene and the bar
+    a = World::Get().FindNode("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetInstanceID(), aId);
+    auto* r = a->GetComponent<Recorder>();
+    EXPECT_EQ(r->count, 2);
+    EXPECT_EQ(r->label, "a");
+    EXPECT_EQ(a->LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(a->Components().size(), 2u);
+    ASSERT_EQ(a->ChildCount(), 2u);  // B, then the bar made again as A was created
+    EXPECT_FALSE(a->Child(0)->ActiveSelf());
+    EXPECT_EQ(a->Child(1)->GetInstanceID(), barId);
+    EXPECT_TRUE(a->Child(1)->ActiveSelf());
+    auto* h = World::Get().FindObjectOfType<Holder>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->other.Get(), a->Child(0));
+    EXPECT_EQ(h->recorder.Get(), r);
+    // The played copy went as a destroyed scene goes, then the steps of a first load ran again.
+    std::vector<std::string> steps = Journal();
+    const std::vector<std::string> went(steps.begin(), steps.begin() + 4);
+    EXPECT_EQ(went, (std::vector<std::string>{"played:disable", "b:disable", "played:destroy", "b:destroy"}));
+    steps.erase(steps.begin(), steps.begin() + 4);
+    std::erase(steps, "bar:disable");
+    std::erase(steps, "bar:destroy");
+    EXPECT_EQ(steps, firstSteps);
+
+    World::Destroy(a->Child(0));
+    Tick();
+    ASSERT_TRUE(Load("S").empty());
+    a = World::Get().FindNode("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->GetInstanceID(), aId);
+    ASSERT_NE(a->Find("B"), nullptr);
+    EXPECT_EQ(World::Get().FindObjectOfType<Holder>()->other.Get(), a->Find("B"));
 }
 
 TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {

@@ -11,6 +11,7 @@
 #include "platform/assets/SceneFile.h"
 #include "platform/base/Time.h"
 #include "platform/base/Trace.h"
+#include "platform/scene/NodeCopy.h"
 #include "platform/scene/World.h"
 
 namespace dm {
@@ -40,6 +41,8 @@ bool Build(const std::string& name, const std::shared_ptr<const nlohmann::json>&
     if (scene.source != json) scene = {json, DormantBuild::OfScene(SceneManager::ScenePath(name), *json)};
     World& w = World::Get();
     w.ReplaceScenes(std::make_unique<Scene>(name));
+    // The next load of this scene sets this copy back instead of making another.
+    KeepCopiesMade keep;
     w.BeginBuild();
     scene.built->CopyInto(nullptr, &w.ActiveScene(), errors);
     w.EndBuild();

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/audio/OpenALAudioDevice.h"
 #include "platform/audio/SimulatedAudioDevice.h"
+#include "platform/scene/NodeCopy.h"
 
 namespace dm {
 namespace {
@@ -17,6 +18,8 @@ std::unique_ptr<AudioDevice>& Slot() {
 AudioDevice& AudioDevice::Current() { return *Slot(); }
 
 void AudioDevice::SetCurrent(std::unique_ptr<AudioDevice> device) {
+    // Kept copies of scenes hold voices of the device that goes.
+    ForgetKeptCopies();
     Slot() = device ? std::move(device) : std::make_unique<SimulatedAudioDevice>();
 }
 

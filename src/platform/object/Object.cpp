@@ -38,14 +38,36 @@ LiveObjects& Live() {
 
 Object::Object() : id_(Live().Enlist(this)), creationOrder_(++Live().made) {}
 
-Object::~Object() { Unlist(); }
-
-void Object::Unlist() {
+Object::~Object() {
     LiveObjects& r = Live();
     Slot& slot = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];
-    if (slot.id != id_ || !slot.object) return;  // already left
+    if (slot.id != id_ || slotKept_) return;
     slot.object = nullptr;
     r.free.push_back(static_cast<std::uint32_t>(id_ & kSlotMask));
+}
+
+void Object::Unlist() {
+    Slot& slot = Live().slots[static_cast<std::size_t>(id_ & kSlotMask)];
+    if (slot.id == id_) slot.object = nullptr;
+}
+
+void Object::Relist() {
+    Slot& slot = Live().slots[static_cast<std::size_t>(id_ & kSlotMask)];
+    DM_ASSERT(slot.id == id_, "an object relisted after its slot went to another");
+    slot.object = this;
+}
+
+void Object::Reclaim(ObjectId id, std::int64_t creationOrder) {
+    LiveObjects& r = Live();
+    Slot& fresh = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];
+    if (fresh.id == id_) {
+        fresh.object = nullptr;
+        r.free.push_back(static_cast<std::uint32_t>(id_ & kSlotMask));
+    }
+    id_ = id;
+    creationOrder_ = creationOrder;
+    slotKept_ = false;
+    Relist();
 }
 
 std::size_t Object::RegistrySlots() { return Live().slots.size() - 1; }

@@ -76,14 +76,23 @@ private:
 
     friend class World;
     friend class SceneNode;  // gives a behaviour it makes its known type
+    friend class NodeCopier;  // sets kept copies back (NodeCopy.h)
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
+    // Its slot stays its own until then.
     void Unlist();
+    // Back in the registry under its identifier, after Unlist: a kept copy set back.
+    void Relist();
+    // Takes back an identifier and creation order it had, once the object has been made anew
+    // in its memory (with a new identifier, freed here), and is listed under it again. Before
+    // the object is destroyed to be made anew, slotKept_ keeps its slot.
+    void Reclaim(ObjectId id, std::int64_t creationOrder);
     const TypeInfo& FindType() const;
     static const TypeInfo& TypeOf(const std::type_info& type);
     ObjectId id_;
     std::int64_t creationOrder_;
     std::string name_;
     bool pendingDestroy_ = false;
+    bool slotKept_ = false;  // the destructor leaves the slot to the object made in its memory (Reclaim)
     mutable const TypeInfo* type_ = nullptr;
 };
 

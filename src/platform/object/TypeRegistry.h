@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -54,6 +55,13 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Object>()> factory;  // empty for abstract types
+    // Makes a destroyed object of exactly this class anew in its own memory, as the factory
+    // would make one (a copy reusing a kept copy, NodeCopy.h); false for an object of another
+    // class. Empty where `factory` is.
+    std::function<bool(Object&)> remake;
+    // Gives an object of this class the state of another of it, all but their identity (the
+    // class's copy assignment); empty for a class that cannot be copied.
+    std::function<void(Object&, const Object&)> assign;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // Set on the class that has its own; subclasses without one run in their base's order.
@@ -184,8 +192,18 @@ TypeInfo& TypeRegistry::Register(const std::string& name) {
         info.behaviourCalls = T::template OverriddenCalls<T>();
         info.behaviour = true;
     }
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.factory = [] { return std::unique_ptr<Object>(new T()); };
+        info.remake = [](Object& o) {
+            if (typeid(o) != typeid(T)) return false;
+            T* t = static_cast<T*>(&o);
+            t->~T();
+            new (t) T();
+            return true;
+        };
+    }
+    if constexpr (std::is_copy_assignable_v<T>)
+        info.assign = [](Object& to, const Object& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
     if constexpr (SelfDescribing<T>) {
         TypeBuilder<T> builder(info);
         T::Describe(builder);

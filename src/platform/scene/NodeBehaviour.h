@@ -100,9 +100,15 @@ public:
     static constexpr unsigned OverriddenCalls();
     bool Overrides(Call call) const { return (calls_ & call) != 0; }
 
+protected:
+    // A class's copy assignment copies its own state, never the identity, node or lifecycle of
+    // the behaviour (a kept copy of a scene set back, NodeCopy.h).
+    NodeBehaviour& operator=(const NodeBehaviour&) { return *this; }
+
 private:
     friend class World;
     friend class SceneNode;
+    friend class NodeCopier;
     SceneNode* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

@@ -1,5 +1,8 @@
 #include "platform/scene/NodeCopy.h"
 
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -8,42 +11,277 @@
 #include "platform/scene/World.h"
 
 namespace dm {
-namespace {
-using Copied = std::vector<std::pair<const NodeBehaviour*, NodeBehaviour*>>;
 
-// Nodes and behaviours first, in build order; fields once every copy exists.
-SceneNode* CopyTree(const SceneNode& source, SceneNode* parent, Scene* scene, CopyMap& map, Copied& copied) {
-    SceneNode* node = World::Get().CreateNode(source.Name(), parent, scene);
-    map.Add(source, *node);
-    node->SetTag(source.Tag());
-    node->SetLayer(source.Layer());
-    if (!source.ActiveSelf()) node->SetActive(false);
-    node->SetLocalPosition(source.LocalPosition());
-    node->SetLocalRotation(source.LocalRotation());
-    node->SetLocalScale(source.LocalScale());
-    node->Reserve(source.ChildCount(), source.Components().size());
-    for (const auto& c : source.Components()) {
-        NodeBehaviour* b = node->AddComponent(c->Type());
-        if (!b) continue;
-        map.Add(*c, *b);
-        if (!c->Enabled()) b->SetEnabled(false);
-        copied.emplace_back(c.get(), b);
+// What a copy was just made, before any of its behaviours was created: its objects, in the
+// order the copy made them, and each behaviour's state then (null for a class that cannot be
+// copied, which is made anew and given its authored fields again instead).
+struct CopyState {
+    std::vector<ObjectId> nodes;
+    std::vector<ObjectId> behaviours;
+    std::vector<std::unique_ptr<NodeBehaviour>> states;
+};
+
+class NodeCopier {
+public:
+    using Roots = std::vector<std::unique_ptr<SceneNode>>;
+    using Copied = std::vector<std::pair<const NodeBehaviour*, NodeBehaviour*>>;
+
+    // Copies of one dormant scene kept at once: enough for a fight's cards and bars.
+    static constexpr std::size_t kMaxKept = 64;
+
+    struct Keeper {
+        std::unordered_set<const Scene*> dormant;  // live dormant scenes: kept copies name them
+        std::unordered_map<const Scene*, std::vector<Roots>> kept;  // each entry one copy's roots
+        int keeping = 0;  // KeepCopiesMade in force: copies made now are kept when they go
+        long setBack = 0;
+    };
+    // Never destroyed: kept behaviours must not outlive at exit what they were made with.
+    static Keeper& K() {
+        static auto* keeper = new Keeper;
+        return *keeper;
     }
-    for (std::size_t i = 0; i < source.ChildCount(); ++i) CopyTree(*source.Child(i), node, scene, map, copied);
-    return node;
-}
-}  // namespace
+
+    // A copy set back: its state, and where its walk has come to.
+    struct Reuse {
+        const CopyState& state;
+        std::size_t behaviour = 0;
+    };
+
+    // Nodes and behaviours first, in build order; fields once every copy exists. With `reuse`,
+    // `kept` is the kept copy of `source` (checked by Intact): its objects are set back as they
+    // were when first copied, in the same order, under the same identifiers.
+    static SceneNode* CopyTree(const SceneNode& source, SceneNode* parent, Scene* scene, CopyMap& map,
+                               Copied& copied, std::unique_ptr<SceneNode> kept, Reuse* reuse, Roots& spares,
+                               CopyState* made) {
+        Roots oldChildren;
+        std::vector<std::unique_ptr<NodeBehaviour>> oldComponents;
+        std::unique_ptr<SceneNode> fresh;
+        if (kept) {
+            oldChildren = std::move(kept->children_);
+            oldComponents = std::move(kept->components_);
+            kept->children_.clear();
+            kept->components_.clear();
+            const ObjectId id = kept->GetInstanceID();
+            const std::int64_t order = kept->CreationOrder();
+            std::string name = std::move(kept->name_);  // mostly the same: no new text to make
+            if (name != source.Name()) name = source.Name();
+            SceneNode* raw = kept.release();
+            raw->slotKept_ = true;
+            raw->~SceneNode();
+            fresh.reset(new (raw) SceneNode(std::move(name)));
+            fresh->Reclaim(id, order);
+        } else {
+            fresh = std::make_unique<SceneNode>(source.Name());
+        }
+        SceneNode* node = World::Get().AddNode(std::move(fresh), parent, scene);
+        node->copySource_ = &source;
+        if (made) made->nodes.push_back(node->GetInstanceID());
+        map.Add(source, *node);
+        node->SetTag(source.Tag());
+        node->SetLayer(source.Layer());
+        if (!source.ActiveSelf()) node->SetActive(false);
+        node->SetLocalPosition(source.LocalPosition());
+        node->SetLocalRotation(source.LocalRotation());
+        node->SetLocalScale(source.LocalScale());
+        node->Reserve(source.ChildCount(), source.Components().size());
+        for (std::size_t i = 0; i < source.Components().size(); ++i) {
+            const NodeBehaviour& c = *source.Components()[i];
+            NodeBehaviour* b = nullptr;
+            bool fieldsToCopy = true;
+            if (reuse) {
+                std::unique_ptr<NodeBehaviour> old = std::move(oldComponents[i]);
+                const std::unique_ptr<NodeBehaviour>& state = reuse->state.states[reuse->behaviour++];
+                fieldsToCopy = !state;
+                b = SetBack(*old, c.Type(), state.get(), node->Name());
+                node->Attach(std::move(old));
+            } else {
+                b = node->AddComponent(c.Type());
+                if (!b) continue;
+            }
+            map.Add(c, *b);
+            if (!c.Enabled()) b->SetEnabled(false);
+            if (fieldsToCopy) copied.emplace_back(&c, b);
+            if (made) made->behaviours.push_back(b->GetInstanceID());
+        }
+        for (std::size_t i = reuse ? source.Components().size() : 0; i < oldComponents.size(); ++i) oldComponents[i].reset();
+        std::size_t cursor = 0;
+        for (std::size_t i = 0; i < source.ChildCount(); ++i)
+            CopyTree(*source.Child(i), node, scene, map, copied, Take(oldChildren, source.Child(i), cursor), reuse,
+                     spares, made);
+        for (auto& left : oldChildren)
+            if (left) spares.push_back(std::move(left));
+        return node;
+    }
+
+    // A kept behaviour as it was just after its first copy: its class's copy of that state, or
+    // made anew (its fields are copied again). Same identifier, a new place in the order.
+    // `nodeName` is what Attach names a behaviour that its class left unnamed.
+    static NodeBehaviour* SetBack(NodeBehaviour& b, const TypeInfo& type, const NodeBehaviour* state,
+                                  const std::string& nodeName) {
+        const ObjectId id = b.GetInstanceID();
+        const std::int64_t order = b.CreationOrder();
+        std::string name = std::move(b.name_);
+        if (state) {
+            type.assign(b, *state);
+            b.Relist();
+        } else {
+            b.slotKept_ = true;
+            type.remake(b);
+            b.Reclaim(id, order);
+        }
+        const std::string& made = state ? state->Name() : b.Name();
+        const std::string& wanted = made.empty() ? nodeName : made;
+        if (name != wanted) name = wanted;
+        b.name_ = std::move(name);
+        b.type_ = &type;
+        b.calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
+        b.pendingDestroy_ = false;
+        b.enabled_ = true;
+        b.created_ = b.started_ = b.live_ = false;
+        b.processing_ = NodeBehaviour::Processing::kEveryFrame;
+        return &b;
+    }
+
+    // The node of `from` copied from `source`, looked for from `cursor` on (copies keep their
+    // order), or null.
+    static std::unique_ptr<SceneNode> Take(Roots& from, const SceneNode* source, std::size_t& cursor) {
+        const SceneNode* found = Find(from, source, cursor);
+        for (auto& n : from)
+            if (n.get() == found && found) return std::move(n);
+        return nullptr;
+    }
+    static const SceneNode* Find(const Roots& from, const SceneNode* source, std::size_t& cursor) {
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            std::size_t j = (cursor + k) % from.size();
+            if (from[j] && from[j]->copySource_ == source) {
+                cursor = j + 1;
+                return from[j].get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether `kept` still holds every object of the copy of `source`, each where it was made:
+    // nothing of it destroyed, moved out or replaced. Walks as CopyTree does.
+    static bool Intact(const SceneNode& source, const SceneNode* kept, const CopyState& state, std::size_t& node,
+                       std::size_t& behaviour) {
+        if (!kept || node >= state.nodes.size() || kept->GetInstanceID() != state.nodes[node++]) return false;
+        if (kept->components_.size() < source.Components().size()) return false;
+        for (std::size_t i = 0; i < source.Components().size(); ++i) {
+            const NodeBehaviour& b = *kept->components_[i];
+            if (behaviour >= state.behaviours.size() || b.GetInstanceID() != state.behaviours[behaviour++]) return false;
+            if (!state.states[behaviour - 1] && !b.Type().remake) return false;
+        }
+        std::size_t cursor = 0;
+        for (std::size_t i = 0; i < source.ChildCount(); ++i)
+            if (!Intact(*source.Child(i), Find(kept->children_, source.Child(i), cursor), state, node, behaviour))
+                return false;
+        return true;
+    }
+
+    static std::vector<SceneNode*> Copy(const Scene& dormant, SceneNode* parent, Scene* scene) {
+        Roots kept = TakeKept(dormant);
+        std::shared_ptr<const CopyState> keptState = kept.empty() ? nullptr : kept.front()->copyState_;
+        if (keptState) {
+            std::size_t node = 0, behaviour = 0, cursor = 0;
+            for (std::size_t i = 0; i < dormant.RootCount() && keptState; ++i)
+                if (!Intact(*dormant.Root(i), Find(kept, dormant.Root(i), cursor), *keptState, node, behaviour))
+                    keptState = nullptr;
+            if (keptState && (node != keptState->nodes.size() || behaviour != keptState->behaviours.size()))
+                keptState = nullptr;
+        }
+        if (!keptState) kept.clear();  // broken or none: a new copy
+        std::shared_ptr<CopyState> made = !keptState && K().keeping > 0 ? std::make_shared<CopyState>() : nullptr;
+        std::optional<Reuse> reuse;
+        if (keptState) {
+            reuse.emplace(Reuse{*keptState});
+            ++K().setBack;
+        }
+        Roots spares;
+        CopyMap map;
+        Copied copied;
+        std::vector<SceneNode*> roots;
+        std::size_t cursor = 0;
+        for (std::size_t i = 0; i < dormant.RootCount(); ++i) {
+            SceneNode* root = CopyTree(*dormant.Root(i), parent, scene, map, copied, Take(kept, dormant.Root(i), cursor),
+                                       reuse ? &*reuse : nullptr, spares, made.get());
+            root->copyOf_ = &dormant;
+            if (keptState) root->copyState_ = keptState;
+            else root->copyState_ = made;
+            roots.push_back(root);
+        }
+        for (auto [from, to] : copied)
+            for (const TypeInfo* t = &from->Type(); t; t = t->base)
+                for (const FieldInfo& f : t->fields) f.copy(*to, *from, map);
+        if (made)
+            for (auto [from, to] : copied) {
+                const TypeInfo& type = to->Type();
+                std::unique_ptr<NodeBehaviour> state;
+                if (type.assign) {
+                    state.reset(static_cast<NodeBehaviour*>(type.factory().release()));
+                    type.assign(*state, *to);
+                }
+                made->states.push_back(std::move(state));
+            }
+        // Templates instantiated into the old copy wait for the steps of the new one.
+        Keep(spares);
+        return roots;
+    }
+
+    static Roots TakeKept(const Scene& dormant) {
+        auto it = K().kept.find(&dormant);
+        if (it == K().kept.end() || it->second.empty()) return {};
+        Roots roots = std::move(it->second.back());
+        it->second.pop_back();
+        return roots;
+    }
+
+    static void Keep(Roots& roots) {
+        Keeper& k = K();
+        std::unordered_set<const Scene*> renewed;  // kinds whose older kept copies this call replaces
+        std::unordered_map<const CopyState*, std::size_t> entries;  // a copy's roots go together
+        for (auto& root : roots) {
+            const Scene* of = root ? root->copyOf_ : nullptr;
+            if (!of || !root->copyState_ || !k.dormant.count(of)) continue;
+            auto& copies = k.kept[of];
+            if (renewed.insert(of).second) copies.clear();
+            auto [at, added] = entries.try_emplace(root->copyState_.get(), copies.size());
+            if (added) {
+                if (copies.size() >= kMaxKept) continue;
+                copies.emplace_back();
+            }
+            copies[at->second].push_back(std::move(root));
+        }
+        std::erase(roots, nullptr);
+    }
+};
 
 std::vector<SceneNode*> CopyNodes(const Scene& dormant, SceneNode* parent, Scene* scene) {
-    CopyMap map;
-    Copied copied;
-    std::vector<SceneNode*> roots;
-    for (std::size_t i = 0; i < dormant.RootCount(); ++i)
-        roots.push_back(CopyTree(*dormant.Root(i), parent, scene, map, copied));
-    for (auto [from, to] : copied)
-        for (const TypeInfo* t = &from->Type(); t; t = t->base)
-            for (const FieldInfo& f : t->fields) f.copy(*to, *from, map);
-    return roots;
+    return NodeCopier::Copy(dormant, parent, scene);
+}
+
+KeepCopiesMade::KeepCopiesMade() { ++NodeCopier::K().keeping; }
+KeepCopiesMade::~KeepCopiesMade() { --NodeCopier::K().keeping; }
+
+long CopiesSetBack() { return NodeCopier::K().setBack; }
+
+void KeepCopies(std::vector<std::unique_ptr<SceneNode>>& roots) { NodeCopier::Keep(roots); }
+
+void ForgetKeptCopies() {
+    // Moved out first: what freeing a copy does must find the keeper whole.
+    auto kept = std::move(NodeCopier::K().kept);
+    NodeCopier::K().kept.clear();
+}
+
+void NoteDormantScene(const Scene& scene) { NodeCopier::K().dormant.insert(&scene); }
+
+void ForgetDormantScene(const Scene& scene) {
+    NodeCopier::Keeper& k = NodeCopier::K();
+    if (!k.dormant.erase(&scene)) return;
+    auto it = k.kept.find(&scene);
+    if (it == k.kept.end()) return;
+    auto copies = std::move(it->second);
+    k.kept.erase(it);
 }
 
 }  // namespace dm

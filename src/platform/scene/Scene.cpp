@@ -1,11 +1,12 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/scene/NodeCopy.h"
 #include "platform/scene/SceneNode.h"
 
 namespace dm {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
-Scene::~Scene() = default;
+Scene::~Scene() { ForgetDormantScene(*this); }
 
 std::vector<SceneNode*> Scene::Roots() const {
     std::vector<SceneNode*> out;

@@ -241,7 +241,9 @@ NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     return raw;
 }
 
-NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
+NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) { return AddComponent(type, nullptr); }
+
+NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type, std::unique_ptr<NodeBehaviour> spent) {
     if (!type.factory) {
         Log::Error("Type \"" + type.name + "\" cannot be created");
         return nullptr;
@@ -250,7 +252,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
         Log::Error("Type \"" + type.name + "\" is not a behaviour");
         return nullptr;
     }
-    auto* b = static_cast<NodeBehaviour*>(type.factory().release());
+    NodeBehaviour* b = spent && type.remake(*spent) ? spent.release() : static_cast<NodeBehaviour*>(type.factory().release());
     b->type_ = &type;
     b->calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
     return Attach(std::unique_ptr<NodeBehaviour>(b));

@@ -18,6 +18,7 @@ namespace dm {
 
 class NodeBehaviour;
 class Scene;
+struct CopyState;
 struct TypeInfo;
 template <class T>
 class TypeBuilder;
@@ -164,7 +165,11 @@ public:
 private:
     friend class World;
     friend class Scene;
+    friend class NodeCopier;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
+    // AddComponent that makes the behaviour in the memory of `spent`, a destroyed behaviour of
+    // the same class, when it can (NodeCopy.h).
+    NodeBehaviour* AddComponent(const TypeInfo& type, std::unique_ptr<NodeBehaviour> spent);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
     // lane by lane: a byte compare made the compiler spill the new value to memory first.
@@ -209,6 +214,12 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneNode>> children_;
     std::vector<std::unique_ptr<NodeBehaviour>> components_;
+    // The dormant node this one is a copy of, and on the root of a copy the dormant scene it
+    // copies (NodeCopy.h): compared, never read through, as they may be gone.
+    const SceneNode* copySource_ = nullptr;
+    const Scene* copyOf_ = nullptr;
+    // On the roots of a copy that is kept when it goes: how it was made.
+    std::shared_ptr<const CopyState> copyState_;
 };
 
 }  // namespace dm

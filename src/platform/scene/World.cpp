@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
+#include "platform/scene/NodeCopy.h"
 
 namespace dm {
 namespace {
@@ -30,9 +31,12 @@ std::vector<Scene*> World::LoadedScenes() {
 }
 
 SceneNode* World::CreateNode(const std::string& name, SceneNode* parent, Scene* scene) {
+    return AddNode(std::make_unique<SceneNode>(name), parent, scene);
+}
+
+SceneNode* World::AddNode(std::unique_ptr<SceneNode> node, SceneNode* parent, Scene* scene) {
     DM_ASSERT(CanChange(parent), "a node cannot be added under a node whose destruction is under way");
     Touch();
-    auto node = std::make_unique<SceneNode>(name);
     SceneNode* raw = node.get();
     if (parent) {
         raw->parent_ = parent;
@@ -353,6 +357,7 @@ void World::SweepNodes() {
 
 void World::ReplaceScenes(std::unique_ptr<Scene> scene) {
     for (auto& s : scenes_) RetireRoots(s->roots_);
+    for (auto& s : scenes_) KeepCopies(s->roots_);
     // Loaded from a destruction step: what that pass retired in these scenes is freed here.
     std::erase_if(retiredNodes_, [this](const SceneNode* n) { return n->scene_ != survivors_.get(); });
     scenes_.clear();
@@ -377,6 +382,7 @@ void World::BeginBuild() { ++buildDepth_; }
 
 std::unique_ptr<Scene> World::BuildDormant(const std::string& name, const std::function<void(Scene&)>& build) {
     auto scene = std::make_unique<Scene>(name);
+    NoteDormantScene(*scene);
     std::vector<NodeBehaviour*> waiting = std::move(pendingCreate_);
     pendingCreate_.clear();
     ++buildDepth_;
@@ -464,6 +470,8 @@ void World::Validate() const {
 void World::Reset() {
     for (auto& s : scenes_) RetireRoots(s->roots_);
     RetireRoots(survivors_->roots_);
+    for (auto& s : scenes_) KeepCopies(s->roots_);
+    KeepCopies(survivors_->roots_);
     for (CallList* list : {&starting_, &updates_, &lateUpdates_, &guis_}) list->Clear();
     processors_ = {};
     frameInput_ = false;

@@ -91,8 +91,12 @@ private:
     friend class Engine;
     friend class SceneNode;
     friend class NodeBehaviour;
+    friend class NodeCopier;
 
     World();
+
+    // Puts a new node under `parent`, or at the root of `scene` (of the active scene without one).
+    SceneNode* AddNode(std::unique_ptr<SceneNode> node, SceneNode* parent, Scene* scene);
 
     void RunFirstFrames();
     void RunUpdates();
