@@ -182,18 +182,29 @@ TEST_F(FightContentTest, EmptyCardFolderGivesAFightWithoutCards) {
     EXPECT_EQ(DeckSize() + DiscardSize() + HandSize(), 0u);
 }
 
+// The next fight's cards are the last fight's set back in place (NodeCopy.h): those it drew
+// are in the draw pile again, put away where the deck makes them.
 TEST_F(FightContentTest, EachFightStartsWithFreshPiles) {
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     Tick(1 + 5 * kDrawFrames);
-    // By instance id: a freed node's address may be reused by a new one.
-    std::vector<ObjectId> before;
-    for (SceneNode* n : Live(State().deck)) before.push_back(n->GetInstanceID());
+    std::vector<ObjectId> drawn;
+    for (SceneNode* n : Live(State().hand)) {
+        EXPECT_TRUE(n->ActiveSelf());
+        EXPECT_NE(n->Position(), Vec3(0, 0, 0));
+        drawn.push_back(n->GetInstanceID());
+    }
+    ASSERT_EQ(drawn.size(), 5u);
     ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
     EXPECT_EQ(DeckSize(), 13u);
     EXPECT_EQ(HandSize() + DiscardSize(), 0u);
-    for (SceneNode* n : Live(State().deck))
-        EXPECT_EQ(std::find(before.begin(), before.end(), n->GetInstanceID()), before.end());
-    for (SceneNode* n : Live(State().deck)) EXPECT_FALSE(n->ActiveSelf());
+    std::size_t back = 0;
+    for (SceneNode* n : Live(State().deck)) {
+        EXPECT_FALSE(n->ActiveSelf());
+        if (std::find(drawn.begin(), drawn.end(), n->GetInstanceID()) == drawn.end()) continue;
+        ++back;
+        EXPECT_EQ(n->Position(), Vec3(0, 0, 0));
+    }
+    EXPECT_EQ(back, drawn.size());
 }
 
 TEST_F(FightContentTest, ACardNodeDestroyedMidFightLeavesItAndTheFightPlaysOn) {
