@@ -48,4 +48,12 @@ if ! diff <(cut -d' ' -f3 "$work/digests" | while read -r f; do grep " $f\$" "$t
   grep '^>' "$work/changed" | awk '{print "  " $3}' >&2
   exit 1
 fi
-echo "fight-traces.sh: $fights fights and $campaigns campaigns play as recorded"
+# The same seeds one after another in one process, each fight after the first set back in place,
+# play as when each is loaded afresh.
+if [ -x "$build/deckmarch_tests" ] &&
+   ! DECKMARCH_REUSED_FIGHTS=$fights "$build/deckmarch_tests" --gtest_filter='ReusedFightTest.*' > "$work/reused.log" 2>&1; then
+  echo "fight-traces.sh: fights set back in place play differently from fresh ones:" >&2
+  grep -E 'seed|Failure' "$work/reused.log" >&2
+  exit 1
+fi
+echo "fight-traces.sh: $fights fights and $campaigns campaigns play as recorded, and $fights fights set back in place as fresh ones"

@@ -32,11 +32,13 @@ protected:
         EXPECT_TRUE(HeadlessFight::Play(seed, Assets::Load<AiPatternsModel>("data/enemies/" + enemy + ".json"),
                                         outcome, everyFrame));
         EXPECT_TRUE(outcome.finished) << "seed " << seed;
+        skipped = Engine::Get().SkippedFrames();
         EXPECT_EQ(Trace::Close(), "");
         std::string trace = ReadAll(file);
         fs::remove(file);
         return trace;
     }
+    long skipped = 0;  // by the last fight
 };
 
 TEST_F(ReusedFightTest, AFightSetBackInPlacePlaysAsAFreshOne) {
@@ -45,16 +47,21 @@ TEST_F(ReusedFightTest, AFightSetBackInPlacePlaysAsAFreshOne) {
     const int fights = asked ? std::atoi(asked) : 6;
     const std::string enemies[] = {"Goblin", "Wolf", "Mage", "Golem"};
     std::vector<std::string> fresh;
+    std::vector<long> freshSkipped;
     for (int i = 0; i < fights; ++i) {
         Engine::Get().Reset();  // nothing kept: every fight copies the scene and its cards anew
         fresh.push_back(Traced(std::uint32_t(i + 1), enemies[i % 4], false));
+        freshSkipped.push_back(skipped);
     }
     Engine::Get().Reset();
     const long before = CopiesSetBack();
     for (int i = 0; i < fights; ++i) {
         // Every other fight steps every frame: a fight set back skips the same frames too.
-        EXPECT_TRUE(Traced(std::uint32_t(i + 1), enemies[i % 4], i % 2 == 1) == fresh[i])
+        const bool everyFrame = i % 2 == 1;
+        EXPECT_TRUE(Traced(std::uint32_t(i + 1), enemies[i % 4], everyFrame) == fresh[i])
             << "seed " << i + 1 << " plays differently in a fight set back in place";
+        // Its behaviours rest as a fresh fight's do.
+        if (!everyFrame) EXPECT_EQ(skipped, freshSkipped[i]) << "seed " << i + 1;
     }
     // Each fight after the first sets back the scene and the deck's cards.
     EXPECT_GE(CopiesSetBack() - before, long(fights - 1) * 2);

@@ -124,6 +124,9 @@ public:
         if (state) {
             type.assign(b, *state);
             b.Relist();
+            // What the class's constructor set of the behaviour's own (a behaviour that rests).
+            b.enabled_ = state->enabled_;
+            b.processing_ = state->processing_;
         } else {
             b.slotKept_ = true;
             type.remake(b);
@@ -136,46 +139,44 @@ public:
         b.type_ = &type;
         b.calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
         b.pendingDestroy_ = false;
-        b.enabled_ = true;
         b.created_ = b.started_ = b.live_ = false;
-        b.processing_ = NodeBehaviour::Processing::kEveryFrame;
         return &b;
     }
 
-    // The node of `from` copied from `source`, looked for from `cursor` on (copies keep their
-    // order), or null.
-    static std::unique_ptr<SceneNode> Take(Roots& from, const SceneNode* source, std::size_t& cursor) {
-        const SceneNode* found = Find(from, source, cursor);
-        for (auto& n : from)
-            if (n.get() == found && found) return std::move(n);
-        return nullptr;
-    }
-    static const SceneNode* Find(const Roots& from, const SceneNode* source, std::size_t& cursor) {
+    // Where in `from` the node copied from `source` is, looked for from `cursor` on (copies keep
+    // their order, so it is mostly there), or from.size().
+    static std::size_t Find(const Roots& from, const SceneNode* source, std::size_t& cursor) {
         for (std::size_t k = 0; k < from.size(); ++k) {
-            std::size_t j = (cursor + k) % from.size();
+            const std::size_t j = cursor + k < from.size() ? cursor + k : cursor + k - from.size();
             if (from[j] && from[j]->copySource_ == source) {
                 cursor = j + 1;
-                return from[j].get();
+                return j;
             }
         }
-        return nullptr;
+        return from.size();
+    }
+    static std::unique_ptr<SceneNode> Take(Roots& from, const SceneNode* source, std::size_t& cursor) {
+        const std::size_t at = Find(from, source, cursor);
+        return at < from.size() ? std::move(from[at]) : nullptr;
     }
 
     // Whether `kept` still holds every object of the copy of `source`, each where it was made:
     // nothing of it destroyed, moved out or replaced. Walks as CopyTree does.
-    static bool Intact(const SceneNode& source, const SceneNode* kept, const CopyState& state, std::size_t& node,
+    static bool Intact(const SceneNode& source, const SceneNode& kept, const CopyState& state, std::size_t& node,
                        std::size_t& behaviour) {
-        if (!kept || node >= state.nodes.size() || kept->GetInstanceID() != state.nodes[node++]) return false;
-        if (kept->components_.size() < source.Components().size()) return false;
+        if (node >= state.nodes.size() || kept.GetInstanceID() != state.nodes[node++]) return false;
+        if (kept.components_.size() < source.Components().size()) return false;
         for (std::size_t i = 0; i < source.Components().size(); ++i) {
-            const NodeBehaviour& b = *kept->components_[i];
+            const NodeBehaviour& b = *kept.components_[i];
             if (behaviour >= state.behaviours.size() || b.GetInstanceID() != state.behaviours[behaviour++]) return false;
             if (!state.states[behaviour - 1] && !b.Type().remake) return false;
         }
         std::size_t cursor = 0;
-        for (std::size_t i = 0; i < source.ChildCount(); ++i)
-            if (!Intact(*source.Child(i), Find(kept->children_, source.Child(i), cursor), state, node, behaviour))
+        for (std::size_t i = 0; i < source.ChildCount(); ++i) {
+            const std::size_t at = Find(kept.children_, source.Child(i), cursor);
+            if (at == kept.children_.size() || !Intact(*source.Child(i), *kept.children_[at], state, node, behaviour))
                 return false;
+        }
         return true;
     }
 
@@ -184,9 +185,11 @@ public:
         std::shared_ptr<const CopyState> keptState = kept.empty() ? nullptr : kept.front()->copyState_;
         if (keptState) {
             std::size_t node = 0, behaviour = 0, cursor = 0;
-            for (std::size_t i = 0; i < dormant.RootCount() && keptState; ++i)
-                if (!Intact(*dormant.Root(i), Find(kept, dormant.Root(i), cursor), *keptState, node, behaviour))
+            for (std::size_t i = 0; i < dormant.RootCount() && keptState; ++i) {
+                const std::size_t at = Find(kept, dormant.Root(i), cursor);
+                if (at == kept.size() || !Intact(*dormant.Root(i), *kept[at], *keptState, node, behaviour))
                     keptState = nullptr;
+            }
             if (keptState && (node != keptState->nodes.size() || behaviour != keptState->behaviours.size()))
                 keptState = nullptr;
         }

@@ -241,9 +241,7 @@ NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     return raw;
 }
 
-NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) { return AddComponent(type, nullptr); }
-
-NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type, std::unique_ptr<NodeBehaviour> spent) {
+NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {
     if (!type.factory) {
         Log::Error("Type \"" + type.name + "\" cannot be created");
         return nullptr;
@@ -252,7 +250,7 @@ NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type, std::unique_ptr<Nod
         Log::Error("Type \"" + type.name + "\" is not a behaviour");
         return nullptr;
     }
-    NodeBehaviour* b = spent && type.remake(*spent) ? spent.release() : static_cast<NodeBehaviour*>(type.factory().release());
+    auto* b = static_cast<NodeBehaviour*>(type.factory().release());
     b->type_ = &type;
     b->calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
     return Attach(std::unique_ptr<NodeBehaviour>(b));

@@ -167,9 +167,6 @@ private:
     friend class Scene;
     friend class NodeCopier;
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
-    // AddComponent that makes the behaviour in the memory of `spent`, a destroyed behaviour of
-    // the same class, when it can (NodeCopy.h).
-    NodeBehaviour* AddComponent(const TypeInfo& type, std::unique_ptr<NodeBehaviour> spent);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
     // lane by lane: a byte compare made the compiler spill the new value to memory first.
