@@ -83,6 +83,7 @@
 #include "audio/EventSource.h"
 #include "audio/SceneMusic.h"
 #include "core/AnimEffects.h"
+#include "core/BackKey.h"
 #include "core/CampaignStats.h"
 #include "core/CampaignStatsDisplay.h"
 #include "core/CoreTypes.h"

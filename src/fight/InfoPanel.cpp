@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/BackKey.h"
 #include "fight/AiPattern.h"
 #include "fight/AiPatternsModel.h"
 #include "fight/CurrentFight.h"
@@ -63,6 +64,7 @@ void InfoPanel::Open(const std::string& heading, const std::string& text) {
     if (Text* t = body.Get()) t->text = text;
     if (!IsOpen()) Time::SetPaused(true);
     p->SetActive(true);
+    BackKey::Shown(this, [this] { return IsOpen(); }, [this] { Close(); });
 }
 
 void InfoPanel::ShowDrawPile() {

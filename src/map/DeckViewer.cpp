@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BackKey.h"
 #include "fight/Card.h"
 #include "fight/CompactCardFace.h"
 #include "fight/RewardPool.h"
@@ -113,6 +114,7 @@ void DeckViewer::Open() {
         _wasClickable = manager->IsClickable();
         manager->SetIsClickable(false);
     }
+    BackKey::Shown(this, [this] { return IsOpen(); }, [this] { Close(); });
 }
 
 void DeckViewer::Close() {

@@ -1,5 +1,6 @@
 #include "map/FightCard.h"
 
+#include "core/BackKey.h"
 #include "fight/AiPatternsModel.h"
 #include "fight/FightKinds.h"
 #include "fight/RewardPool.h"
@@ -47,6 +48,7 @@ bool FightCard::Show(PointStateMachine* point) {
         t->text = ennemy->rewards ? "Reward: 1 of " + std::to_string(RewardPool::kOffers) + " cards" : "Reward: the point";
     shown->SetActive(true);
     if (GameManager* manager = GameManager::Instance()) manager->SetIsClickable(false);
+    BackKey::Shown(this, [this] { return IsShown(); }, [this] { Back(); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Loader.h"
 #include "map/GameManager.h"
 #include "fx/Vibration.h"
+#include "core/BackKey.h"
 #include "menu/PlayerSettings.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -39,7 +40,8 @@ void SettingsPanel::Describe(TypeBuilder<SettingsPanel>& t) {
 void SettingsPanel::OnStart() { ShowValues(); }
 
 void SettingsPanel::OnUpdate() {
-    if (Input::GetKeyDown("escape")) Toggle();
+    if (!Input::GetKeyDown("escape")) return;
+    if (IsOpen() || !BackKey::Back()) Toggle();
 }
 
 // A panel that goes with its scene must not leave the game standing still.

@@ -3,6 +3,7 @@
 // card never opens it.
 #include "FightFixture.h"
 #include "fight/InfoPanel.h"
+#include "menu/SettingsPanel.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace dm::test {
@@ -69,6 +70,18 @@ TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
     EXPECT_EQ(Body(), "No cards.");
     TapAt(CentreOf("Info/Sheet/Box/Back"));
     EXPECT_FALSE(info_->IsOpen());
+
+    // The back key puts the sheet away first, and opens the settings only at its next press.
+    auto* settings = World::Get().FindObjectOfType<SettingsPanel>();
+    ASSERT_NE(settings, nullptr);
+    TapAt(CentreOf("HUD/DrawPile"));
+    ASSERT_TRUE(info_->IsOpen());
+    for (bool settingsOpen : {false, true}) {
+        Key("escape");
+        Tick();
+        EXPECT_FALSE(info_->IsOpen());
+        EXPECT_EQ(settings->IsOpen(), settingsOpen);
+    }
 }
 
 TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {

@@ -14,6 +14,7 @@
 #include "fight/RewardPool.h"
 #include "fight/VictoryRewards.h"
 #include "map/DeckViewer.h"
+#include "menu/SettingsPanel.h"
 #include "map/FightCard.h"
 #include "map/LockedIslandHint.h"
 #include "map/PointEnnemyInfo.h"
@@ -207,7 +208,7 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
     EXPECT_EQ(FightLinks::NextEnnemy(), ennemy);
 }
 
-TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt) {
+TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackBesideItOrTheBackKey) {
     auto* viewer = World::Get().FindObjectOfType<DeckViewer>();
     ASSERT_NE(viewer, nullptr);
     GameManager* manager = GameManager::Instance();
@@ -222,7 +223,7 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt
         }
         return shown;
     };
-    for (const char* way : {"BACK", "a tap beside the sheet"}) {
+    for (const std::string way : {"BACK", "a tap beside the sheet", "the back key"}) {
         SCOPED_TRACE(way);
         TapButton(viewer->buttonLabel->text);
         ASSERT_TRUE(viewer->IsOpen());
@@ -236,9 +237,11 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackOrBesideIt
             TapScreen(Centre(on));
             EXPECT_TRUE(viewer->IsOpen()) << "a tap on the sheet keeps it: " << on->Name();
         }
-        if (std::string(way) == "BACK") TapButton("BACK");
+        if (way == "BACK") TapButton("BACK");
+        else if (way == "the back key") Key("escape"), Tick();
         else TapScreen({8, 8});
         EXPECT_FALSE(viewer->IsOpen());
+        EXPECT_FALSE(World::Get().FindObjectOfType<SettingsPanel>()->IsOpen()) << "the settings wait for the next press";
         EXPECT_TRUE(manager->IsClickable());
         EXPECT_EQ(viewer->buttonLabel->text, "DECK 15");
     }
