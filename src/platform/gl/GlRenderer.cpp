@@ -17,7 +17,6 @@
 #include "platform/ui/WidgetLayout.h"
 #include "platform/scene/World.h"
 #include "platform/gl/LineBand.h"
-#include "platform/gl/Screenshot.h"
 
 namespace dm {
 namespace {
@@ -83,10 +82,9 @@ void GlRenderer::DrawScreenCanvases(CanvasLayout::Layer layer, int width, int he
 
 void GlRenderer::RenderGui(int width, int height) {
     DrawGui(width, height);
-    if (KeptFrame::Requested()) {
-        Picture frame = Screenshot::Read(width, height);
-        KeptFrame::Store(frame.width, frame.height, std::move(frame.rgba));
-    }
+    // Copied on the GPU: reading a phone's frame back would stall the last frame for tens of ms.
+    if (KeptFrame::Requested())
+        if (Texture* kept = KeptFrame::Store(width, height); kept && !textures_->CopyFrame(*kept)) KeptFrame::Drop();
 }
 
 void GlRenderer::DrawGui(int width, int height) {

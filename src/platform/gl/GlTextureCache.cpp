@@ -55,6 +55,9 @@ GlTextureCache::GlTextureCache() {
 }
 
 GlTextureCache::Region GlTextureCache::Of(const Texture* t) {
+    if (t && t->pixels.empty())
+        if (auto it = entries_.find(t->GetInstanceID()); it != entries_.end() && it->second.frame)
+            return {it->second.id, {0, 1}, {1, 0}, {1, 1, 1, 1}};
     if (!t || t->pixels.size() < 4) return plain_;
     if (t->width == 1 && t->height == 1) {
         Region r = plain_;
@@ -67,6 +70,28 @@ GlTextureCache::Region GlTextureCache::Of(const Texture* t) {
 GlTextureCache::~GlTextureCache() {
     for (auto& [id, e] : entries_) glDeleteTextures(1, &e.id);
     glDeleteTextures(1, &white_);
+}
+
+bool GlTextureCache::CopyFrame(const Texture& picture) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Entry& e = entries_[picture.GetInstanceID()];
+    if (!e.id) glGenTextures(1, &e.id);
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    // RGB: a default framebuffer may have no alpha to copy, and the frame is opaque.
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, picture.width, picture.height, 0);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &e.id);
+        entries_.erase(picture.GetInstanceID());
+        return false;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    e.version = picture.version;
+    e.frame = true;
+    return true;
 }
 
 void GlTextureCache::ForgetDestroyed() {

@@ -39,11 +39,16 @@ public:
     GlyphAtlas& Atlas() { return atlas_; }
     // Frees the GL copies of textures that are gone (a kept frame is the window's size).
     void ForgetDestroyed();
+    // Makes the GL copy of `picture` from the frame drawn so far (its width and height, from the
+    // bottom left); the texture itself needs no pixels. False, keeping nothing, where the GL
+    // refuses the copy.
+    bool CopyFrame(const Texture& picture);
 
 private:
     struct Entry {
         GLuint id = 0;
         int version = -1;
+        bool frame = false;  // copied from the framebuffer: rows from the bottom
     };
     std::map<ObjectId, Entry> entries_;
     GLuint white_ = 0;

@@ -18,10 +18,14 @@ public:
     // The picture kept from an earlier frame, handed over; null when there is none.
     static std::unique_ptr<Texture> Take();
 
-    // For the backend that draws: whether this frame's picture is asked for, and the picture
-    // itself once drawn (rows from the top).
+    // For the renderer: whether this frame's picture is asked for, and the picture itself once
+    // drawn: its pixels (rows from the top), or none where the renderer keeps a copy of its own
+    // for the texture returned (the GPU's, read back never).
     static bool Requested() { return requested_; }
-    static void Store(int width, int height, std::vector<std::uint8_t> rgba);
+    static Texture* Store(int width, int height, std::vector<std::uint8_t> rgba = {});
+    // Lets go of the picture stored (one the renderer could not copy): the next scene fades in
+    // from black.
+    static void Drop() { picture_.reset(); }
 
 private:
     friend class Engine;
