@@ -6,15 +6,16 @@
 #   bench/fight-load.sh [BUILD_DIR] [FIGHTS]     (default: build 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
 fights=${2:-20}
 command -v valgrind > /dev/null || { echo "fight-load.sh: needs valgrind" >&2; exit 2; }
-[ -x "$build/deckmarch" ] || { echo "fight-load.sh: no $build/deckmarch; build first" >&2; exit 2; }
+[ -x "${1:-build}/deckmarch" ] || { echo "fight-load.sh: no ${1:-build}/deckmarch; build first" >&2; exit 2; }
+build=$(cd "${1:-build}" && pwd)
+assets=$(pwd)/assets
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && taskset -c 0 valgrind --tool=callgrind --trace-children=yes \
   --toggle-collect='dm::Engine::ResetKeepingAssets()' --toggle-collect='dm::SceneManager::LoadNow*' \
-  "$OLDPWD/$build/deckmarch" --assets "$OLDPWD/assets" --balance --scene --fights "$fights" --enemy Goblin \
+  "$build/deckmarch" --assets "$assets" --balance --scene --fights "$fights" --enemy Goblin \
   > /dev/null 2>&1)
 # The parent loads the first fight; the worker, forked after it, inherits its count.
 counts=$(grep -h '^summary:' "$work"/callgrind.out.* | awk '{print $2}' | sort -n)
