@@ -4,14 +4,11 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/assets/SceneFile.h"
-#include "platform/base/JsonFile.h"
 #include "platform/scene/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace dm;
-    fuzz::Prepare();
-    std::string error;
-    auto json = ParseJsonText(fuzz::Text(data, size), error);
+    auto json = fuzz::PreparedJson(data, size);
     if (!json || !json->is_object()) return 0;
     std::vector<LoadError> errors;
     LoadContext ctx("data/Fuzz.json", &errors);

@@ -3,26 +3,13 @@
 #include "FuzzWorld.h"
 #include "map/CampaignCheck.h"
 #include "platform/Engine.h"
-#include "platform/assets/SceneFile.h"
-#include "platform/base/JsonFile.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace dm;
-    fuzz::Prepare();
-    std::string error;
-    auto json = ParseJsonText(fuzz::Text(data, size), error);
+    auto json = fuzz::PreparedJson(data, size);
     if (!json) return 0;
-    World& w = World::Get();
-    w.ReplaceScenes(std::make_unique<Scene>("MapScene"));
-    std::vector<LoadError> errors;
-    LoadContext ctx("scenes/MapScene.json", &errors);
-    SceneBuilder builder(ctx);
-    w.BeginBuild();
-    builder.BuildScene(*json, w.ActiveScene());
-    w.EndBuild();
+    fuzz::BuildScene(*json, "MapScene");
     CampaignProblems();
     Backend& backend = *Engine::Get().GetBackend();
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());

@@ -8,10 +8,13 @@
 #include "app/RegisterTypes.h"
 #include "platform/Engine.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/SceneFile.h"
 #include "platform/assets/SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 
 namespace dm::fuzz {
 namespace {
@@ -50,6 +53,23 @@ void Prepare() {
     Time::SetVirtualWallClock(true);
     SceneManager::SetDeterministic(true);
     Engine::Get().SetBackend(std::make_unique<HeadlessBackend>());
+}
+
+std::shared_ptr<const Json> PreparedJson(const std::uint8_t* data, std::size_t size) {
+    Prepare();
+    std::string error;
+    return ParseJsonText(Text(data, size), error);
+}
+
+void BuildScene(const Json& json, const std::string& name) {
+    World& w = World::Get();
+    w.ReplaceScenes(std::make_unique<Scene>(name));
+    std::vector<LoadError> errors;
+    LoadContext ctx("scenes/" + name + ".json", &errors);
+    SceneBuilder builder(ctx);
+    w.BeginBuild();
+    builder.BuildScene(json, w.ActiveScene());
+    w.EndBuild();
 }
 
 void RunFramesAndReset(int frames) {

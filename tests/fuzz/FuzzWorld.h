@@ -4,7 +4,10 @@
 // one input cannot leak into the next.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/base/JsonFile.h"
 
 namespace dm::fuzz {
 
@@ -15,5 +18,9 @@ void RunFramesAndReset(int frames);
 inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
+// Prepares, then reads the input as JSON: null when it is none.
+std::shared_ptr<const Json> PreparedJson(const std::uint8_t* data, std::size_t size);
+// Builds `json` as the one scene of the world, read as the file scenes/NAME.json would be.
+void BuildScene(const Json& json, const std::string& name);
 
 }  // namespace dm::fuzz
