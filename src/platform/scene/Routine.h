@@ -52,12 +52,7 @@ Until(Condition, const Meanwhile*) -> Until<Condition>;
 // A condition that only events make true: what a frame that runs does (code, input) or a
 // sound's end (a clip played out), never the clocks alone.
 template <class Condition>
-struct UntilEvent {
-    static_assert(std::is_trivially_destructible_v<Condition>,
-                  "a condition waited for may capture only references, pointers and plain values");
-    Condition condition;
-    const Meanwhile* meanwhile = nullptr;
-};
+struct UntilEvent : Until<Condition> {};
 template <class Condition>
 UntilEvent(Condition) -> UntilEvent<Condition>;
 template <class Condition>
