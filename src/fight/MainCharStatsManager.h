@@ -17,7 +17,6 @@ public:
 
     int CurrentMana() const { return CurrentFight::State().mana; }
     int BaseMana() const { return CurrentFight::State().baseMana; }
-    int BaseNbCardDraw() const { return CurrentFight::State().handSize; }
     // The mana in the run's trace: what a change left (see TraceLife).
     void TraceMana(int mana) const;
     void TraceMana() const { TraceMana(CurrentMana()); }

@@ -37,12 +37,11 @@ void LockedIslandHint::Show(TerritoryStateMachine* locked) {
 
 TimedRoutine LockedIslandHint::Hint(Handle<SceneNode> island) {
     const Quat rest = island ? island->LocalRotation() : Quat{1, 0, 0, 0};
-    for (float t = 0; t < shakeFor && island; t += Time::DeltaTime()) {
-        const float fade = 1 - t / shakeFor;
-        const float angle = shakeDegrees * fade * std::sin(t * 40.0f);
-        island->SetLocalRotation(rest * glm::angleAxis(glm::radians(angle), Vec3{0, 0, 1}));
-        co_await NextFrame{};
-    }
+    const Animation shake = [this, island, rest](float t) {
+        const float angle = shakeDegrees * (1 - t / shakeFor) * std::sin(t * 40.0f);
+        if (island) island->SetLocalRotation(rest * glm::angleAxis(glm::radians(angle), Vec3{0, 0, 1}));
+    };
+    if (island) co_await Animate{shakeFor, &shake};
     if (island) island->SetLocalRotation(rest);
     co_await Seconds{std::max(0.0f, shownFor - shakeFor)};
     if (SceneNode* l = line.Get()) l->SetActive(false);

@@ -64,10 +64,8 @@ void LockedIslandLook::Darken(float amount) {
 
 TimedRoutine LockedIslandLook::Brighten() {
     const float from = darkness_;
-    for (float t = 0; t < brightenFor; t += Time::DeltaTime()) {
-        Darken(from * (1 - t / brightenFor));
-        co_await NextFrame{};
-    }
+    const Animation brighten = [this, from](float t) { Darken(from * (1 - t / brightenFor)); };
+    co_await Animate{brightenFor, &brighten};
     Darken(0);
 }
 
