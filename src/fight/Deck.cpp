@@ -11,7 +11,7 @@ namespace dm {
 
 void Deck::OnCreate() {
     CurrentFight::CardNodes cards;
-    auto templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs", kMaxDeckCards);
+    auto templates = StartingTemplates();
     if (templates.empty()) Log::Info("CardPrefabs loading error, no files found");
     for (NodeTemplate* t : templates) AddCard(*t, cards);
     // The campaign's rewards join the folder's cards, one card each.
@@ -20,6 +20,10 @@ void Deck::OnCreate() {
         else Log::Error("Deck: the campaign's card \"" + path + "\" could not be loaded; it is left out");
     }
     CurrentFight::Deal(std::move(cards));
+}
+
+std::vector<NodeTemplate*> Deck::StartingTemplates() {
+    return Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs", kMaxDeckCards);
 }
 
 void Deck::AddCard(const NodeTemplate& t, CurrentFight::CardNodes& cards) {

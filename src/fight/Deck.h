@@ -16,6 +16,8 @@ public:
     const CurrentFight::CardNodes& StartingDeck() const { return CurrentFight::Cards(); }
 
     void OnCreate() override;
+    // The cards every fight deals before the campaign's rewards: one a file of the folder.
+    static std::vector<NodeTemplate*> StartingTemplates();
 
 private:
     static void AddCard(const NodeTemplate& t, CurrentFight::CardNodes& cards);

@@ -4,6 +4,7 @@
 
 #include "core/BackKey.h"
 #include "fight/Card.h"
+#include "fight/Deck.h"
 #include "fight/CompactCardFace.h"
 #include "fight/RewardPool.h"
 #include "fight/SetCard.h"
@@ -30,7 +31,7 @@ void DeckViewer::Describe(TypeBuilder<DeckViewer>& t) {
 }
 
 std::vector<std::pair<Card*, int>> DeckViewer::Contents() {
-    std::vector<NodeTemplate*> templates = Resources::LoadAll<NodeTemplate>("CardPlayerPrefabs");
+    std::vector<NodeTemplate*> templates = Deck::StartingTemplates();
     if (GameManager::HasInstance())
         for (const std::string& path : GameManager::Instance()->DeckAdditions())
             if (auto* t = Assets::Load<NodeTemplate>(path)) templates.push_back(t);
@@ -45,11 +46,11 @@ std::vector<std::pair<Card*, int>> DeckViewer::Contents() {
     return out;
 }
 
-void DeckViewer::OnStart() { ShowSize(); }
+void DeckViewer::OnStart() { ShowSize(Contents()); }
 
-int DeckViewer::ShowSize() {
+int DeckViewer::ShowSize(const std::vector<std::pair<Card*, int>>& contents) {
     int cards = 0;
-    for (auto& [card, count] : Contents()) cards += count;
+    for (auto& [card, count] : contents) cards += count;
     if (Text* t = buttonLabel.Get()) t->text = "DECK " + std::to_string(cards);
     return cards;
 }
@@ -107,7 +108,7 @@ void DeckViewer::Open() {
             if (auto* text = badge->GetComponentInChildren<Text>(true)) text->text = "x" + std::to_string(count);
         }
     }
-    const int cards = ShowSize();
+    const int cards = ShowSize(contents);
     if (Text* t = title.Get()) t->text = "Your deck: " + std::to_string(cards) + " cards";
     shown->SetActive(true);
     if (GameManager* manager = GameManager::HasInstance() ? GameManager::Instance() : nullptr) {

@@ -44,8 +44,8 @@ public:
 private:
     // The columns and the scale that show `count` faces largest within the area.
     std::pair<int, float> Fit(int count) const;
-    // Writes the deck's size on DECK; returns it.
-    int ShowSize();
+    // Writes the size of the deck `contents` holds on DECK; returns it.
+    int ShowSize(const std::vector<std::pair<Card*, int>>& contents);
 
     bool _wasClickable = false;
 };
