@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 
 #include "platform/base/Assert.h"
@@ -247,11 +248,16 @@ void World::RunFirstFrames() {
 }
 
 void World::RunStep(CallList& list, void (NodeBehaviour::*step)()) {
-    list.Visit(nextSequence_, [this, step](NodeBehaviour& b) {
+    // One ray a step for every behaviour that processes on a pointer hit (a card each in a fight).
+    std::optional<bool> pointerHit;
+    const auto hit = [this, &pointerHit] {
+        if (!pointerHit) pointerHit = pointerHitTest_ && pointerHitTest_();
+        return *pointerHit;
+    };
+    list.Visit(nextSequence_, [this, step, &hit](NodeBehaviour& b) {
         if (!b.started_ || b.IsPendingDestroy()) return;
         using Processing = NodeBehaviour::Processing;
-        if (!frameInput_ && (b.processing_ == Processing::kOnInput ||
-                             (b.processing_ == Processing::kOnPointerHit && !(pointerHitTest_ && pointerHitTest_()))))
+        if (!frameInput_ && (b.processing_ == Processing::kOnInput || (b.processing_ == Processing::kOnPointerHit && !hit())))
             return;
         (b.*step)();
     });
