@@ -30,7 +30,6 @@ constexpr long kFramesAfterFight = 120;
 // A person looks at a new screen before pressing anything on it.
 constexpr long kFramesToLook = 45;
 
-// The shown button whose label starts with `text`.
 // The buttons shown, remembered while no frame runs and no node or behaviour changes: the
 // player looks between all frames, the skipped ones too, and changes nothing but the input.
 const std::vector<ShownButton>& RememberedShownButtons() {
@@ -49,6 +48,7 @@ const std::vector<ShownButton>& RememberedShownButtons() {
     return shown;
 }
 
+// The shown button whose label starts with `text`.
 std::optional<Vec2> ButtonLabelled(const std::string& text) {
     for (const ShownButton& shown : RememberedShownButtons())
         if (shown.label.rfind(text, 0) == 0) return shown.centre;
@@ -136,7 +136,7 @@ bool AutoPlayer::TapEndScreen(long frame) {
             offered += (offered.empty() ? "" : ", ") + (cards.back() ? cards.back()->cardName : offer->AssetPath());
         }
         const Card* best = cards[BestOffer(cards)];
-        for (const ShownButton& shown : ShownButtons()) {
+        for (const ShownButton& shown : RememberedShownButtons()) {
             auto* face = shown.button->GetComponent<SetCard>();
             if (!face || face->card != best) continue;
             steps_ << "autoplay: offered " << offered << "; took " << (best ? best->cardName : "?") << "\n";

@@ -255,13 +255,9 @@ int RunGame(const Options& o, const fs::path& executable) {
     ScriptSettings scripted;
     if (!ReadScript(o, script, scripted)) return 2;
     Options run = WithScriptSettings(o, scripted);
-    {
-        std::error_code ec;
-        if (!fs::exists(Assets::Root() / SceneManager::ScenePath(run.scene), ec)) {
-            std::cerr << "deckmarch: no scene \"" << run.scene << "\" in " << (Assets::Root() / "scenes").string()
-                      << "\n";
-            return 2;
-        }
+    if (!SceneManager::Exists(run.scene)) {
+        std::cerr << "deckmarch: no scene \"" << run.scene << "\" in " << (Assets::Root() / "scenes").string() << "\n";
+        return 2;
     }
     if (!o.trace.empty() && !Trace::Open(o.trace)) {
         std::cerr << "deckmarch: cannot write the trace file " << o.trace << "\n";

@@ -1,6 +1,5 @@
 // A --script file, or a record replayed as one: read as the command line reads it (its settings
 // line too: scene, window size, frame time), then played into its scene for a few frames.
-#include <filesystem>
 #include <sstream>
 
 #include "FuzzWorld.h"
@@ -21,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine& engine = Engine::Get();
     if (settings.width && settings.height) Screen::SetSize(*settings.width, *settings.height);
     if (settings.dt) engine.SetBackend(std::make_unique<HeadlessBackend>(*settings.dt));
-    std::error_code ec;
-    const bool known = settings.scene && std::filesystem::exists(Assets::Root() / SceneManager::ScenePath(*settings.scene), ec);
+    const bool known = settings.scene && SceneManager::Exists(*settings.scene);
     SceneManager::LoadNow(known ? *settings.scene : "FightScene");
     Backend& backend = *engine.GetBackend();
     for (ScriptedInput s : script) {

@@ -208,8 +208,7 @@ bool TakeOptions(const std::string& query) {
     Assets::SetRoot(DECKMARCH_SOURCE_ASSETS);
     WebPackages::Connect();
     if (options->seed) Random::Seed(*options->seed);
-    std::error_code ec;
-    if (!std::filesystem::exists(Assets::Root() / SceneManager::ScenePath(options->scene), ec)) {
+    if (!SceneManager::Exists(options->scene)) {
         Fail("no scene \"" + options->scene + "\"");
         return false;
     }

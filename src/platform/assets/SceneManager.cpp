@@ -1,6 +1,7 @@
 #include "platform/assets/SceneManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,11 @@ void SceneManager::LoadScene(const std::string& name) {
 const std::string& SceneManager::ActiveSceneName() { return S().active; }
 
 void SceneManager::SetDeterministic(bool deterministic) { S().deterministic = deterministic; }
+
+bool SceneManager::Exists(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::exists(Assets::Root() / ScenePath(name), ec);
+}
 
 bool SceneManager::LoadNow(const std::string& name, std::vector<LoadError>* errors) {
     LoadContext ctx(ScenePath(name), errors);

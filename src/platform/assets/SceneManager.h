@@ -66,6 +66,8 @@ public:
     // the same.
     static bool LoadNow(const std::string& name, std::vector<LoadError>* errors = nullptr);
     static std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
+    // Whether the assets folder has a scene of that name.
+    static bool Exists(const std::string& name);
 
     // When set (headless runs), an asynchronous load completes on the frame after it started,
     // whatever the worker's speed, so runs are reproducible. An engine reset keeps the setting.
