@@ -8,8 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ReadAll.h"
 #include "EngineFixture.h"
+#include "ReadAll.h"
+#include "TempDataFolder.h"
 #include "app/Game.h"
 
 namespace dm::test {
@@ -83,16 +84,14 @@ TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
 // as they were recorded with every shake and flying number moving.
 TEST_F(FightTracesTest, ReducedMotionChangesNoLineOfAFight) {
     World::Get().SetValidating(false);
-    const fs::path data = fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-still");
-    fs::create_directories(data);
-    std::ofstream(data / "settings.json") << R"({"version": 1, "reducedMotion": true})";
+    TempDataFolder data;
+    data.Write("settings.json", R"({"version": 1, "reducedMotion": true})");
     int compared = 0;
     for (auto& entry : fs::directory_iterator(Traces())) {
         if (entry.path().extension() != ".jsonl" || entry.path().stem().string().rfind("fight-", 0) != 0) continue;
-        PlaysAsRecorded(entry.path(), data.string());
+        PlaysAsRecorded(entry.path(), data.Path().string());
         ++compared;
     }
-    fs::remove_all(data);
     EXPECT_GE(compared, 1) << "no recorded fight found in " << Traces();
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 class CompactCardFaceTest : public FightTest {
 protected:
-    void TearDown() override {
-        FightTest::TearDown();
-        Screen::SetSize(1280, 720);
-    }
     // Each hand card's texts as drawn: node path below the card to drawn pixels.
     static std::map<std::string, std::map<std::string, float>> HandTexts() {
         WidgetLayout::Update();

@@ -58,9 +58,6 @@ TEST_F(CameraControllerTest, ReducedMotionCutsToTheDestinationAndStaysStillWhile
     auto* fade = cam->Node()->AddComponent<FadeCamera>();
     Tick(70);
     ASSERT_TRUE(fade->Done());
-    struct MotionAgain {
-        ~MotionAgain() { Motion::SetReduced(false); }
-    } again;
     Motion::SetReduced(true);
     const Vec3 there{10, 0, 0};
     const Quat turned = EulerDegrees({0, 90, 0});
