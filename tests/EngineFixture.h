@@ -41,6 +41,14 @@ protected:
         s.pointer = {action, pos, button};
         backend_->Queue(s);
     }
+    // A tap at a point of the window: the pointer there, down, a frame, up, a frame.
+    void Tap(Vec2 at) {
+        Pointer(PointerEvent::Action::Move, at);
+        Pointer(PointerEvent::Action::Down, at);
+        Tick();
+        Pointer(PointerEvent::Action::Up, at);
+        Tick();
+    }
     void Key(const std::string& key) {
         ScriptedInput s;
         s.frame = backend_->NextFrame();

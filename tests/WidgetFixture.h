@@ -61,13 +61,6 @@ protected:
         return {};
     }
 
-    void Tap(Vec2 at) {
-        Pointer(PointerEvent::Action::Move, at);
-        Pointer(PointerEvent::Action::Down, at);
-        Tick();
-        Pointer(PointerEvent::Action::Up, at);
-        Tick();
-    }
     // Taps the shown button with this label, as a person reads it.
     void TapButtonLabelled(const std::string& label) {
         WidgetLayout::Update();

@@ -32,20 +32,13 @@ protected:
         ADD_FAILURE() << "no widget " << path;
         return {0, 0};
     }
-    void TapAt(Vec2 at) {
-        Pointer(A::Move, at);
-        Pointer(A::Down, at);
-        Tick();
-        Pointer(A::Up, at);
-        Tick();
-    }
     static std::string Body() { return At<Text>("Info/Sheet/Box/Body")->text; }
     static std::string Title() { return At<Text>("Info/Sheet/Box/Title")->text; }
     InfoPanel* info_ = nullptr;
 };
 
 TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
-    TapAt(CentreOf("HUD/DrawPile"));
+    Tap(CentreOf("HUD/DrawPile"));
     ASSERT_TRUE(info_->IsOpen());
     EXPECT_TRUE(Time::Paused()) << "the fight waits behind it";
     EXPECT_EQ(Title(), "Draw pile: " + std::to_string(DeckSize()) + " cards");
@@ -60,21 +53,21 @@ TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
         EXPECT_NE(found, std::string::npos) << name << " listed, in name order";
         at = found == std::string::npos ? at : found;
     }
-    TapAt({4, 4});  // outside the box
+    Tap({4, 4});  // outside the box
     EXPECT_FALSE(info_->IsOpen());
     EXPECT_FALSE(Time::Paused());
 
-    TapAt(CentreOf("HUD/DiscardPile"));
+    Tap(CentreOf("HUD/DiscardPile"));
     ASSERT_TRUE(info_->IsOpen());
     EXPECT_EQ(Title(), "Discard pile: 0 cards");
     EXPECT_EQ(Body(), "No cards.");
-    TapAt(CentreOf("Info/Sheet/Box/Back"));
+    Tap(CentreOf("Info/Sheet/Box/Back"));
     EXPECT_FALSE(info_->IsOpen());
 
     // The back key puts the sheet away first, and opens the settings only at its next press.
     auto* settings = World::Get().FindObjectOfType<SettingsPanel>();
     ASSERT_NE(settings, nullptr);
-    TapAt(CentreOf("HUD/DrawPile"));
+    Tap(CentreOf("HUD/DrawPile"));
     ASSERT_TRUE(info_->IsOpen());
     for (bool settingsOpen : {false, true}) {
         Key("escape");
@@ -87,7 +80,7 @@ TEST_F(InfoPanelTest, APileShowsItsCardsTheDrawPileByNameAndTheFightWaits) {
 TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {
     for (const char* where : {"HUD/Anchors/Enemy/Tap", "HUD/Anchors/Intent/Tap"}) {
         SCOPED_TRACE(where);
-        TapAt(CentreOf(where));
+        Tap(CentreOf(where));
         ASSERT_TRUE(info_->IsOpen());
         const std::string body = Body();
         EXPECT_NE(body.find("Life " + std::to_string(Ennemy()->CurrentHp())), std::string::npos) << body;
@@ -95,7 +88,7 @@ TEST_F(InfoPanelTest, TheEnemyAndItsIntentShowItsMovesTheNextOneMarked) {
         ASSERT_FALSE(moves.empty());
         for (const AiPattern& m : moves) EXPECT_NE(body.find(m.EffectName()), std::string::npos) << m.EffectName();
         EXPECT_NE(body.find("NEXT  " + moves.front().EffectName()), std::string::npos) << "the first move comes next";
-        TapAt(CentreOf("Info/Sheet/Box/Back"));
+        Tap(CentreOf("Info/Sheet/Box/Back"));
         EXPECT_FALSE(info_->IsOpen());
     }
 }

@@ -125,6 +125,7 @@ protected:
         return p;
     }
 
+    using EngineTest::Tap;
     // A tap where a person would put a finger: no hover before it.
     void Tap(const Vec3& world) {
         Pointer(PointerEvent::Action::Down, ScreenOf(world));

@@ -77,15 +77,8 @@ protected:
         ADD_FAILURE() << "no widget " << widget->Name();
         return {0, 0};
     }
-    void TapScreen(Vec2 at) {
-        Pointer(PointerEvent::Action::Move, at);
-        Pointer(PointerEvent::Action::Down, at);
-        Tick();
-        Pointer(PointerEvent::Action::Up, at);
-        Tick();
-    }
     void TapButton(const std::string& label) {
-        if (auto at = Shown(label)) TapScreen(*at);
+        if (auto at = Shown(label)) Tap(*at);
         else ADD_FAILURE() << "no button " << label;
     }
     // The offers the victory screen shows: where each is on the screen, and its card.
@@ -180,13 +173,13 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
               "Stab: attack 9\nMischief: one of the others\nLunge: attack 12\nTaunt: no effect");
     EXPECT_EQ(card->portrait->sprite, point->EnnemyPattern()->portrait);
     EXPECT_FALSE(GameManager::Instance()->IsClickable()) << "the map waits behind the card";
-    TapScreen(Centre(card->movesLabel->Node()));
+    Tap(Centre(card->movesLabel->Node()));
     EXPECT_TRUE(card->IsShown()) << "a tap on the card, reading it, keeps it";
 
     for (const char* way : {"BACK", "a tap beside the card"}) {
         SCOPED_TRACE(way);
         if (std::string(way) == "BACK") TapButton("BACK");
-        else TapScreen({8, 8});
+        else Tap({8, 8});
         EXPECT_FALSE(card->IsShown());
         EXPECT_TRUE(point->IsDiscover());
         EXPECT_TRUE(point->Territory()->IsSelected());
@@ -199,8 +192,8 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
     AiPatternsModel* ennemy = card->Point()->EnnemyPattern();
     const auto fight = Shown("FIGHT");
     ASSERT_TRUE(fight);
-    TapScreen(*fight);
-    TapScreen(*fight);  // the card went with the first press: one fight
+    Tap(*fight);
+    Tap(*fight);  // the card went with the first press: one fight
     EXPECT_FALSE(card->IsShown());
     EXPECT_EQ(Sounds("fight"), 1);
     for (int frame = 0; frame < 600 && !FightManager::MainChar(); ++frame) Tick();
@@ -234,12 +227,12 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackBesideItOr
         EXPECT_EQ(shown.at("Strike"), "");
         EXPECT_FALSE(manager->IsClickable()) << "the map waits behind the deck";
         for (const SceneNode* on : {viewer->title->Node(), viewer->grid->Child(0)}) {
-            TapScreen(Centre(on));
+            Tap(Centre(on));
             EXPECT_TRUE(viewer->IsOpen()) << "a tap on the sheet keeps it: " << on->Name();
         }
         if (way == "BACK") TapButton("BACK");
         else if (way == "the back key") Key("escape"), Tick();
-        else TapScreen({8, 8});
+        else Tap({8, 8});
         EXPECT_FALSE(viewer->IsOpen());
         EXPECT_FALSE(World::Get().FindObjectOfType<SettingsPanel>()->IsOpen()) << "the settings wait for the next press";
         EXPECT_TRUE(manager->IsClickable());
@@ -335,9 +328,9 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
         ASSERT_EQ(offers.size(), 3u);
         EXPECT_FALSE(Shown("CONTINUE")) << "a choice first";
         chosen = offers[2].second;
-        TapScreen(offers[2].first);
-        TapScreen(offers[2].first);  // taps after the choice take nothing more
-        TapScreen(offers[0].first);
+        Tap(offers[2].first);
+        Tap(offers[2].first);  // taps after the choice take nothing more
+        Tap(offers[0].first);
         ASSERT_EQ(Offers().size(), 1u) << "the card taken stays in view";
         EXPECT_EQ(Offers()[0].second, chosen);
         TapButton("CONTINUE");
