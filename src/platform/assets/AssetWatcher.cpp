@@ -15,6 +15,13 @@ namespace {
 double SecondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+// Calls `f` with each file below `folder`: its name relative to `root`, and its entry.
+template <class F>
+void ForEachFile(const fs::path& root, const fs::path& folder, F f) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec)) f(fs::relative(it->path(), root, ec).generic_string(), *it);
+}
 }  // namespace
 
 AssetWatcher::AssetWatcher(fs::path root) : root_(std::move(root)) {
@@ -55,10 +62,10 @@ void AssetWatcher::WatchTree(const fs::path& folder) {
 
 std::map<std::string, fs::file_time_type> AssetWatcher::Scan() const {
     std::map<std::string, fs::file_time_type> stamps;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file(ec)) stamps[fs::relative(it->path(), root_, ec).generic_string()] = it->last_write_time(ec);
+    ForEachFile(root_, root_, [&stamps](const std::string& name, const fs::directory_entry& file) {
+        std::error_code ec;
+        stamps[name] = file.last_write_time(ec);
+    });
     return stamps;
 }
 
@@ -80,10 +87,7 @@ std::vector<std::string> AssetWatcher::Changed() {
                     // A folder that comes: watched too, and every file in it is new.
                     if (event->mask & (IN_CREATE | IN_MOVED_TO)) {
                         WatchTree(root_ / name);
-                        std::error_code ec;
-                        for (auto it = fs::recursive_directory_iterator(root_ / name, ec);
-                             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-                            if (it->is_regular_file(ec)) changed.insert(fs::relative(it->path(), root_, ec).generic_string());
+                        ForEachFile(root_, root_ / name, [&changed](const std::string& file, auto&) { changed.insert(file); });
                     }
                     continue;
                 }
