@@ -33,8 +33,8 @@ set(web_flags -fwasm-exceptions)
 
 # Left out: the SDL window, the desktop's start (main, Game) and the Ogg decoder over
 # libvorbisfile with its header check over libogg (platform/web has its own decoder).
-file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "/sdl/|src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/Vorbis(Decoder|Headers)\\.cpp$")
+file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} src/*.cpp)
+list(FILTER web_sources EXCLUDE REGEX "/sdl/|^src/app/main\\.cpp$|src/app/Game\\.cpp$|src/app/web/|src/platform/audio/detail/Vorbis(Decoder|Headers)\\.cpp$")
 add_library(deckmarch STATIC ${web_sources})
 target_include_directories(deckmarch PUBLIC src)
 target_include_directories(deckmarch SYSTEM PUBLIC ${web_include} ${web_include}/stb)
@@ -150,8 +150,15 @@ target_link_options(deckmarch_web PRIVATE ${web_flags}
 target_link_options(deckmarch_web PRIVATE -lidbfs.js)
 
 configure_file(src/app/web/index.html "${DECKMARCH_WEB_SITE}/index.html" COPYONLY)
-# The page as an app: its manifest and icons (drawn by tools/artgen), and the service worker
-# that keeps the site's files for a start without network.
-foreach(file manifest.webmanifest sw.js icon-192.png icon-512.png)
+# The page as an app: its manifest and icons (drawn by tools/artgen).
+foreach(file manifest.webmanifest icon-192.png icon-512.png)
   configure_file(src/app/web/${file} "${DECKMARCH_WEB_SITE}/${file}" COPYONLY)
 endforeach()
+# Once the program and the packages are built: the build's version, a digest of every file of the
+# site, in packages.json and in the service worker, which keeps the site's files for starts
+# without network and takes a new version whole (scripts/version-web.py). It runs on every build
+# (a few milliseconds) and writes only what changed.
+add_custom_target(deckmarch_web_version ALL
+  COMMAND ${SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/version-web.py "${DECKMARCH_WEB_SITE}" ${CMAKE_SOURCE_DIR}/src/app/web/sw.js
+  COMMENT "Versioning the site")
+add_dependencies(deckmarch_web_version deckmarch_web deckmarch_web_packages)

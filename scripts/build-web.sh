@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/: index.html, deckmarch.js, deckmarch.wasm, the
-# data packages (deckmarch-NAME.data, the assets and fonts) and packages.json, which lists them and
-# every file of the site; then prints their sizes on disk and as sent (brotli).
+# data packages (deckmarch-NAME.data, the assets and fonts), packages.json, which lists them and
+# every file of the site with its digest and the build's version, and sw.js, the service worker
+# of that version; then prints their sizes on disk and as sent (brotli).
 # Installs what is missing first (emscripten is one of scripts/install-deps.sh's packages).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,7 +29,7 @@ import { brotliCompressSync, constants } from "node:zlib";
 const site = process.argv[2];
 const kb = (n) => Math.round(n / 1024);
 let disk = 0, sent = 0;
-for (const name of JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).files) {
+for (const name of [...JSON.parse(readFileSync(join(site, "packages.json"), "utf8")).files, "sw.js"]) {
   const file = join(site, name);
   const body = readFileSync(file);
   const br = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: body.length } });

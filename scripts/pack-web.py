@@ -12,7 +12,8 @@
 # the map's and the fight's), none for the sounds: a sound asked for before it has arrived is silent.
 # Writes SITE/deckmarch-NAME.data (the files one after another) and SITE/packages.json: the
 # packages with their files (path in the game, offset and size), the scenes each is the last
-# package of, and the list of every file of the site.
+# package of, and the list of every file of the site (scripts/version-web.py then adds their
+# digests and the build's version).
 #   pack-web.py SITE ASSETS [SOURCE@PATH ...]    (SOURCE@PATH: a file packed at another path, or
 #                                                 in place of the asset at that path)
 import json
@@ -113,7 +114,8 @@ def main():
     left = sorted(set(files) - placed)
     if left:
         sys.exit("pack-web.py: no package for " + ", ".join(left))
-    site_files = ["index.html", "deckmarch.js", "deckmarch.wasm", "packages.json"] + [p["file"] for p in packages]
+    site_files = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "deckmarch.js", "deckmarch.wasm",
+                  "packages.json"] + [p["file"] for p in packages]
     manifest = {"files": site_files, "packages": packages}
     (site / "packages.json").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 

@@ -2,7 +2,8 @@
 // Serves the browser build (the files at the top of build-web/) on 127.0.0.1 only.
 //   node scripts/serve-web.mjs [FOLDER] [PORT]      (defaults: build-web, 8080; 0 picks a free port)
 // Files are sent compressed when the browser accepts it, as any web host would: brotli from the
-// FILE.br that scripts/build-web.sh writes beside each file, else gzip made here.
+// FILE.br that scripts/build-web.sh writes beside each file, else gzip made here; each with a
+// validator (ETag) that the browser's cache asks again with.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { gzipSync } from "node:zlib";
@@ -40,9 +41,17 @@ export function serve(folder, port = 0, { hold } = {}) {
       // --- compression ---
       const accepted = req.headers["accept-encoding"] || "";
       const brotli = /\bbr\b/.test(accepted) && (await stat(file + ".br").catch(() => null))?.mtimeMs >= info.mtimeMs;
+      const gzip = !brotli && /\bgzip\b/.test(accepted);
+      // The file's validator, as a web host sends one: a browser that has the file asks with it,
+      // and gets "not modified" with no body while the file stays as it was.
+      headers.ETag = `"${info.size}-${Math.trunc(info.mtimeMs)}${brotli ? "-br" : gzip ? "-gz" : ""}"`;
+      if (req.headers["if-none-match"] === headers.ETag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       let body = await readFile(brotli ? file + ".br" : file);
       if (brotli) headers["Content-Encoding"] = "br";
-      else if (/\bgzip\b/.test(accepted)) {
+      else if (gzip) {
         const cached = zipped.get(file);
         if (!cached || cached.mtime !== info.mtimeMs) zipped.set(file, { mtime: info.mtimeMs, body: gzipSync(body) });
         body = zipped.get(file).body;

@@ -6,7 +6,9 @@
 //   node --test tests/web/     (after scripts/build-web.sh)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -317,28 +319,99 @@ test("on a slow network the menu is usable before the fight's package has arrive
   }
 });
 
-test("a first visit fetches the program and each package once: the service worker keeps what the page fetched", { skip: missing || false, timeout: 300000 }, async () => {
-  const fetched = new Map();
-  const server = await serve(site, 0, { hold: (name) => void fetched.set(name, (fetched.get(name) ?? 0) + 1) });
+// The files of the site the worker keeps for `version` that are missing or not as packages.json
+// lists them (digests), and the names of the caches there are.
+const keptBadly = (page, listed) =>
+  page.evaluate(async ({ version, digests }) => {
+    const cache = await caches.open(`deckmarch-${version}`);
+    const hex = (b) => [...new Uint8Array(b)].map((x) => x.toString(16).padStart(2, "0")).join("");
+    const bad = [];
+    for (const [file, digest] of Object.entries(digests)) {
+      const kept = await cache.match(file);
+      if (!kept || hex(await crypto.subtle.digest("SHA-256", await kept.arrayBuffer())) !== digest) bad.push(file);
+    }
+    return { bad, caches: await caches.keys() };
+  }, listed);
+
+test("a first visit fetches the program and each package once, and the next one nothing but the worker's check", { skip: missing || false, timeout: 300000 }, async () => {
+  const fetched = [];
+  const server = await serve(site, 0, { hold: (name) => void fetched.push(name) });
   const context = await session.browser.createBrowserContext();
+  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
   try {
-    const page = await play({ browser: context, url: `http://127.0.0.1:${server.address().port}/` }, "?scene=MenuScene&seed=4", upright);
+    const page = await play(own, "?scene=MenuScene&seed=4", upright);
     await page.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
     await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 30000 });
     const listed = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
     const big = ["deckmarch.wasm", ...listed.packages.map((p) => p.file)];
-    assert.deepEqual(Object.fromEntries(big.map((f) => [f, fetched.get(f)])), Object.fromEntries(big.map((f) => [f, 1])));
-    // And the worker has every file of the site, for a start with no network.
-    const kept = await page.evaluate(async (files) => {
-      const cache = await caches.open("deckmarch");
-      return (await Promise.all(files.map(async (f) => ((await cache.match(f)) ? null : f)))).filter(Boolean);
-    }, listed.files.filter((f) => f !== "index.html"));
-    assert.deepEqual(kept, []);
+    const times = (f) => fetched.filter((n) => n === f).length;
+    assert.deepEqual(Object.fromEntries(big.map((f) => [f, times(f)])), Object.fromEntries(big.map((f) => [f, 1])));
+    // The worker has every file of the site as this version has it, for a start with no network.
+    assert.deepEqual(await keptBadly(page, listed), { bad: [], caches: [`deckmarch-${listed.version}`] });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+
+    fetched.length = 0;
+    const again = await play(own, "?scene=MenuScene&seed=4", upright);
+    await again.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
+    assert.deepEqual(fetched.filter((f) => f !== "sw.js"), [], "the second visit comes from the cache");
+    assert.deepEqual(again.errors, []);
+    await again.close();
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
+
+test("a new build is fetched in the background while the player plays, and taken whole at the next start, with the player's files kept", { skip: missing || false, timeout: 300000 }, async () => {
+  // The site in a folder of its own, which then becomes a new build: a changed page and loader.
+  const folder = mkdtempSync(join(tmpdir(), "deckmarch-site-"));
+  for (const f of readdirSync(site, { withFileTypes: true })) if (f.isFile()) copyFileSync(join(site, f.name), join(folder, f.name));
+  const fetched = [];
+  const server = await serve(folder, 0, { hold: (name) => void fetched.push(name) });
+  const context = await session.browser.createBrowserContext();
+  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
+  const listing = () => JSON.parse(readFileSync(join(folder, "packages.json"), "utf8"));
+  const isNew = (page) => page.evaluate(() => document.head.innerHTML.includes("the new build"));
+  const settings = '{"version": 1, "textSize": 1.5}';
+  try {
+    const first = await play(own, "?scene=MenuScene&seed=4", upright);
+    await first.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000 });
+    await first.evaluate((text) => {
+      Module.FS.writeFile("/data/settings.json", text);
+      return new Promise((done, fail) => Module.FS.syncfs(false, (e) => (e ? fail(e) : done())));
+    }, settings);
+    await first.close();
+    const old = listing();
+
+    const edit = (file, change) => writeFileSync(join(folder, file), change(readFileSync(join(folder, file), "utf8")));
+    edit("index.html", (t) => t.replace("<title>", "<!-- the new build --><title>"));
+    edit("deckmarch.js", (t) => t + "\n// the new build\n");
+    execFileSync("python3", [join(root, "scripts", "version-web.py"), folder, join(root, "src", "app", "web", "sw.js")]);
+    const listed = listing();
+    assert.notEqual(listed.version, old.version);
+
+    // This start plays the version it has, and the new one comes meanwhile: only what changed.
+    fetched.length = 0;
+    const page = await play(own, "?scene=MenuScene&seed=4", upright);
+    assert.equal(await isNew(page), false);
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 60000, polling: 200 });
+    assert.deepEqual([...new Set(fetched)].sort(), ["deckmarch.js", "index.html", "packages.json", "sw.js"]);
+    assert.deepEqual((await keptBadly(page, old)).bad, [], "the version playing keeps its files meanwhile");
+
+    // The next start is of the new version, all of it; the old one's files are gone.
+    await page.goto(own.url + "?scene=MenuScene&seed=4");
+    await page.waitForFunction(() => window.deckmarch?.started, { timeout: 60000 });
+    assert.equal(await isNew(page), true);
+    assert.deepEqual(await keptBadly(page, listed), { bad: [], caches: [`deckmarch-${listed.version}`] });
+    assert.equal(await page.evaluate(() => Module.FS.readFile("/data/settings.json", { encoding: "utf8" })), settings);
+    assert.deepEqual(await errors(page), []);
     assert.deepEqual(page.errors, []);
     await page.close();
   } finally {
     await context.close();
     server.close();
+    rmSync(folder, { recursive: true, force: true });
   }
 });
 

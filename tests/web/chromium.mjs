@@ -39,6 +39,7 @@ export async function open(site, options = {}) {
   const browser = await puppeteer.launch({ executablePath: findChromium(), args, headless: true, userDataDir: profile });
   return {
     browser,
+    server,
     url: `http://127.0.0.1:${server.address().port}/`,
     async close() {
       await browser.close();

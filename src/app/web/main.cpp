@@ -101,11 +101,18 @@ std::deque<std::function<bool()>>& Steps() {
     static std::deque<std::function<bool()>> steps;
     return steps;
 }
-void NextStep(void*) {
+}  // namespace
+
+// The next step, on the page's next turn (deckmarch.nextTurn: no 4 ms wait between two steps as
+// timeouts would have).
+EM_JS(void, StepOnNextTurn, (), { deckmarch.nextTurn(() => _DeckmarchNextStep()); });
+extern "C" EMSCRIPTEN_KEEPALIVE void DeckmarchNextStep() {
     auto step = std::move(Steps().front());
     Steps().pop_front();
-    if (step() && !Steps().empty()) emscripten_async_call(NextStep, nullptr, 0);
+    if (step() && !Steps().empty()) StepOnNextTurn();
 }
+
+namespace {
 
 void RunGame(bool autoplay) {
     using namespace dm;
@@ -251,6 +258,6 @@ int main(int argc, char** argv) {
     using namespace dm;
     Log::AddListener([](const LogLine& line) { PageLog(static_cast<int>(line.level), line.text.c_str()); });
     Steps().push_back([query = std::string(argc > 1 ? argv[1] : "")] { return TakeOptions(query); });
-    emscripten_async_call(NextStep, nullptr, 0);
+    StepOnNextTurn();
     return 0;
 }

@@ -1,43 +1,88 @@
-// The page's service worker: after one visit the game starts with no network. On install it
-// keeps every file of the site that packages.json lists (written by the build from what it made)
-// and the page's manifest, fetching only those the page has not already kept (the page keeps the
-// program and the packages it fetched, and registers the worker once they have all come); then
-// every file the page fetches is asked of the network first, for the newest, and kept, and
-// answered from what is kept when there is no network.
-const CACHE = "deckmarch";
+// The page's service worker: after one visit the game starts from what it keeps, with no network
+// and no download, and a new version of the game reaches the player whole.
+// VERSION is the build's (scripts/version-web.py puts it in: a digest of every file of the site),
+// and each version's files are kept in a cache of their own, named by it.
+// - Install: keeps every file packages.json lists, each checked against its digest there. A file
+//   comes from the network only when no cache has it as this version has it: on a first visit the
+//   page has kept what it fetched, and a new version downloads only what changed. A file that does
+//   not match (the site changed meanwhile) fails the install, and the next start tries again.
+// - The browser asks for this script at every start: a changed one is a new version, installed
+//   in the background while the player plays the one they have. It waits for the next start: the
+//   page asks it to take over before loading anything of its own version, and it does when no
+//   other page of the game is open (one would find its version's files gone); or the browser lets
+//   it once no page of the game is open.
+// - Activate: the caches of other versions go, once this one's is complete.
+// - Fetch: the site's files from this version's cache; anything else from the network.
+const VERSION = "@VERSION@";
+const CACHE = `deckmarch-${VERSION}`;
+const address = (file) => new URL(file, self.location).href;
+
+const hex = (bytes) => [...new Uint8Array(bytes)].map((b) => b.toString(16).padStart(2, "0")).join("");
+const digest = async (body) => hex(await crypto.subtle.digest("SHA-256", body));
+
+// The body of `file` as this version has it (digest `wanted`), from a cache or the network.
+async function fileOfVersion(file, wanted, caches) {
+  for (const cache of caches) {
+    const kept = await cache.match(address(file));
+    if (!kept) continue;
+    const body = await kept.arrayBuffer();
+    if ((await digest(body)) === wanted) return { body, type: kept.headers.get("Content-Type") };
+  }
+  const response = await fetch(file, { cache: "no-cache" });
+  if (!response.ok) throw new Error(`${file}: ${response.status}`);
+  const body = await response.arrayBuffer();
+  if ((await digest(body)) !== wanted) throw new Error(`${file} is not the one of version ${VERSION}`);
+  return { body, type: response.headers.get("Content-Type") };
+}
 
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
-    const list = await fetch("packages.json", { cache: "no-cache" });
-    if (!list.ok) throw new Error(`packages.json: ${list.status}`);
-    await cache.put(new URL("packages.json", self.location).href, list.clone());
-    const listed = await list.json();
-    const files = ["./", "manifest.webmanifest", ...listed.files.filter((f) => f !== "index.html")];
-    const missing = [];
-    for (const file of files) if (!(await cache.match(new URL(file, self.location).href))) missing.push(file);
-    await cache.addAll(missing);
-    await self.skipWaiting();
+    const response = await fetch("packages.json", { cache: "no-cache" });
+    if (!response.ok) throw new Error(`packages.json: ${response.status}`);
+    const text = await response.text();
+    const listed = JSON.parse(text);
+    if (listed.version !== VERSION) throw new Error(`packages.json is of version ${listed.version}, not ${VERSION}`);
+    const mine = await caches.open(CACHE);
+    const others = (await caches.keys()).filter((name) => name.startsWith("deckmarch") && name !== CACHE);
+    const sources = [mine, ...(await Promise.all(others.map((name) => caches.open(name))))];
+    try {
+      const files = listed.files.filter((file) => file !== "packages.json");
+      const bodies = await Promise.all(files.map((file) => fileOfVersion(file, listed.digests[file], sources)));
+      await Promise.all(files.map((file, i) =>
+        mine.put(address(file), new Response(bodies[i].body, { headers: { "Content-Type": bodies[i].type ?? "" } }))));
+      // Last: a cache with its list is complete.
+      await mine.put(address("packages.json"), new Response(text, { headers: { "Content-Type": "application/json" } }));
+    } catch (e) {
+      await caches.delete(CACHE);
+      throw e;
+    }
   })());
 });
 
-self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) if (name.startsWith("deckmarch") && name !== CACHE) await caches.delete(name);
+    // The page of a first visit, which registered this worker, is served by it from now on.
+    await self.clients.claim();
+  })());
+});
+
+// "take", from a page starting while this version waits.
+self.addEventListener("message", (event) => {
+  if (event.data !== "take") return;
+  event.waitUntil((async () => {
+    const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
+    if (pages.length === 1) await self.skipWaiting();
+    else event.source?.postMessage("later");
+  })());
+});
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
     // The page's address carries the game's options; one page serves them all.
-    const key = request.mode === "navigate" ? new URL("./", self.location).href : request;
-    try {
-      const response = await fetch(request);
-      if (response.ok) event.waitUntil(cache.put(key, response.clone()));
-      return response;
-    } catch (offline) {
-      const kept = await cache.match(key, { ignoreSearch: true });
-      if (kept) return kept;
-      throw offline;
-    }
+    const key = request.mode === "navigate" ? address("index.html") : request;
+    return (await caches.match(key, { cacheName: CACHE, ignoreSearch: true })) ?? fetch(request);
   })());
 });

@@ -80,7 +80,7 @@ void CallFrame(void* frame) { (*static_cast<std::function<void()>*>(frame))(); }
 void WebBackend::RunFrames(std::function<void()> frame) {
     static std::function<void()> running;
     running = std::move(frame);
-    emscripten_set_main_loop_arg(CallFrame, &running, 0, EM_TRUE);
+    emscripten_set_main_loop_arg(CallFrame, &running, 0, EM_FALSE);
 }
 
 }  // namespace dm

@@ -38,8 +38,8 @@ public:
     WebCanvas& Canvas() { return *canvas_; }
     WebInput& InputTranslation() { return *input_; }
 
-    // Calls `frame` on every animation frame of the page, for good: this returns to the browser
-    // and never comes back.
+    // Calls `frame` on every animation frame of the page from the next one on, for good; returns
+    // at once.
     static void RunFrames(std::function<void()> frame);
 
 private:
