@@ -319,6 +319,21 @@ test("on a slow network the menu is usable before the fight's package has arrive
   }
 });
 
+// A browser context, whose storage starts empty, and a server of its own on `folder` (`options` as
+// serve-web.mjs takes them), which can go during the test; `close` ends both.
+async function ownSite(folder, options = {}) {
+  const server = await serve(folder, 0, options);
+  const context = await session.browser.createBrowserContext();
+  return {
+    own: { browser: context, url: `http://127.0.0.1:${server.address().port}/` },
+    server,
+    async close() {
+      await context.close();
+      server.close();
+    },
+  };
+}
+
 // The files of the site the worker keeps for `version` that are missing or not as packages.json
 // lists them (digests), and the names of the caches there are.
 const keptBadly = (page, listed) =>
@@ -335,9 +350,7 @@ const keptBadly = (page, listed) =>
 
 test("a first visit fetches the program and each package once, and the next one nothing but the worker's check", { skip: missing || false, timeout: 300000 }, async () => {
   const fetched = [];
-  const server = await serve(site, 0, { hold: (name) => void fetched.push(name) });
-  const context = await session.browser.createBrowserContext();
-  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
+  const { own, close } = await ownSite(site, { hold: (name) => void fetched.push(name) });
   try {
     const page = await play(own, "?scene=MenuScene&seed=4", upright);
     await page.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
@@ -358,8 +371,7 @@ test("a first visit fetches the program and each package once, and the next one 
     assert.deepEqual(again.errors, []);
     await again.close();
   } finally {
-    await context.close();
-    server.close();
+    await close();
   }
 });
 
@@ -368,9 +380,7 @@ test("a new build is fetched in the background while the player plays, and taken
   const folder = mkdtempSync(join(tmpdir(), "deckmarch-site-"));
   for (const f of readdirSync(site, { withFileTypes: true })) if (f.isFile()) copyFileSync(join(site, f.name), join(folder, f.name));
   const fetched = [];
-  const server = await serve(folder, 0, { hold: (name) => void fetched.push(name) });
-  const context = await session.browser.createBrowserContext();
-  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
+  const { own, close } = await ownSite(folder, { hold: (name) => void fetched.push(name) });
   const listing = () => JSON.parse(readFileSync(join(folder, "packages.json"), "utf8"));
   const isNew = (page) => page.evaluate(() => document.head.innerHTML.includes("the new build"));
   const settings = '{"version": 1, "textSize": 1.5}';
@@ -409,17 +419,13 @@ test("a new build is fetched in the background while the player plays, and taken
     assert.deepEqual(page.errors, []);
     await page.close();
   } finally {
-    await context.close();
-    server.close();
+    await close();
     rmSync(folder, { recursive: true, force: true });
   }
 });
 
 test("a campaign is kept: after a reload CONTINUE brings the captured point back, and offline the game starts from its cache", { skip: missing || false, timeout: 300000 }, async () => {
-  // A browser context and a server of its own: its storage starts empty, and the server can go.
-  const server = await serve(site, 0);
-  const context = await session.browser.createBrowserContext();
-  const own = { browser: context, url: `http://127.0.0.1:${server.address().port}/` };
+  const { own, server, close } = await ownSite(site);
   try {
     // The automatic player plays from the menu until the first point is captured and stored.
     const page = await play(own, "?scene=MenuScene&seed=4&autoplay", upright);
@@ -457,8 +463,7 @@ test("a campaign is kept: after a reload CONTINUE brings the captured point back
     assert.deepEqual(page.errors, []);
     await page.close();
   } finally {
-    await context.close();
-    server.close();
+    await close();
   }
 });
 
