@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "core/Loader.h"
 #include "fight/CardController.h"
-#include "fight/Deck.h"
+#include "fight/CurrentFight.h"
 #include "fight/FightAutoPlayer.h"
 #include "fight/FightManager.h"
 #include "platform/Engine.h"
@@ -28,10 +28,10 @@ namespace {
 // Counts each card of the hand once when its play animation starts.
 class PlayedCards {
 public:
+    // The deck has dealt its cards to the fight: no search of the world for it.
     explicit PlayedCards(std::map<std::string, int>& counts) : counts_(counts) {
-        if (auto* deck = World::Get().FindObjectOfType<Deck>(true))
-            for (auto& h : deck->StartingDeck())
-                if (SceneNode* card = h.Get()) counts_[CardName(*card)];
+        for (auto& h : CurrentFight::Cards())
+            if (SceneNode* card = h.Get()) counts_[CardName(*card)];
     }
     void Look() {
         playingNow_.clear();
