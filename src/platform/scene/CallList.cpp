@@ -21,7 +21,16 @@ void CallList::Add(NodeBehaviour& b) {
 }
 
 void CallList::Remove(const NodeBehaviour& b) {
-    if (!visiting_ && !tail_.empty()) Settle();
+    if (!visiting_ && !tail_.empty()) {
+        // One switched off soon after it was switched on (a card made and put away) is near the
+        // tail's end: taken from there, nothing is merged. Else the tail is merged in once.
+        for (auto it = tail_.rbegin(); it != tail_.rend(); ++it)
+            if (it->behaviour == &b) {
+                it->behaviour = nullptr;
+                return;
+            }
+        Settle();
+    }
     const Entry key = KeyOf(b);
     for (auto it = std::lower_bound(sorted_.begin(), sorted_.end(), key); it != sorted_.end() && !(key < *it); ++it)
         if (it->behaviour == &b) {

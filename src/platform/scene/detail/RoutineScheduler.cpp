@@ -39,6 +39,8 @@ long RoutineScheduler::OwnerIndex::Remove(ObjectId owner, std::size_t slot) {
 }
 
 const std::vector<long>* RoutineScheduler::OwnerIndex::Of(ObjectId owner) const {
+    // Asked for every behaviour a scene switches off or destroys, mostly of an empty index.
+    if (lists_.empty()) return nullptr;
     auto it = lists_.find(owner);
     return it == lists_.end() ? nullptr : &it->second;
 }
