@@ -1,5 +1,6 @@
 #include "platform/scene/NodeCopy.h"
 
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,11 +30,19 @@ public:
     // Copies of one dormant scene kept at once: enough for a fight's cards and bars.
     static constexpr std::size_t kMaxKept = 64;
 
+    // Where a node set back puts its old children and behaviours while the copy refills its own
+    // lists, one pair a depth of the tree: kept from copy to copy, so no list is made anew.
+    struct Aside {
+        Roots children;
+        std::vector<std::unique_ptr<NodeBehaviour>> components;
+    };
     struct Keeper {
         std::unordered_set<const Scene*> dormant;  // live dormant scenes: kept copies name them
         std::unordered_map<const Scene*, std::vector<Roots>> kept;  // each entry one copy's roots
         int keeping = 0;  // KeepCopiesMade in force: copies made now are kept when they go
         long setBack = 0;
+        std::deque<Aside> aside;  // by depth; a deque, so a deeper one added leaves the others in place
+        std::size_t depth = 0;
     };
     // Never destroyed: kept behaviours must not outlive at exit what they were made with.
     static Keeper& K() {
@@ -53,23 +62,27 @@ public:
     static SceneNode* CopyTree(const SceneNode& source, SceneNode* parent, Scene* scene, CopyMap& map,
                                Copied& copied, std::unique_ptr<SceneNode> kept, Reuse* reuse, Roots& spares,
                                CopyState* made) {
-        Roots oldChildren;
-        std::vector<std::unique_ptr<NodeBehaviour>> oldComponents;
+        Keeper& k = K();
+        if (k.depth == k.aside.size()) k.aside.emplace_back();
+        Aside& aside = k.aside[k.depth++];
+        Roots& oldChildren = aside.children;
+        std::vector<std::unique_ptr<NodeBehaviour>>& oldComponents = aside.components;
         std::unique_ptr<SceneNode> fresh;
         if (kept) {
-            oldChildren = std::move(kept->children_);
-            oldComponents = std::move(kept->components_);
-            kept->children_.clear();
-            kept->components_.clear();
-            const ObjectId id = kept->GetInstanceID();
-            const std::int64_t order = kept->CreationOrder();
+            // The entries wait aside; the node made anew takes back its lists' room.
+            MoveAside(kept->children_, oldChildren);
+            MoveAside(kept->components_, oldComponents);
+            Roots childRoom = std::move(kept->children_);
+            std::vector<std::unique_ptr<NodeBehaviour>> componentRoom = std::move(kept->components_);
+            const Object::Identity same{kept->GetInstanceID(), kept->CreationOrder()};
             std::string name = std::move(kept->name_);  // mostly the same: no new text to make
             if (name != source.Name()) name = source.Name();
             SceneNode* raw = kept.release();
             raw->slotKept_ = true;
             raw->~SceneNode();
-            fresh.reset(new (raw) SceneNode(std::move(name)));
-            fresh->Reclaim(id, order);
+            fresh.reset(new (raw) SceneNode(same, std::move(name)));
+            fresh->children_ = std::move(childRoom);
+            fresh->components_ = std::move(componentRoom);
         } else {
             fresh = std::make_unique<SceneNode>(source.Name());
         }
@@ -77,7 +90,7 @@ public:
         node->copySource_ = &source;
         if (made) made->nodes.push_back(node->GetInstanceID());
         map.Add(source, *node);
-        node->SetTag(source.Tag());
+        if (node->Tag() != source.Tag()) node->SetTag(source.Tag());
         node->SetLayer(source.Layer());
         if (!source.ActiveSelf()) node->SetActive(false);
         node->SetLocalPosition(source.LocalPosition());
@@ -110,7 +123,16 @@ public:
                      spares, made);
         for (auto& left : oldChildren)
             if (left) spares.push_back(std::move(left));
+        oldChildren.clear();
+        oldComponents.clear();
+        --k.depth;
         return node;
+    }
+
+    template <class T>
+    static void MoveAside(std::vector<T>& from, std::vector<T>& aside) {
+        aside.assign(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        from.clear();
     }
 
     // A kept behaviour as it was just after its first copy: its class's copy of that state, or

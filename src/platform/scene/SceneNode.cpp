@@ -9,6 +9,7 @@
 namespace dm {
 
 SceneNode::SceneNode(std::string name) { SetName(std::move(name)); }
+SceneNode::SceneNode(Identity same, std::string name) : Object(same) { SetName(std::move(name)); }
 void SceneNode::Describe(TypeBuilder<SceneNode>& t) { t.Operation("SetActive", &SceneNode::SetActive); }
 SceneNode::~SceneNode() {
     // Children and components go first, while this node still exists for them.

@@ -166,6 +166,8 @@ private:
     friend class World;
     friend class Scene;
     friend class NodeCopier;
+    // A kept copy's node made anew in its memory (NodeCopy.h).
+    SceneNode(Identity same, std::string name);
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
