@@ -38,8 +38,6 @@ LiveObjects& Live() {
 
 Object::Object() : id_(Live().Enlist(this)), creationOrder_(++Live().made) {}
 
-Object::Object(Identity same) : id_(same.id), creationOrder_(same.creationOrder) { Relist(); }
-
 Object::~Object() {
     LiveObjects& r = Live();
     Slot& slot = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];

@@ -61,16 +61,6 @@ public:
     // The registry's size: the most objects that have lived at once (soak runs watch it).
     static std::size_t RegistrySlots();
 
-protected:
-    // An object's identifier and creation order, for one made anew in the memory of a kept copy
-    // (NodeCopy.h): it takes them back and is listed under them again, with no new slot taken
-    // and freed. Before the old object is destroyed, slotKept_ keeps its slot.
-    struct Identity {
-        ObjectId id;
-        std::int64_t creationOrder;
-    };
-    explicit Object(Identity same);
-
 private:
     // A registry slot: the identifier it was last given and its object while that lives. The
     // registry itself is Object.cpp's; these are its array, as it is now.

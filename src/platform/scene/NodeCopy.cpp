@@ -69,20 +69,15 @@ public:
         std::vector<std::unique_ptr<NodeBehaviour>>& oldComponents = aside.components;
         std::unique_ptr<SceneNode> fresh;
         if (kept) {
-            // The entries wait aside; the node made anew takes back its lists' room.
+            // Its entries wait aside; it keeps its identifier and its lists' room.
             MoveAside(kept->children_, oldChildren);
             MoveAside(kept->components_, oldComponents);
-            Roots childRoom = std::move(kept->children_);
-            std::vector<std::unique_ptr<NodeBehaviour>> componentRoom = std::move(kept->components_);
-            const Object::Identity same{kept->GetInstanceID(), kept->CreationOrder()};
             std::string name = std::move(kept->name_);  // mostly the same: no new text to make
             if (name != source.Name()) name = source.Name();
-            SceneNode* raw = kept.release();
-            raw->slotKept_ = true;
-            raw->~SceneNode();
-            fresh.reset(new (raw) SceneNode(same, std::move(name)));
-            fresh->children_ = std::move(childRoom);
-            fresh->components_ = std::move(componentRoom);
+            kept->Renew(std::move(name));
+            kept->pendingDestroy_ = false;
+            kept->Relist();
+            fresh = std::move(kept);
         } else {
             fresh = std::make_unique<SceneNode>(source.Name());
         }

@@ -6,11 +6,12 @@
 // building the dormant scene's file again would give, without reading the file.
 //
 // A copy that goes with its scene (a scene replaced, the world reset) is kept, its objects
-// destroyed but not freed: the next copy of the same dormant scene makes its nodes and
-// behaviours anew in their memory, in the same order and as new objects (new identifiers, the
-// class's constructor, every lifecycle step again), so a scene loaded once more, or a template
-// instantiated once more in it (the fight's cards), costs no allocation and no freeing of its
-// objects, and is what a first copy would be.
+// destroyed but not freed: the next copy of the same dormant scene sets them back in place, in
+// the same order and under the same identifiers, each node with every field a new one has and
+// each behaviour with its state just after the first copy (or made anew by its class), and runs
+// every lifecycle step again; so a scene loaded once more, or a template instantiated once more
+// in it (the fight's cards), costs no allocation and no freeing of its objects, and is what a
+// first copy would be.
 #include <memory>
 #include <vector>
 

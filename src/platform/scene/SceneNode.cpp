@@ -8,8 +8,33 @@
 
 namespace dm {
 
-SceneNode::SceneNode(std::string name) { SetName(std::move(name)); }
-SceneNode::SceneNode(Identity same, std::string name) : Object(same) { SetName(std::move(name)); }
+SceneNode::SceneNode(std::string name) { Renew(std::move(name)); }
+
+void SceneNode::Renew(std::string name) {
+    SetName(std::move(name));
+    tag_ = "Untagged";
+    layer_ = 0;
+    activeSelf_ = true;
+    localPosition_ = {0, 0, 0};
+    localRotation_ = {1, 0, 0, 0};
+    localScale_ = {1, 1, 1};
+    collidersBelow_ = 0;
+    shapeStamp_ = ++stampClock_;
+    placeStamp_ = ++stampClock_;
+    moveStamp_ = placeStamp_;
+    localMatrix_ = Mat4(1.0f);
+    localMatrixKept_ = false;
+    worldMatrix_ = Mat4(1.0f);
+    worldMatrixClock_ = 0;
+    worldMatrixMoveStamp_ = 0;
+    worldInverse_ = Mat4(1.0f);
+    worldInverseKept_ = false;
+    parent_ = nullptr;
+    scene_ = nullptr;
+    copySource_ = nullptr;
+    copyOf_ = nullptr;
+    copyState_.reset();
+}
 void SceneNode::Describe(TypeBuilder<SceneNode>& t) { t.Operation("SetActive", &SceneNode::SetActive); }
 SceneNode::~SceneNode() {
     // Children and components go first, while this node still exists for them.

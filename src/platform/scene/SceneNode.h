@@ -166,8 +166,10 @@ private:
     friend class World;
     friend class Scene;
     friend class NodeCopier;
-    // A kept copy's node made anew in its memory (NodeCopy.h).
-    SceneNode(Identity same, std::string name);
+    // Every field as a node made with `name` has it, its children and behaviours aside (their
+    // lists are the caller's): what a new node starts with, and a kept copy's node set back
+    // (NodeCopy.h) takes again, its identifier and its lists' room kept.
+    void Renew(std::string name);
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
@@ -189,34 +191,35 @@ private:
     static inline std::uint64_t stampClock_ = 0;  // of shape and place stamps
     static inline std::uint64_t shapeClock_ = 0;
 
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    Vec3 localPosition_{0, 0, 0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1, 1, 1};
-    int collidersBelow_ = 0;
-    std::uint64_t shapeStamp_ = ++stampClock_;
-    std::uint64_t placeStamp_ = ++stampClock_;
-    std::uint64_t moveStamp_ = placeStamp_;  // of the last change of this node's own transform or parent
+    // Given by Renew.
+    std::string tag_;
+    int layer_;
+    bool activeSelf_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_;
+    int collidersBelow_;
+    std::uint64_t shapeStamp_;
+    std::uint64_t placeStamp_;
+    std::uint64_t moveStamp_;  // of the last change of this node's own transform or parent
     // Matrices are read far more often than transforms change: the local one is kept until this
     // node moves, the world one while no node has moved or changed shape since (the stamp clock),
     // or else while neither it nor an ancestor has moved (the latest of their move stamps).
-    mutable Mat4 localMatrix_{1.0f};
-    mutable bool localMatrixKept_ = false;
-    mutable Mat4 worldMatrix_{1.0f};
-    mutable std::uint64_t worldMatrixClock_ = 0;
-    mutable std::uint64_t worldMatrixMoveStamp_ = 0;
-    mutable Mat4 worldInverse_{1.0f};  // of worldMatrix_, once asked for
-    mutable bool worldInverseKept_ = false;
-    SceneNode* parent_ = nullptr;
-    Scene* scene_ = nullptr;
+    mutable Mat4 localMatrix_;
+    mutable bool localMatrixKept_;
+    mutable Mat4 worldMatrix_;
+    mutable std::uint64_t worldMatrixClock_;
+    mutable std::uint64_t worldMatrixMoveStamp_;
+    mutable Mat4 worldInverse_;  // of worldMatrix_, once asked for
+    mutable bool worldInverseKept_;
+    SceneNode* parent_;
+    Scene* scene_;
     std::vector<std::unique_ptr<SceneNode>> children_;
     std::vector<std::unique_ptr<NodeBehaviour>> components_;
     // The dormant node this one is a copy of, and on the root of a copy the dormant scene it
     // copies (NodeCopy.h): compared, never read through, as they may be gone.
-    const SceneNode* copySource_ = nullptr;
-    const Scene* copyOf_ = nullptr;
+    const SceneNode* copySource_;
+    const Scene* copyOf_;
     // On the roots of a copy that is kept when it goes: how it was made.
     std::shared_ptr<const CopyState> copyState_;
 };
