@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/assets/AssetDelivery.h"
 #include "platform/assets/Assets.h"
@@ -17,24 +18,79 @@ AudioClip::AudioClip(std::filesystem::path file) : file_(std::move(file)) {}
 
 bool AudioClip::Waiting() const { return !file_.empty() && AssetDelivery::OnItsWay(AssetPath()); }
 
-const PcmData& AudioClip::Pcm() const {
-    if (Waiting()) {
-        // At a rate every output takes (the browser's refuses rates below 3,000 a second).
-        constexpr int rate = 8000;
-        static const PcmData silence{1, rate, std::vector<std::int16_t>(rate)};
-        return silence;
+namespace {
+// The silence a clip whose file is on its way plays, at a rate every output takes (the
+// browser's refuses rates below 3,000 a second).
+const PcmData& WaitingSilence() {
+    constexpr int rate = 8000;
+    static const PcmData silence{1, rate, std::vector<std::int16_t>(rate)};
+    return silence;
+}
+
+// The layout of a WAV file from its headers alone, with the reasons decoding gives; nothing and
+// no reason for a file of another kind, which is decoded to be known.
+std::optional<WavLayout> ReadWavFileLayout(const std::filesystem::path& file, std::string& reason) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!in || ec) {
+        reason = "the sound file cannot be read";
+        return std::nullopt;
     }
+    if (size > kMaxSoundFileBytes) {
+        reason = "the sound file is larger than " + std::to_string(kMaxSoundFileBytes >> 20) + " MB";
+        return std::nullopt;
+    }
+    const auto read = [&in](std::size_t at, std::size_t count, std::uint8_t* out) {
+        in.seekg(std::streamoff(at));
+        return bool(in.read(reinterpret_cast<char*>(out), std::streamsize(count)));
+    };
+    char magic[4] = {};
+    if (size >= 4 && !in.read(magic, 4)) {
+        reason = "the sound file cannot be read";
+        return std::nullopt;
+    }
+    if (size >= 4 && std::memcmp(magic, "RIFF", 4) == 0) return ReadWavLayout(std::size_t(size), read, reason);
+    if (size < 4 || std::memcmp(magic, "OggS", 4) != 0) reason = "neither a WAV nor an Ogg Vorbis file";
+    return std::nullopt;
+}
+}  // namespace
+
+AudioClip::SoundShape AudioClip::Shape() const {
+    if (Waiting()) {
+        const PcmData& silence = WaitingSilence();
+        return {silence.channels, silence.sampleRate, silence.samples.size()};
+    }
+    if (!file_.empty() && !headerShape_) {
+        std::string reason;
+        if (auto layout = ReadWavFileLayout(file_, reason))
+            headerShape_ = SoundShape{layout->channels, layout->sampleRate, layout->frames};
+        else if (!reason.empty()) Refuse(reason);
+    }
+    if (!file_.empty() && headerShape_) return *headerShape_;
+    const PcmData& pcm = Pcm();
+    return {pcm.channels, pcm.sampleRate, pcm.samples.size() / std::size_t(pcm.channels)};
+}
+
+const PcmData& AudioClip::Pcm() const {
+    if (Waiting()) return WaitingSilence();
     if (!file_.empty()) DecodeFile();
     return pcm_;
 }
 
 void AudioClip::DecodeFile() const {
     std::string reason;
-    if (auto clip = Decode(file_, reason)) pcm_ = std::move(clip->pcm_);
-    else {
-        Log::Error(AssetPath() + ": " + reason);
-        pcm_ = {1, kMinSampleRate, std::vector<std::int16_t>(1)};
+    if (auto clip = Decode(file_, reason)) {
+        pcm_ = std::move(clip->pcm_);
+        file_.clear();
+    } else {
+        Refuse(reason);
     }
+}
+
+void AudioClip::Refuse(const std::string& reason) const {
+    Log::Error(AssetPath() + ": " + reason);
+    pcm_ = {1, kMinSampleRate, std::vector<std::int16_t>(1)};
     file_.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ public:
     // A clip whose file is on its way (AssetDelivery) is one of these too: until the file has
     // arrived it is a second of silence, and then the file's sound.
 
-    int Channels() const { return Pcm().channels; }
-    int SampleRate() const { return Pcm().sampleRate; }
-    std::size_t Frames() const { return Pcm().samples.size() / std::size_t(Pcm().channels); }
+    // A WAV file's shape (channels, rate, length) is read from its headers, so a run that plays
+    // nothing aloud never decodes one; its samples are decoded when first asked for.
+    int Channels() const { return Shape().channels; }
+    int SampleRate() const { return Shape().sampleRate; }
+    std::size_t Frames() const { return Shape().frames; }
     // Length in seconds; never 0 (files without samples are refused). Worked out once: the
     // simulated device and the sound events ask a playing clip's every frame.
     float Length() const {
@@ -44,10 +47,19 @@ public:
     static void RegisterLoaders();
 
 private:
+    struct SoundShape {
+        int channels = 0;
+        int sampleRate = 0;
+        std::size_t frames = 0;
+    };
+    SoundShape Shape() const;
     const PcmData& Pcm() const;
     void DecodeFile() const;
+    // Stands in for a file that cannot be played, saying why in the log: a moment of silence.
+    void Refuse(const std::string& reason) const;
 
     mutable std::filesystem::path file_;  // what is still to decode; empty once decoded
+    mutable std::optional<SoundShape> headerShape_;  // what the file's headers said, before decoding
     mutable PcmData pcm_;
     mutable float length_ = 0;
 };

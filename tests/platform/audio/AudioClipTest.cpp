@@ -218,6 +218,57 @@ TEST(AudioClip, WithoutDecodingOnLoadASoundDecodesWhenFirstAskedFor) {
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"sounds/broken.wav: no valid fmt chunk"});
 }
 
+// A run that plays nothing aloud reads a WAV file's channels, rate and length from its headers
+// and decodes nothing: they must be what decoding would give, and a file decoding refuses must
+// say the same and play as the same moment of silence.
+TEST(AudioClip, AWavsHeadersGiveWhatDecodingItWould) {
+    std::string select, error;
+    ASSERT_TRUE(ReadWholeFile(Assets::Root() / "sounds/select.wav", select, error)) << error;
+    const auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    const std::string fmt = select.substr(12, 24), data = select.substr(36);
+    const std::string samples = data.substr(8);
+    const std::string oddList = "LIST" + u32(3) + std::string("abc\0", 4);
+    const std::string longFmt = "fmt " + u32(50) + select.substr(20, 16) + std::string(34, '\0');
+    const auto riff = [&](const std::string& chunks) { return "RIFF" + u32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks; };
+    std::string adpcm = select;
+    adpcm[20] = 2;
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"shipped", select},
+        {"a chunk of odd size before the data", riff(fmt + oddList + data)},
+        {"a fmt chunk longer than its fields", riff(longFmt + data)},
+        {"the data before the fmt chunk", riff(data + fmt)},
+        {"a second data chunk", riff(fmt + data + "data" + u32(4) + "abcd")},
+        {"cut short", select.substr(0, select.size() - 3)},
+        {"cut in the headers", select.substr(0, 30)},
+        {"no data", riff(fmt)},
+        {"ADPCM", adpcm},
+        {"not a sound", "hello"},
+        {"empty", ""},
+    };
+    test::TempAssets assets;
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        assets.Write("sounds/s.wav", bytes);
+        std::string reason;
+        const auto decoded = AudioClip::Decode(assets.Root() / "sounds/s.wav", reason);
+        Assets::Clear();
+        Assets::SetDecodeOnLoad(false);
+        auto* clip = Assets::Load<AudioClip>("sounds/s.wav");
+        Assets::SetDecodeOnLoad(true);
+        ASSERT_TRUE(clip);
+        LogCapture log;
+        const float length = clip->Length();
+        const std::vector<std::string> said = log.Texts(LogLevel::Error);
+        EXPECT_EQ(clip->Channels(), decoded ? decoded->Channels() : 1);
+        EXPECT_EQ(clip->SampleRate(), decoded ? decoded->SampleRate() : kMinSampleRate);
+        EXPECT_EQ(clip->Frames(), decoded ? decoded->Frames() : 1u);
+        EXPECT_EQ(length, decoded ? decoded->Length() : 0.001f);
+        EXPECT_EQ(said, decoded ? std::vector<std::string>{} : std::vector<std::string>{"sounds/s.wav: " + reason});
+        if (decoded) EXPECT_EQ(clip->Samples(), decoded->Samples());
+        EXPECT_EQ(log.Texts(LogLevel::Error), said) << "said once";
+    }
+}
+
 // A sound whose file is still on its way (the browser's packages) loads without an error, plays
 // as a second of silence while it waits, and is the file's sound once the file has arrived.
 TEST(AudioClip, ASoundOnItsWayIsSilenceUntilItsFileArrives) {

@@ -47,40 +47,51 @@ bool SupportedDepth(int format, int bits) {
 
 }  // namespace
 
-std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::string& reason) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+std::optional<WavLayout> ReadWavLayout(std::size_t size, const ReadBytesAt& read, std::string& reason) {
+    const auto unreadable = [&reason] {
+        reason = "the sound file cannot be read";
+        return std::nullopt;
+    };
+    std::uint8_t riff[12];
+    if (size >= 12 && !read(0, 12, riff)) return unreadable();
+    if (size < 12 || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) {
         reason = "not a RIFF/WAVE file";
         return std::nullopt;
     }
-    const std::uint8_t* fmt = nullptr;
+    // The fields read of a fmt chunk: the plain format's 16 bytes, the extensible one's 40.
+    std::uint8_t fmt[40] = {};
+    bool hasFmt = false;
     std::uint32_t fmtSize = 0;
-    const std::uint8_t* data = nullptr;
+    std::optional<std::size_t> dataOffset;
     std::uint32_t dataSize = 0;
     std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::uint8_t* chunk = bytes.data() + at;
-        const std::uint32_t size = U32(chunk + 4);
-        const std::size_t available = bytes.size() - at - 8;
+    while (at + 8 <= size) {
+        std::uint8_t chunk[8];
+        if (!read(at, 8, chunk)) return unreadable();
+        const std::uint32_t chunkSize = U32(chunk + 4);
+        const std::size_t available = size - at - 8;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size > available) break;
-            fmt = chunk + 8;
-            fmtSize = size;
+            if (chunkSize > available) break;
+            std::memset(fmt, 0, sizeof fmt);
+            if (!read(at + 8, std::min<std::size_t>(chunkSize, sizeof fmt), fmt)) return unreadable();
+            hasFmt = true;
+            fmtSize = chunkSize;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (size > available) {
-                reason = "the data chunk is cut short (" + std::to_string(available) + " of " + std::to_string(size) +
+            if (chunkSize > available) {
+                reason = "the data chunk is cut short (" + std::to_string(available) + " of " + std::to_string(chunkSize) +
                          " bytes)";
                 return std::nullopt;
             }
-            data = chunk + 8;
-            dataSize = size;
+            dataOffset = at + 8;
+            dataSize = chunkSize;
         }
-        at += 8 + std::size_t(size) + (size & 1);
+        at += 8 + std::size_t(chunkSize) + (chunkSize & 1);
     }
-    if (!fmt || fmtSize < 16) {
+    if (!hasFmt || fmtSize < 16) {
         reason = "no valid fmt chunk";
         return std::nullopt;
     }
-    if (!data) {
+    if (!dataOffset) {
         reason = "no data chunk";
         return std::nullopt;
     }
@@ -110,12 +121,24 @@ std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
         reason = "no samples";
         return std::nullopt;
     }
+    return WavLayout{format, channels, rate, bits, *dataOffset, frames};
+}
+
+std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::string& reason) {
+    const auto read = [bytes](std::size_t at, std::size_t count, std::uint8_t* out) {
+        std::memcpy(out, bytes.data() + at, count);  // the layout reads only within the size it is given
+        return true;
+    };
+    const std::optional<WavLayout> layout = ReadWavLayout(bytes.size(), read, reason);
+    if (!layout) return std::nullopt;
     PcmData out;
-    out.channels = channels;
-    out.sampleRate = rate;
-    out.samples.resize(frames * std::size_t(channels));
-    const int bytesPerSample = bits / 8;
-    for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = ReadSample(data + i * bytesPerSample, format, bits);
+    out.channels = layout->channels;
+    out.sampleRate = layout->sampleRate;
+    out.samples.resize(layout->frames * std::size_t(layout->channels));
+    const int bytesPerSample = layout->bits / 8;
+    const std::uint8_t* data = bytes.data() + layout->dataOffset;
+    for (std::size_t i = 0; i < out.samples.size(); ++i)
+        out.samples[i] = ReadSample(data + i * bytesPerSample, layout->format, layout->bits);
     return out;
 }
 
