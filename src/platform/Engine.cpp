@@ -151,10 +151,14 @@ bool Engine::NothingToDo(bool input, bool clipEnded) {
         // boxes process with the frames, so the frame after the one that moved them runs.
         const bool layoutChanged = WidgetLayout::Update();
         laidOut_ = true;
-        if (world.PointerProcessors() > 0 && ColliderPointerEvents::PointerMeetsCollider()) return false;
+        // One ray answers both: the behaviours that process on a pointer hit hear of a collider
+        // under a widget too, the colliders' own events only of one no widget covers.
+        const bool rayCast = world.PointerProcessors() > 0;
+        if (rayCast && ColliderPointerEvents::PointerMeetsCollider()) return false;
         SceneNode* overWidget = WidgetEvents::WidgetAt(Input::PointerPosition());
         if (layoutChanged && overWidget != WidgetEvents::Hovered()) return false;
-        if (ColliderPointerEvents::Engaged(overWidget != nullptr)) return false;
+        if (ColliderPointerEvents::Held()) return false;
+        if (!rayCast && !overWidget && ColliderPointerEvents::PointerMeetsCollider()) return false;
         if ((followUp || changedSinceSkip_) && world.FrameFollowers() > 0) {
             followUpDue_ = false;
             return false;

@@ -65,10 +65,7 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
 }
 
-bool ColliderPointerEvents::Engaged(bool overWidget) {
-    if (g_hovered.Get() || g_pressed.Get()) return true;
-    return !overWidget && PointerMeetsCollider();
-}
+bool ColliderPointerEvents::Held() { return g_hovered.Get() || g_pressed.Get(); }
 
 bool ColliderPointerEvents::PointerMeetsCollider() {
     Camera* cam = Camera::Main();

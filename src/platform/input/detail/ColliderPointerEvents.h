@@ -14,9 +14,10 @@ class ColliderPointerEvents {
 public:
     // `blocked`: the pointer is over a widget, which keeps it from the colliders beneath.
     static void Run(bool blocked);
-    // Whether a collider hears of the pointer in a frame without input: one is under it (a
-    // widget over it blocks it), was under it last frame or holds it.
-    static bool Engaged(bool overWidget);
+    // Whether a collider hears of the pointer in a frame without input for what happened
+    // before it: the pointer was over it last frame, or it holds the pointer. (One under the
+    // pointer, with no widget over it, hears of it too: PointerMeetsCollider.)
+    static bool Held();
     // Whether the main camera's ray through the pointer meets a collider, widgets or not.
     static bool PointerMeetsCollider();
     static void Reset();
