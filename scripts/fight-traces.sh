@@ -2,7 +2,8 @@
 # Plays fights and campaigns of fixed seeds headless with the automatic player and checks that
 # each --trace is the one recorded, byte for byte: a change to how the fight is built must not
 # change how it plays. The suite replays the few whole traces kept in tests/data/traces; this
-# script checks every seed against their digests.
+# script checks every seed against their digests, the campaigns also with every frame run
+# (--every-frame): skipping the frames in which nothing happens must not change a line.
 #
 #   scripts/fight-traces.sh [check|record] [BUILD_DIR]     (default: check build)
 #
@@ -31,6 +32,11 @@ play() {  # name, then the game's arguments
 for seed in $(seq 1 "$fights"); do play "fight-$seed" --scene FightScene --seed "$seed"; done
 for seed in $(seq 1 "$campaigns"); do play "campaign-$seed" --seed "$seed"; done
 (cd "$work" && sha256sum $(ls -- *.jsonl | sort -V)) > "$work/digests"
+if [ "$mode" = check ] && [ "$campaigns" -gt 0 ]; then
+  mkdir "$work/every-frame"
+  for seed in $(seq 1 "$campaigns"); do play "every-frame/campaign-$seed" --seed "$seed" --every-frame; done
+  (cd "$work/every-frame" && sha256sum $(ls -- *.jsonl | sort -V)) > "$work/every-frame-digests"
+fi
 
 if [ "$mode" = record ]; then
   mkdir -p "$traces"
@@ -48,6 +54,11 @@ if ! diff <(cut -d' ' -f3 "$work/digests" | while read -r f; do grep " $f\$" "$t
   grep '^>' "$work/changed" | awk '{print "  " $3}' >&2
   exit 1
 fi
+if [ "$campaigns" -gt 0 ] && ! diff <(grep ' campaign-' "$work/digests") "$work/every-frame-digests" > "$work/changed"; then
+  echo "fight-traces.sh: these campaigns play differently with every frame run than with frames skipped:" >&2
+  grep '^>' "$work/changed" | awk '{print "  " $3}' >&2
+  exit 1
+fi
 # The same seeds one after another in one process, each fight after the first set back in place,
 # play as when each is loaded afresh.
 if [ -x "$build/deckmarch_tests" ] &&
@@ -56,4 +67,5 @@ if [ -x "$build/deckmarch_tests" ] &&
   grep -E 'seed|Failure' "$work/reused.log" >&2
   exit 1
 fi
-echo "fight-traces.sh: $fights fights and $campaigns campaigns play as recorded, and $fights fights set back in place as fresh ones"
+echo "fight-traces.sh: $fights fights and $campaigns campaigns play as recorded, the campaigns with every frame run too," \
+  "and $fights fights set back in place as fresh ones"

@@ -42,7 +42,7 @@ protected:
     }
     // Plays the recorded run (fight-N from the fight scene, campaign-N from the menu) with the
     // player's files of `dataDir`, and checks that its trace is the recorded one.
-    void PlaysAsRecorded(const fs::path& recording, const std::string& dataDir = {}) {
+    void PlaysAsRecorded(const fs::path& recording, const std::string& dataDir = {}, bool everyFrame = false) {
         const std::string name = recording.stem().string();
         const auto dash = name.find('-');
         ASSERT_NE(dash, std::string::npos) << name;
@@ -53,6 +53,7 @@ protected:
         if (name.substr(0, dash) == "fight") o.scene = "FightScene";
         o.assets = Assets::Root().string();
         o.dataDir = dataDir;
+        o.everyFrame = everyFrame;
         o.trace = (fs::temp_directory_path() / ("deckmarch-" + std::to_string(::getpid()) + "-" + name)).string();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -78,6 +79,19 @@ TEST_F(FightTracesTest, FixedSeedsPlayAsRecorded) {
         ++compared;
     }
     EXPECT_GE(compared, 2) << "no recorded trace found in " << Traces();
+}
+
+// The frames a campaign skips change nothing: with every frame run it plays line for line as
+// recorded (the fights with every frame run are ReusedFightTest's and BalanceTest's).
+TEST_F(FightTracesTest, ACampaignWithEveryFrameRunPlaysAsRecorded) {
+    World::Get().SetValidating(false);
+    int compared = 0;
+    for (auto& entry : fs::directory_iterator(Traces())) {
+        if (entry.path().extension() != ".jsonl" || entry.path().stem().string().rfind("campaign-", 0) != 0) continue;
+        PlaysAsRecorded(entry.path(), {}, true);
+        ++compared;
+    }
+    EXPECT_GE(compared, 1) << "no recorded campaign found in " << Traces();
 }
 
 // Reduced motion changes only what moves on the screen: the recorded fights play line for line
