@@ -93,6 +93,7 @@
 #include "core/Loader.h"
 #include "core/LoadingProgress.h"
 #include "core/SceneLink.h"
+#include "core/ShownMoment.h"
 #include "core/Singleton.h"
 #include "core/StateMachine.h"
 

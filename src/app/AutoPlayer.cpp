@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string_view>
 
 #include "core/CampaignStats.h"
 #include "core/Loader.h"
@@ -20,7 +21,7 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ShownButtons.h"
+#include "core/ShownMoment.h"
 
 namespace dm {
 namespace {
@@ -30,28 +31,10 @@ constexpr long kFramesAfterFight = 120;
 // A person looks at a new screen before pressing anything on it.
 constexpr long kFramesToLook = 45;
 
-// The buttons shown, remembered while no frame runs and no node or behaviour changes: the
-// player looks between all frames, the skipped ones too, and changes nothing but the input.
-const std::vector<ShownButton>& RememberedShownButtons() {
-    struct Seen {
-        long framesRun = -1, worldVersion = -1;
-        std::uint64_t stampClock = 0;
-        bool operator==(const Seen&) const = default;
-    };
-    static Seen seen;
-    static std::vector<ShownButton> shown;
-    const Seen now{Time::FrameCount() - Engine::Get().SkippedFrames(), World::Get().Version(), SceneNode::StampClock()};
-    if (!(now == seen)) {
-        shown = ShownButtons();
-        seen = now;
-    }
-    return shown;
-}
-
 // The shown button whose label starts with `text`.
-std::optional<Vec2> ButtonLabelled(const std::string& text) {
+std::optional<Vec2> ButtonLabelled(std::string_view text) {
     for (const ShownButton& shown : RememberedShownButtons())
-        if (shown.label.rfind(text, 0) == 0) return shown.centre;
+        if (shown.label.starts_with(text)) return shown.centre;
     return std::nullopt;
 }
 
@@ -124,7 +107,7 @@ bool AutoPlayer::TapWaitingButton(long frame) {
     return false;
 }
 
-bool AutoPlayer::In(Loader::Scene scene) const { return scene_ == Loader::SceneName(scene); }
+bool AutoPlayer::In(Loader::Scene scene) const { return sceneKind_ == scene; }
 
 bool AutoPlayer::TapEndScreen(long frame) {
     VictoryRewards* rewards = World::Get().FindObjectOfType<VictoryRewards>();
@@ -167,6 +150,9 @@ void AutoPlayer::Follow() {
                 steps_ << "autoplay: continuing campaign: " << stored->PointsCaptured() << " of " << stored->PointCount()
                        << " points captured\n";
         scene_ = scene;
+        sceneKind_.reset();
+        for (const auto& [kind, name] : Loader::kScenes)
+            if (scene == name) sceneKind_ = kind;
         framesInScene_ = 0;
         fightOver_ = false;
         steps_ << "autoplay: " << scene << "\n";
@@ -179,16 +165,20 @@ void AutoPlayer::Follow() {
         }
     }
     ++framesInScene_;
-    if (In(Loader::Scene::MapScene) && GameManager::HasInstance())
-        for (TerritoryStateMachine* t : GameManager::Instance()->Territories())
-            if (t->IsSelected() && t->Node()->Name() != selectedTerritory_) {
-                selectedTerritory_ = t->Node()->Name();
-                steps_ << "autoplay: territory " << selectedTerritory_ << " selected\n";
-            }
-    if (In(Loader::Scene::FightScene) && !fightOver_ && FightAutoPlayer::FightOver()) {
-        fightOver_ = true;
-        endFrame_ = framesInScene_;
-        steps_ << "autoplay: fight " << (FightAutoPlayer::PlayerWon() ? "won" : "lost") << "\n";
+    // What these look for changes only from one moment to another.
+    if (const ShownMoment now = ShownMoment::Now(); !(now == lookedAt_)) {
+        lookedAt_ = now;
+        if (In(Loader::Scene::MapScene) && GameManager::HasInstance())
+            for (TerritoryStateMachine* t : GameManager::Instance()->Territories())
+                if (t->IsSelected() && t->Node()->Name() != selectedTerritory_) {
+                    selectedTerritory_ = t->Node()->Name();
+                    steps_ << "autoplay: territory " << selectedTerritory_ << " selected\n";
+                }
+        if (In(Loader::Scene::FightScene) && !fightOver_ && FightAutoPlayer::FightOver()) {
+            fightOver_ = true;
+            endFrame_ = framesInScene_;
+            steps_ << "autoplay: fight " << (FightAutoPlayer::PlayerWon() ? "won" : "lost") << "\n";
+        }
     }
     if (fightAlone_) done_ = fightOver_ && ++framesAfterEnd_ > kFramesAfterFight;
     else if (In(Loader::Scene::WinScene) && framesInScene_ == kFramesOnWinScene) {

@@ -10,12 +10,14 @@
 // has come.
 #include <deque>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Loader.h"
 #include "fight/FightAutoPlayer.h"
 #include "map/MapAutoPlayer.h"
+#include "core/ShownMoment.h"
 
 namespace dm {
 
@@ -42,7 +44,9 @@ private:
     std::deque<ScriptedInput> pending_;
     long idleUntil_ = 0;
     std::string scene_;
+    std::optional<Loader::Scene> sceneKind_;  // scene_ among the game's scenes
     long framesInScene_ = 0;
+    ShownMoment lookedAt_;  // when Follow last looked at the scene
     std::string selectedTerritory_;
     bool fightAlone_ = false;  // started in a fight: that fight is the whole run
     bool fightOver_ = false;

@@ -13,14 +13,14 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ShownButtons.h"
+#include "core/ShownMoment.h"
 
 namespace dm {
 namespace {
 // The centre of the topmost button of the map's own panels; the settings, the deck and a point's
 // fight card are not panels to get past.
 std::optional<Vec2> PanelButton() {
-    for (const ShownButton& shown : ShownButtons()) {
+    for (const ShownButton& shown : RememberedShownButtons()) {
         SceneNode* node = shown.button->Node();
         if (!node->GetComponentInParent<SettingsPanel>() && !node->GetComponentInParent<DeckViewer>() &&
             !node->GetComponentInParent<FightCard>())
@@ -66,6 +66,13 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
         pending_.pop_front();
     }
     if (!pending_.empty() || frame < idleUntil_ || !GameManager::HasInstance()) return out;
+    // Having found nothing to do, it finds nothing again while the moment lasts.
+    const ShownMoment now = ShownMoment::Now();
+    if (now == idleAt_) return out;
+    const auto nothingToDo = [&] {
+        idleAt_ = now;
+        return out;
+    };
     GameManager* manager = GameManager::Instance();
     std::vector<TerritoryStateMachine*> territories = manager->Territories();
     if (!territories.empty() && territories.front()->GetInstanceID() != mapSeen_) {
@@ -77,10 +84,10 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
         Tap(*button, frame, 30);
         return out;
     }
-    if (!manager->IsClickable() || territories.empty()) return out;
+    if (!manager->IsClickable() || territories.empty()) return nothingToDo();
     for (TerritoryStateMachine* t : territories)
         for (PointStateMachine* p : t->Points())
-            if (p->IsDiscover() && p->m_discover && p->m_discover->FightStarting()) return out;
+            if (p->IsDiscover() && p->m_discover && p->m_discover->FightStarting()) return nothingToDo();
 
     for (TerritoryStateMachine* t : territories) {
         if (!t->IsSelected()) continue;
@@ -97,7 +104,7 @@ std::vector<ScriptedInput> MapAutoPlayer::Inputs(long frame) {
                 Tap(*at, frame, 150);  // while the camera flies there
                 return out;
             }
-    return out;
+    return nothingToDo();
 }
 
 void MapAutoPlayer::Tap(Vec2 at, long frame, long pause) {

@@ -7,6 +7,7 @@
 
 #include "platform/Backend.h"
 #include "platform/object/Object.h"
+#include "core/ShownMoment.h"
 
 namespace dm {
 
@@ -24,6 +25,7 @@ private:
     std::deque<ScriptedInput> pending_;
     long idleUntil_ = 0;
     ObjectId mapSeen_ = 0;  // a territory of the map last seen, to notice a new map
+    ShownMoment idleAt_;    // the moment it last looked and found nothing to do
 };
 
 }  // namespace dm
