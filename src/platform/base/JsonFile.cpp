@@ -1,6 +1,8 @@
 #include "platform/base/JsonFile.h"
 
+#include <array>
 #include <fstream>
+#include <string_view>
 
 namespace dm {
 namespace {
@@ -19,12 +21,22 @@ std::string LineColumn(const std::string& text, std::size_t byte) {
 }
 
 // The offset of the first bracket that opens level kMaxJsonDepth + 1, or npos. Brackets inside
-// strings do not count.
+// strings do not count. Every file the game reads passes here first, so the bytes that change
+// nothing (most of them) are stepped over by a table.
 std::size_t TooDeepAt(const std::string& text) {
+    static constexpr auto kMarks = [] {
+        std::array<bool, 256> marks{};
+        for (const unsigned char c : std::string_view("\"\\[]{}")) marks[c] = true;
+        return marks;
+    }();
     int depth = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    const std::size_t size = text.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < size; ++i) {
+        while (i < size && !kMarks[bytes[i]]) ++i;
+        if (i == size) break;
+        const unsigned char c = bytes[i];
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
