@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/NodeBehaviour.h"
+#include "platform/input/ColliderPointerHandler.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm::test {
@@ -14,7 +14,7 @@ inline std::vector<std::string>& Journal() {
     return j;
 }
 
-class Recorder : public NodeBehaviour {
+class Recorder : public ColliderPointerHandler {
 public:
     std::string label = "r";
     int count = 0;

@@ -5,13 +5,13 @@
 #include "fight/Card.h"
 #include "fight/SetCard.h"
 #include "platform/base/Math.h"
-#include "platform/scene/NodeBehaviour.h"
+#include "platform/input/ColliderPointerHandler.h"
 #include "platform/scene/Routine.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
-class CardController final : public NodeBehaviour {
+class CardController final : public ColliderPointerHandler {
 public:
     Vec3 CardStartingPosition() const { return _cardStartingPosition; }
     void SetCardStartingPosition(const Vec3& p) { _cardStartingPosition = p; }

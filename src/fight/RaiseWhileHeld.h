@@ -3,12 +3,12 @@
 // dragged card passes over the enemy's life bar and every other board element.
 #include <vector>
 
-#include "platform/scene/NodeBehaviour.h"
+#include "platform/input/ColliderPointerHandler.h"
 #include "platform/object/TypeRegistry.h"
 
 namespace dm {
 
-class RaiseWhileHeld : public NodeBehaviour {
+class RaiseWhileHeld : public ColliderPointerHandler {
 public:
     int heldSortingOrder = 100;
 

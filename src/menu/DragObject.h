@@ -3,11 +3,11 @@
 // grabbed and keeping the grab's offset, so it never jumps to the pointer.
 #include "platform/base/Math.h"
 #include "platform/object/TypeRegistry.h"
-#include "platform/scene/NodeBehaviour.h"
+#include "platform/input/ColliderPointerHandler.h"
 
 namespace dm {
 
-class DragObject : public NodeBehaviour {
+class DragObject : public ColliderPointerHandler {
 public:
     void OnPointerDown() override;
     void OnPointerDrag() override;

@@ -7,8 +7,8 @@
 //   OnDisable  each time it stops being enabled and active (also before destruction)
 //   OnDestroy  once, when destroyed at the end of a frame (only if OnCreate ran)
 //   OnGui      every frame after rendering, for immediate drawing
-//   OnPointerEnter/Over/Exit/Down/Drag/Up  for pointer events on a collider of its node
-// (A widget's events are the widget layer's own: ui/WidgetHandlers.h.)
+// (The pointer's events are the layers' own: a collider's in input/ColliderPointerHandler.h, a
+// widget's in ui/WidgetHandlers.h.)
 // Behaviours run in their class's execution order (lower first), then in creation order.
 #include <optional>
 #include <string>
@@ -82,12 +82,6 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGui() {}
-    virtual void OnPointerEnter() {}
-    virtual void OnPointerOver() {}
-    virtual void OnPointerExit() {}
-    virtual void OnPointerDown() {}
-    virtual void OnPointerDrag() {}
-    virtual void OnPointerUp() {}
 
     bool HasCreated() const { return created_; }
     bool HasStarted() const { return started_; }

@@ -1,8 +1,10 @@
 #include "platform/input/detail/ColliderPointerEvents.h"
 
+#include "platform/input/ColliderPointerHandler.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Physics.h"
+#include "platform/object/PerClass.h"
 #include "platform/scene/SceneNode.h"
 
 namespace dm {
@@ -10,6 +12,15 @@ namespace {
 Handle<SceneNode> g_hovered;
 Handle<SceneNode> g_pressed;
 Vec2 g_lastPointer{0, 0};
+
+// The behaviour as a ColliderPointerHandler, or null: the pointer's node hears a step every
+// frame, and a cast for each of its behaviours would cost more than the steps.
+ColliderPointerHandler* AsHandler(NodeBehaviour& behaviour) {
+    const bool handler = PerClass<bool>(behaviour, [](const NodeBehaviour& b) {
+        return dynamic_cast<const ColliderPointerHandler*>(&b) != nullptr;
+    });
+    return handler ? static_cast<ColliderPointerHandler*>(&behaviour) : nullptr;
+}
 
 template <class F>
 void Send(SceneNode* node, F&& step) {
@@ -19,7 +30,9 @@ void Send(SceneNode* node, F&& step) {
     Handle<SceneNode> keep(node);
     const std::size_t count = node->Components().size();
     for (std::size_t i = 0; i < count && keep.Get(); ++i)
-        if (NodeBehaviour* b = node->Components()[i].get(); b->IsActiveAndEnabled() && !b->IsPendingDestroy()) step(*b);
+        if (ColliderPointerHandler* h = AsHandler(*node->Components()[i]);
+            h && h->IsActiveAndEnabled() && !h->IsPendingDestroy())
+            step(*h);
 }
 }  // namespace
 
@@ -32,15 +45,15 @@ void ColliderPointerEvents::Run(bool blocked) {
     // pointer, and no other collider is entered or left meanwhile.
     if (SceneNode* pressed = g_pressed.Get()) {
         if (Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) {
-            Send(pressed, [](NodeBehaviour& b) { b.OnPointerOver(); });
-            Send(pressed, [](NodeBehaviour& b) { b.OnPointerDrag(); });
+            Send(pressed, [](ColliderPointerHandler& b) { b.OnPointerOver(); });
+            Send(pressed, [](ColliderPointerHandler& b) { b.OnPointerDrag(); });
             return;
         }
         // The pointer's last move before the release comes first, so the release is where the
         // pointer is (a fast flick moves and releases in one frame).
         if (Input::GetMouseButtonUp(0)) {
-            if (moved) Send(pressed, [](NodeBehaviour& b) { b.OnPointerDrag(); });
-            Send(pressed, [](NodeBehaviour& b) { b.OnPointerUp(); });
+            if (moved) Send(pressed, [](ColliderPointerHandler& b) { b.OnPointerDrag(); });
+            Send(pressed, [](ColliderPointerHandler& b) { b.OnPointerUp(); });
         }
     }
     g_pressed.Reset();
@@ -53,15 +66,15 @@ void ColliderPointerEvents::Run(bool blocked) {
     }
     SceneNode* hovered = g_hovered.Get();
     if (hit != hovered) {
-        Send(hovered, [](NodeBehaviour& b) { b.OnPointerExit(); });
+        Send(hovered, [](ColliderPointerHandler& b) { b.OnPointerExit(); });
         g_hovered = Handle<SceneNode>(hit);
-        Send(hit, [](NodeBehaviour& b) { b.OnPointerEnter(); });
+        Send(hit, [](ColliderPointerHandler& b) { b.OnPointerEnter(); });
     }
-    Send(hit, [](NodeBehaviour& b) { b.OnPointerOver(); });
+    Send(hit, [](ColliderPointerHandler& b) { b.OnPointerOver(); });
     if (Input::GetMouseButtonDown(0) && hit) {
-        Send(hit, [](NodeBehaviour& b) { b.OnPointerDown(); });
+        Send(hit, [](ColliderPointerHandler& b) { b.OnPointerDown(); });
         if (Input::GetMouseButton(0)) g_pressed = Handle<SceneNode>(hit);
-        else Send(hit, [](NodeBehaviour& b) { b.OnPointerUp(); });  // a tap within one frame
+        else Send(hit, [](ColliderPointerHandler& b) { b.OnPointerUp(); });  // a tap within one frame
     }
 }
 

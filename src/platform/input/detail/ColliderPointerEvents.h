@@ -1,6 +1,7 @@
 #pragma once
-// Sends pointer enter/over/exit/down/drag/up to the behaviours of the node whose collider the
-// main camera's ray through the pointer hits (frame phase, before the widget event system).
+// Sends pointer enter/over/exit/down/drag/up to the ColliderPointerHandlers of the node whose
+// collider the main camera's ray through the pointer hits (frame phase, before the widget event
+// system).
 // A pressed collider captures the pointer: over, drag and up go to it until the release, and
 // the pointer enters or leaves nothing meanwhile; a leave, if the pointer is elsewhere, comes
 // on the frame of the release, after the up.
