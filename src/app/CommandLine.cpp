@@ -136,4 +136,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, st
     return o;
 }
 
+std::optional<Options> ParseCommandLine(std::vector<std::string> args, int& exitCode, std::ostream& errors) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode, errors);
+}
+
 }  // namespace dm

@@ -41,5 +41,9 @@ struct Options {
 // Parses argv; on --help or a bad value, prints (the help to standard output, the error to
 // `errors`) and sets `exitCode` (0 or 2) and returns nothing.
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, std::ostream& errors = std::cerr);
+// The same of arguments held as strings, the program's name first (the page's address turned
+// into options, tests, fuzzers).
+std::optional<Options> ParseCommandLine(std::vector<std::string> args, int& exitCode,
+                                        std::ostream& errors = std::cerr);
 
 }  // namespace dm

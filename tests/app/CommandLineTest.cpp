@@ -16,11 +16,9 @@ namespace {
 
 std::optional<Options> Parse(std::vector<std::string> args, int& code) {
     args.insert(args.begin(), "deckmarch");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    auto o = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), code);
+    auto o = ParseCommandLine(std::move(args), code);
     testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
     return o;
@@ -109,11 +107,9 @@ TEST(CommandLineTest, ABadNumberSaysWhatItMustBe) {
     for (const auto& [args, message] : cases) {
         std::vector<std::string> argv{"deckmarch"};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> pointers;
-        for (auto& a : argv) pointers.push_back(a.data());
         int code = -1;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(ParseCommandLine(static_cast<int>(pointers.size()), pointers.data(), code));
+        EXPECT_FALSE(ParseCommandLine(argv, code));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(message), std::string::npos) << said;
         EXPECT_LT(said.size(), 200u) << said;
@@ -177,11 +173,9 @@ TEST(CommandLineTest, ThePagesAddressGivesTheOptionsOrSaysWhatIsWrong) {
     std::vector<std::string> args{"deckmarch"};
     std::string error;
     ASSERT_TRUE(PageAddressArguments("?seed=abc", args, error));
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
     std::ostringstream said;
     int code = -1;
-    EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), code, said));
+    EXPECT_FALSE(ParseCommandLine(args, code, said));
     EXPECT_EQ(said.str().substr(0, said.str().find('\n')),
               "deckmarch: --seed: must be a whole number from 0 to 4294967295, not \"abc\"");
 }

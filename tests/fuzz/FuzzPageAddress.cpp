@@ -11,10 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args{"deckmarch"};
     std::string error;
     if (!dm::PageAddressArguments(dm::fuzz::Text(data, size), args, error)) return 0;
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
     std::ostringstream said;
     int code = 0;
-    dm::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), code, said);
+    dm::ParseCommandLine(std::move(args), code, said);
     return 0;
 }

@@ -199,11 +199,9 @@ bool TakeOptions(const std::string& query) {
         Fail(error);
         return false;
     }
-    std::vector<char*> pointers;
-    for (std::string& a : args) pointers.push_back(a.data());
     int exitCode = 0;
     std::ostringstream said;
-    auto options = ParseCommandLine(static_cast<int>(pointers.size()), pointers.data(), exitCode, said);
+    auto options = ParseCommandLine(std::move(args), exitCode, said);
     if (!options) {
         // The first line is the reason ("deckmarch: --seed: ..."); the second points to --help,
         // which a page has not.
