@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -175,6 +176,14 @@ bool StartRenderer(std::unique_ptr<dm::WebBackend>& opened) {
     return true;
 }
 
+// A step that cannot stop the start: the call, then on to the next step.
+std::function<bool()> GoingOn(std::function<void()> call) {
+    return [call = std::move(call)] {
+        call();
+        return true;
+    };
+}
+
 void QueuePictures() {
     using namespace dm;
     char* listed = PagePicturesThere();
@@ -182,11 +191,10 @@ void QueuePictures() {
     free(listed);
     for (std::string path; std::getline(lines, path);)
         if (!path.empty())
-            Steps().push_back([path] {
+            Steps().push_back(GoingOn([path] {
                 LoadContext ctx(path, nullptr);
                 Assets::Load(path, nullptr, ctx);  // what goes wrong, the scene's load says again
-                return true;
-            });
+            }));
 }
 // The page's options, and what they set before the types and the frames; false when the game
 // cannot start (it has said why).
@@ -221,20 +229,10 @@ bool TakeOptions(const std::string& query) {
     MountStorage(kDataFolder);
     DataFolder::SetAfterWrite([](const std::filesystem::path&) { SyncStorage(); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
-    for (auto part : TypeRegistrations())
-        Steps().push_back([part] {
-            part();
-            return true;
-        });
-    Steps().push_back([] {
-        AudioDevice::OpenOutput();
-        return true;
-    });
+    for (auto part : TypeRegistrations()) Steps().push_back(GoingOn(part));
+    Steps().push_back(GoingOn(AudioDevice::OpenOutput));
     auto renderer = std::make_shared<std::string>();
-    Steps().push_back([renderer] {
-        *renderer = WebCanvas::RendererName();
-        return true;
-    });
+    Steps().push_back(GoingOn([renderer] { *renderer = WebCanvas::RendererName(); }));
     auto opened = std::make_shared<std::unique_ptr<WebBackend>>();
     Steps().push_back([renderer, opened] { return OpenCanvas(*renderer, *opened); });
     Steps().push_back([opened, scene = options->scene, autoplay = options->autoplay] {
@@ -242,10 +240,7 @@ bool TakeOptions(const std::string& query) {
         QueuePictures();
         Steps().push_back(ReadPlayerFiles);
         Steps().push_back([scene] { return SceneManager::LoadNow(scene); });
-        Steps().push_back([autoplay] {
-            RunGame(autoplay);
-            return true;
-        });
+        Steps().push_back(GoingOn([autoplay] { RunGame(autoplay); }));
         return true;
     });
     return true;
