@@ -81,10 +81,11 @@ const KindMeaning& FightKinds::Of(AiPattern::AiPatternType type) {
 const std::deque<KindMeaning>& FightKinds::Cards() { return CardTable(); }
 const std::deque<KindMeaning>& FightKinds::Patterns() { return PatternTable(); }
 
-std::string FightKinds::MoveWords(const AiPattern& move) {
+std::string FightKinds::MoveLine(const AiPattern& move, int number) {
     std::string words = Of(move.PatternType()).move;
     if (const auto at = words.find("{}"); at != std::string::npos) words.replace(at, 2, std::to_string(move.EffectValue()));
-    return words;
+    const std::string name = move.EffectName().empty() ? "Move " + std::to_string(number) : move.EffectName();
+    return name + ": " + words;
 }
 
 void FightKinds::Register() {

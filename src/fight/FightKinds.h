@@ -53,8 +53,9 @@ public:
     // new kind is added after the others, and Reset restores the game's own in place.
     static const std::deque<KindMeaning>& Cards();
     static const std::deque<KindMeaning>& Patterns();
-    // What an enemy's move does, in words: "attack 5", "one of the others".
-    static std::string MoveWords(const AiPattern& move);
+    // An enemy's move as the player reads it: its name (else "Move N", N its place from 1) and
+    // what it does, "Bite: attack 6", "Mischief: one of the others".
+    static std::string MoveLine(const AiPattern& move, int number);
 
     // Gives the loader the kinds' names (and only those).
     static void Register();

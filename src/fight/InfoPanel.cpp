@@ -84,10 +84,8 @@ void InfoPanel::ShowEnemyMoves() {
     std::string text = "Life " + std::to_string(enemy->CurrentHp()) + " / " + std::to_string(enemy->Health().maxHp);
     const int next = moves.empty() ? -1 : enemy->CurrentPatternIndex() % static_cast<int>(moves.size());
     for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
-        const AiPattern& m = moves[static_cast<std::size_t>(i)];
-        const std::string name = m.EffectName().empty() ? "Move " + std::to_string(i + 1) : m.EffectName();
-        text += "\n" + std::string(i == next ? "<color=#ffc94a><b>NEXT  " : "") + name + ": " + FightKinds::MoveWords(m) +
-                (i == next ? "</b></color>" : "");
+        const std::string line = FightKinds::MoveLine(moves[static_cast<std::size_t>(i)], i + 1);
+        text += "\n" + (i == next ? "<color=#ffc94a><b>NEXT  " + line + "</b></color>" : line);
     }
     const std::string who = enemy->patternsModel && !enemy->patternsModel->displayName.empty()
                                 ? enemy->patternsModel->displayName

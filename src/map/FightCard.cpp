@@ -24,10 +24,9 @@ void FightCard::Describe(TypeBuilder<FightCard>& t) {
 
 std::string FightCard::Moves(const AiPatternsModel& ennemy) {
     std::string out;
-    for (const AiPattern& p : ennemy.Patterns()) {
-        const std::string what = FightKinds::MoveWords(p);
-        out += (out.empty() ? "" : "\n") + (p.EffectName().empty() ? what : p.EffectName() + ": " + what);
-    }
+    const auto& moves = ennemy.Patterns();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        out += (i == 0 ? "" : "\n") + FightKinds::MoveLine(moves[i], static_cast<int>(i) + 1);
     return out;
 }
 

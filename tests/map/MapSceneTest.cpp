@@ -171,6 +171,10 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
     EXPECT_EQ(card->rewardLabel->text, "Reward: 1 of 3 cards");
     EXPECT_EQ(FightCard::Moves(*Assets::Load<AiPatternsModel>("data/enemies/Goblin.json")),
               "Stab: attack 9\nMischief: one of the others\nLunge: attack 12\nTaunt: no effect");
+    AiPatternsModel unnamed;  // an author's enemy whose second move has no name
+    unnamed.SetPatterns({AiPattern(AiPattern::AiPatternType::Attack, 5, nullptr, "Bite"),
+                         AiPattern(AiPattern::AiPatternType::Heal, 4, nullptr)});
+    EXPECT_EQ(FightCard::Moves(unnamed), "Bite: attack 5\nMove 2: heal 4") << "worded as the fight's enemy sheet words it";
     EXPECT_EQ(card->portrait->sprite, point->EnnemyPattern()->portrait);
     EXPECT_FALSE(GameManager::Instance()->IsClickable()) << "the map waits behind the card";
     Tap(Centre(card->movesLabel->Node()));
