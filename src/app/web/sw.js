@@ -20,13 +20,14 @@ const address = (file) => new URL(file, self.location).href;
 const hex = (bytes) => [...new Uint8Array(bytes)].map((b) => b.toString(16).padStart(2, "0")).join("");
 const digest = async (body) => hex(await crypto.subtle.digest("SHA-256", body));
 
-// The body of `file` as this version has it (digest `wanted`), from a cache or the network.
-async function fileOfVersion(file, wanted, caches) {
-  for (const cache of caches) {
-    const kept = await cache.match(address(file));
-    if (!kept) continue;
-    const body = await kept.arrayBuffer();
-    if ((await digest(body)) === wanted) return { body, type: kept.headers.get("Content-Type") };
+// The body of `file` as this version has it (digest `wanted`), from one of the caches `kept` or
+// the network.
+async function fileOfVersion(file, wanted, kept) {
+  for (const cache of kept) {
+    const response = await cache.match(address(file));
+    if (!response) continue;
+    const body = await response.arrayBuffer();
+    if ((await digest(body)) === wanted) return { body, type: response.headers.get("Content-Type") };
   }
   const response = await fetch(file, { cache: "no-cache" });
   if (!response.ok) throw new Error(`${file}: ${response.status}`);
