@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/base/detail/PlainJson.h"
+
 namespace dm {
 namespace {
 
@@ -83,6 +85,7 @@ std::shared_ptr<const Json> ParseJsonText(const std::string& text, std::string& 
         error = LineColumn(text, at) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return nullptr;
     }
+    if (auto plain = ReadPlainJson(text)) return std::make_shared<const Json>(std::move(*plain));
     try {
         return std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::parse_error& e) {
