@@ -2,6 +2,9 @@
 // A fresh headless engine for each test, stepped frame by frame at 1/60 s.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/assets/Assets.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
@@ -11,6 +14,10 @@
 #include "platform/headless/HeadlessBackend.h"
 
 namespace dm::test {
+
+// Where the shown button with this label is (ShownButtons, from a layout made now), as a person
+// reads it; none when no such button shows.
+std::optional<Vec2> ShownButtonLabelled(const std::string& label);
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -48,6 +55,11 @@ protected:
         Tick();
         Pointer(PointerEvent::Action::Up, at);
         Tick();
+    }
+    // Taps the shown button with this label.
+    void TapButtonLabelled(const std::string& label) {
+        if (auto at = ShownButtonLabelled(label)) Tap(*at);
+        else ADD_FAILURE() << "no button " << label;
     }
     void Key(const std::string& key) {
         ScriptedInput s;

@@ -60,17 +60,6 @@ protected:
         ADD_FAILURE() << "node " << node->Name() << " was not laid out";
         return {};
     }
-
-    // Taps the shown button with this label, as a person reads it.
-    void TapButtonLabelled(const std::string& label) {
-        WidgetLayout::Update();
-        for (const ShownButton& b : ShownButtons())
-            if (b.label == label) {
-                Tap(b.centre);
-                return;
-            }
-        ADD_FAILURE() << "no button " << label;
-    }
 };
 
 }  // namespace dm::test

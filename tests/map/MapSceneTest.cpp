@@ -61,13 +61,6 @@ protected:
         }
         FAIL() << "no fight and return";
     }
-    // The shown button with this label.
-    static std::optional<Vec2> Shown(const std::string& label) {
-        WidgetLayout::Update();
-        for (const ShownButton& b : ShownButtons())
-            if (b.label == label) return b.centre;
-        return std::nullopt;
-    }
     // The middle of a widget of a screen canvas.
     static Vec2 Centre(const SceneNode* widget) {
         WidgetLayout::Update();
@@ -76,10 +69,6 @@ protected:
                 if (box.node == widget) return Vec2(box.toWorld * Vec4(box.rectMin + 0.5f * box.rectSize, 0, 1));
         ADD_FAILURE() << "no widget " << widget->Name();
         return {0, 0};
-    }
-    void TapButton(const std::string& label) {
-        if (auto at = Shown(label)) Tap(*at);
-        else ADD_FAILURE() << "no button " << label;
     }
     // The offers the victory screen shows: where each is on the screen, and its card.
     static std::vector<std::pair<Vec2, const Card*>> Offers() {
@@ -142,7 +131,7 @@ TEST_F(MapSceneTest, ALostFightLeavesThePointDiscovered) {
         auto* defeat = World::Get().FindObjectOfType<DefeatChoices>();
         ASSERT_NE(defeat, nullptr);
         EXPECT_EQ(defeat->subtitle->text, "Defeated by Slime");
-        TapButton("MAP");
+        TapButtonLabelled("MAP");
     });
     EXPECT_EQ(log_.Count("fin du combat, défaite du joueur"), 1);
     TerritoryStateMachine* first = Territory("Greenhollow");
@@ -182,7 +171,7 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
 
     for (const char* way : {"BACK", "a tap beside the card"}) {
         SCOPED_TRACE(way);
-        if (std::string(way) == "BACK") TapButton("BACK");
+        if (std::string(way) == "BACK") TapButtonLabelled("BACK");
         else Tap({8, 8});
         EXPECT_FALSE(card->IsShown());
         EXPECT_TRUE(point->IsDiscover());
@@ -194,7 +183,7 @@ TEST_F(MapSceneTest, APointsCardTellsItsFightAndBackOrATapBesideItLeavesThePoint
         playUntilTheCard();
     }
     AiPatternsModel* ennemy = card->Point()->EnnemyPattern();
-    const auto fight = Shown("FIGHT");
+    const auto fight = ShownButtonLabelled("FIGHT");
     ASSERT_TRUE(fight);
     Tap(*fight);
     Tap(*fight);  // the card went with the first press: one fight
@@ -222,7 +211,7 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackBesideItOr
     };
     for (const std::string way : {"BACK", "a tap beside the sheet", "the back key"}) {
         SCOPED_TRACE(way);
-        TapButton(viewer->buttonLabel->text);
+        TapButtonLabelled(viewer->buttonLabel->text);
         ASSERT_TRUE(viewer->IsOpen());
         EXPECT_EQ(viewer->title->text, "Your deck: 15 cards");
         const auto shown = faces();
@@ -234,7 +223,7 @@ TEST_F(MapSceneTest, DeckShowsEveryCardOnceWithItsCountAndClosesOnBackBesideItOr
             Tap(Centre(on));
             EXPECT_TRUE(viewer->IsOpen()) << "a tap on the sheet keeps it: " << on->Name();
         }
-        if (way == "BACK") TapButton("BACK");
+        if (way == "BACK") TapButtonLabelled("BACK");
         else if (way == "the back key") Key("escape"), Tick();
         else Tap({8, 8});
         EXPECT_FALSE(viewer->IsOpen());
@@ -309,7 +298,7 @@ TEST_F(MapSceneTest, APointsGlowLiesBehindItsEnemysPortraitSeenFromItsIsland) {
 
 TEST_F(MapSceneTest, RetryFightsTheSamePointAgainAtOnce) {
     PlayOneFight([] { CurrentFight::State().player.hp = 1; }, [&] {
-        TapButton("RETRY");
+        TapButtonLabelled("RETRY");
         Tick(kLoadingFrames);
         ASSERT_NE(FightManager::Instance(), nullptr);
         EXPECT_FALSE(FightManager::Instance()->IsFightOver()) << "a new fight";
@@ -330,15 +319,15 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
     PlayOneFight([&] { firstDeck = DeckCards().size(); }, [&] {
         const auto offers = Offers();
         ASSERT_EQ(offers.size(), 3u);
-        EXPECT_FALSE(Shown("CONTINUE")) << "a choice first";
+        EXPECT_FALSE(ShownButtonLabelled("CONTINUE")) << "a choice first";
         chosen = offers[2].second;
         Tap(offers[2].first);
         Tap(offers[2].first);  // taps after the choice take nothing more
         Tap(offers[0].first);
         ASSERT_EQ(Offers().size(), 1u) << "the card taken stays in view";
         EXPECT_EQ(Offers()[0].second, chosen);
-        TapButton("CONTINUE");
-        TapButton("CONTINUE");
+        TapButtonLabelled("CONTINUE");
+        TapButtonLabelled("CONTINUE");
     });
     ASSERT_NE(chosen, nullptr);
     const std::vector<std::string> taken = GameManager::DeckAdditions();
@@ -348,9 +337,9 @@ TEST_F(MapSceneTest, AChosenRewardIsInTheNextFightsDeckAndSkipAddsNothing) {
     std::vector<const Card*> second;
     PlayOneFight([&] { second = DeckCards(); }, [&] {
         EXPECT_EQ(Offers().size(), 3u);
-        TapButton("SKIP");
+        TapButtonLabelled("SKIP");
         EXPECT_TRUE(Offers().empty());
-        TapButton("CONTINUE");
+        TapButtonLabelled("CONTINUE");
     });
     EXPECT_EQ(second.size(), firstDeck + 1);
     EXPECT_EQ(std::count(second.begin(), second.end(), chosen), 1) << "a reward is no card of the starting deck";
