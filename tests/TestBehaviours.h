@@ -1,5 +1,6 @@
 #pragma once
 // Small behaviours that record what the engine calls on them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@ namespace dm::test {
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> j;
     return j;
+}
+
+// How many times the journal has this line; then empties it, so the next count is of what comes
+// after.
+inline long CountAndClearJournal(const std::string& line) {
+    const long n = std::count(Journal().begin(), Journal().end(), line);
+    Journal().clear();
+    return n;
 }
 
 class Recorder : public ColliderPointerHandler {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -185,11 +184,7 @@ TEST_F(CameraPhysicsTest, AProcessorOnAPointerHitRunsWhileAColliderIsUnderThePoi
     auto* hover = World::Get().CreateNode("hover")->AddComponent<Recorder>();
     hover->label = "hover";
     hover->SetProcessing(NodeBehaviour::Processing::kOnPointerHit);
-    auto updates = [] {
-        const long n = std::count(Journal().begin(), Journal().end(), "hover:update");
-        Journal().clear();
-        return n;
-    };
+    auto updates = [] { return CountAndClearJournal("hover:update"); };
     Pointer(PointerEvent::Action::Move, {640, 360});
     Tick();
     EXPECT_EQ(updates(), 1) << "a frame with input";

@@ -109,11 +109,7 @@ TEST_F(LifecycleTest, SwitchesDuringAStepFollowTheOrderOfTheStep) {
 // back on; frames in which nothing processes are skipped when skipping is on.
 TEST_F(LifecycleTest, ProcessingSwitchesThePerFrameStepsOffAndOn) {
     using P = NodeBehaviour::Processing;
-    auto updates = [](const std::string& label) {
-        const long n = std::count(Journal().begin(), Journal().end(), label + ":update");
-        Journal().clear();
-        return n;
-    };
+    auto updates = [](const std::string& label) { return CountAndClearJournal(label + ":update"); };
     struct Resting : Recorder {
         Resting() { SetProcessing(NodeBehaviour::Processing::kOff); }
     };
