@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "FightFixture.h"
+#include "ReadAll.h"
 #include "core/Loader.h"
 #include "fight/FightAutoPlayer.h"
 #include "platform/base/Trace.h"
@@ -43,11 +42,9 @@ protected:
         EXPECT_TRUE(Trace::Open(file.string()));
         Play(seed);
         Trace::Close();
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
+        std::string trace = ReadAll(file);
         std::filesystem::remove(file);
-        return s.str();
+        return trace;
     }
 };
 
