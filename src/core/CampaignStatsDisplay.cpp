@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "platform/assets/Assets.h"
+#include "fight/Deck.h"
 
 namespace dm {
 namespace {
-// The resource folder every fight deals from, one card a file, before the campaign's rewards.
-constexpr const char* kStartingDeck = "CardPlayerPrefabs";
-
 void Write(const Handle<Text>& label, int value) {
     if (Text* text = label.Get()) text->text = std::to_string(value);
 }
@@ -37,7 +34,7 @@ void CampaignStatsDisplay::Show() {
     Write(cardsPlayedLabel, _shown.cardsPlayed);
     const int chosen = static_cast<int>(_shown.deckAdditions.size());
     Write(cardsChosenLabel, chosen);
-    Write(deckSizeLabel, static_cast<int>(Resources::LoadAll(kStartingDeck, nullptr).size()) + chosen);
+    Write(deckSizeLabel, static_cast<int>(Deck::StartingTemplates().size()) + chosen);
 }
 
 }  // namespace dm
