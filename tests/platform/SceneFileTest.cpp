@@ -140,7 +140,7 @@ TEST_F(SceneFileTest, AuthoredValuesGoOverDefaultsAndReferencesResolve) {
 
 // A scene loaded again is its first copy set back in place, whatever play did to it: the same
 // objects as the file made them, through every step again; the templates its behaviours
-// instantiate come back the same way. A copy that lost an object is made anew instead.
+// instantiate come back the same way.
 TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
     assets.Write("resources/T/Bar.json", R"({"type": "NodeTemplate", "node": {
         "name": "Bar", "components": [{"type": "Recorder", "label": "bar"}]}})");
@@ -196,14 +196,58 @@ TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
     std::erase(steps, "bar:destroy");
     EXPECT_EQ(steps, firstSteps);
 
-    World::Destroy(a->Child(0));
-    Tick();
-    ASSERT_TRUE(Load("S").empty());
-    a = World::Get().FindNode("A");
-    ASSERT_NE(a, nullptr);
-    EXPECT_NE(a->GetInstanceID(), aId);
-    ASSERT_NE(a->Find("B"), nullptr);
-    EXPECT_EQ(World::Get().FindObjectOfType<Holder>()->other.Get(), a->Find("B"));
+}
+
+// A copy that lost or moved an object of its own is made anew, whatever way play did it; one
+// that only gained some is set back. Without the world's checks, as a run plays: the set-back
+// then trusts that each such change was noted.
+TEST_F(SceneFileTest, ACopyThatLostAnObjectIsMadeAnew) {
+    struct Checks {
+        Checks() { World::Get().SetValidating(false); }
+        ~Checks() { World::Get().SetValidating(true); }
+    } off;
+    assets.Write("scenes/S.json", R"({"nodes": [
+      {"name": "A", "components": [{"type": "Recorder", "label": "a", "count": 2}],
+       "children": [{"name": "B", "components": [{"type": "Recorder", "label": "b"}]}]},
+      {"name": "H", "components": [{"type": "Holder", "other": "A/B", "recorder": "A"}]}]})");
+    const struct {
+        const char* play;
+        void (*change)(SceneNode& a);
+        bool madeAnew;
+    } cases[] = {
+        {"a node destroyed", [](SceneNode& a) { World::Destroy(a.Find("B")); }, true},
+        {"a behaviour destroyed", [](SceneNode& a) { World::Destroy(a.GetComponent<Recorder>()); }, true},
+        {"a node moved to the root", [](SceneNode& a) { a.Find("B")->SetParent(nullptr); }, true},
+        {"a node moved within the copy", [](SceneNode& a) { a.Find("B")->SetParent(World::Get().FindNode("H")); }, true},
+        {"nodes and behaviours added", [](SceneNode& a) {
+             World::Get().CreateNode("Extra", &a);
+             a.Find("B")->AddComponent<Holder>();
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        Engine::Get().ResetKeepingAssets();
+        ASSERT_TRUE(Load("S").empty());
+        ASSERT_TRUE(Load("S").empty());  // the first copy, set back once
+        SceneNode* a = World::Get().FindNode("A");
+        ASSERT_NE(a, nullptr);
+        const ObjectId aId = a->GetInstanceID();
+        c.change(*a);
+        Tick();
+        ASSERT_TRUE(Load("S").empty());
+        a = World::Get().FindNode("A");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->GetInstanceID() != aId, c.madeAnew);
+        ASSERT_EQ(a->ChildCount(), 1u);
+        EXPECT_EQ(a->Child(0)->Name(), "B");
+        EXPECT_EQ(a->Child(0)->Components().size(), 1u);
+        ASSERT_NE(a->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Recorder>()->count, 2);
+        auto* h = World::Get().FindObjectOfType<Holder>();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->other.Get(), a->Child(0));
+        EXPECT_EQ(World::Get().FindNode("H")->ChildCount(), 0u);
+    }
 }
 
 TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {

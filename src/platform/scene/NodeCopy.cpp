@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -20,6 +21,11 @@ struct CopyState {
     std::vector<ObjectId> nodes;
     std::vector<ObjectId> behaviours;
     std::vector<std::unique_ptr<NodeBehaviour>> states;
+    // Whether each behaviour can be set back: it has a state, or its class can make it anew.
+    bool settable = true;
+    // Set when play destroyed or moved one of its objects (NoteCopyChanged) since it was last
+    // made or set back: only then is the kept copy looked over object by object (Intact).
+    mutable bool changed = false;
 };
 
 class NodeCopier {
@@ -186,7 +192,6 @@ public:
         for (std::size_t i = 0; i < source.Components().size(); ++i) {
             const NodeBehaviour& b = *kept.components_[i];
             if (behaviour >= state.behaviours.size() || b.GetInstanceID() != state.behaviours[behaviour++]) return false;
-            if (!state.states[behaviour - 1] && !b.Type().remake) return false;
         }
         std::size_t cursor = 0;
         for (std::size_t i = 0; i < source.ChildCount(); ++i) {
@@ -200,21 +205,29 @@ public:
     static std::vector<SceneNode*> Copy(const Scene& dormant, SceneNode* parent, Scene* scene) {
         Roots kept = TakeKept(dormant);
         std::shared_ptr<const CopyState> keptState = kept.empty() ? nullptr : kept.front()->copyState_;
+        if (keptState && !keptState->settable) keptState = nullptr;
         if (keptState) {
+            // Each root is there; the objects below are looked over only when play destroyed or
+            // moved one of the copy's (and always while the world is validated, to check that
+            // every such change was noted).
+            const bool noted = keptState->changed;
+            const bool look = noted || World::Get().Validating();
             std::size_t node = 0, behaviour = 0, cursor = 0;
             for (std::size_t i = 0; i < dormant.RootCount() && keptState; ++i) {
                 const std::size_t at = Find(kept, dormant.Root(i), cursor);
-                if (at == kept.size() || !Intact(*dormant.Root(i), *kept[at], *keptState, node, behaviour))
+                if (at == kept.size() || (look && !Intact(*dormant.Root(i), *kept[at], *keptState, node, behaviour)))
                     keptState = nullptr;
             }
-            if (keptState && (node != keptState->nodes.size() || behaviour != keptState->behaviours.size()))
+            if (keptState && look && (node != keptState->nodes.size() || behaviour != keptState->behaviours.size()))
                 keptState = nullptr;
+            DM_ASSERT(keptState || noted || !look, "a kept copy lost an object that play did not note (NoteCopyChanged)");
         }
         if (!keptState) kept.clear();  // broken or none: a new copy
         std::shared_ptr<CopyState> made = !keptState && K().keeping > 0 ? std::make_shared<CopyState>() : nullptr;
         std::optional<Reuse> reuse;
         if (keptState) {
             reuse.emplace(Reuse{*keptState});
+            keptState->changed = false;
             ++K().setBack;
         }
         Roots spares;
@@ -241,11 +254,23 @@ public:
                     state.reset(static_cast<NodeBehaviour*>(type.factory().release()));
                     type.assign(*state, *to);
                 }
+                if (!state && !type.remake) made->settable = false;
                 made->states.push_back(std::move(state));
             }
         // Templates instantiated into the old copy wait for the steps of the new one.
         Keep(spares);
         return roots;
+    }
+
+    // A node of a copy belongs to the nearest copy's root at or above it (a template
+    // instantiated into a copy is a copy of its own).
+    static void NoteChanged(const SceneNode& node) {
+        if (!node.copySource_) return;
+        for (const SceneNode* n = &node; n; n = n->parent_)
+            if (n->copyState_) {
+                n->copyState_->changed = true;
+                return;
+            }
     }
 
     static Roots TakeKept(const Scene& dormant) {
@@ -279,6 +304,8 @@ public:
 std::vector<SceneNode*> CopyNodes(const Scene& dormant, SceneNode* parent, Scene* scene) {
     return NodeCopier::Copy(dormant, parent, scene);
 }
+
+void NoteCopyChanged(const SceneNode& node) { NodeCopier::NoteChanged(node); }
 
 KeepCopiesMade::KeepCopiesMade() { ++NodeCopier::K().keeping; }
 KeepCopiesMade::~KeepCopiesMade() { --NodeCopier::K().keeping; }

@@ -36,6 +36,9 @@ public:
     KeepCopiesMade& operator=(const KeepCopiesMade&) = delete;
 };
 
+// Play destroys `node` or one of its behaviours, or moves it: the copy it belongs to, if any, is
+// looked over before it is set back.
+void NoteCopyChanged(const SceneNode& node);
 // Takes the copies out of `roots`, the destroyed roots of a scene that goes, for later copies
 // of their dormant scenes; what is no copy stays, for the caller to free.
 void KeepCopies(std::vector<std::unique_ptr<SceneNode>>& roots);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
+#include "platform/scene/NodeCopy.h"
 #include "platform/scene/Scene.h"
 #include "platform/object/TypeRegistry.h"
 #include "platform/scene/World.h"
@@ -164,6 +165,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
             Log::Error("Cannot move node \"" + Name() + "\" under its own descendant");
             return;
         }
+    NoteCopyChanged(*this);
     bool wasActive = ActiveInHierarchy();
     Vec3 pos = Position();
     Quat rot = Rotation();

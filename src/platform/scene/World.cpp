@@ -78,6 +78,7 @@ void World::DontDestroyOnLoad(SceneNode* node) {
         return;
     }
     if (node->scene_ == survivors_.get()) return;
+    NoteCopyChanged(*node);
     auto& roots = node->scene_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [node](auto& p) { return p.get() == node; });
     if (it == roots.end()) return;
@@ -312,9 +313,11 @@ void World::FlushDestroys() {
         Object* obj = Object::FindLive(destroyQueue_[i]);
         if (!obj) continue;
         if (auto* node = dynamic_cast<SceneNode*>(obj)) {
+            NoteCopyChanged(*node);
             Retire(*node);
             retiredNodes_.push_back(node);
         } else if (auto* b = dynamic_cast<NodeBehaviour*>(obj)) {
+            NoteCopyChanged(*b->node_);
             b->Unlist();
             Retire(Gathered(gathered_, [b](std::vector<NodeBehaviour*>& out) { out.push_back(b); }));
             auto& comps = b->node_->components_;
