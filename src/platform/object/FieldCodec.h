@@ -55,6 +55,7 @@ using FieldReader = std::function<bool(T&, const Json&, LoadContext&)>;
 // reference to its copy, any other as it is.
 class CopyMap {
 public:
+    void Reserve(std::size_t objects) { copies_.reserve(objects); }
     // Every copy is added before the first look-up (the fields are copied once all objects are).
     void Add(const Object& from, Object& to) {
         copies_.emplace_back(from.GetInstanceID(), &to);

@@ -36,11 +36,10 @@ public:
     // Copies of one dormant scene kept at once: enough for a fight's cards and bars.
     static constexpr std::size_t kMaxKept = 64;
 
-    // Where a node set back puts its old children and behaviours while the copy refills its own
-    // lists, one pair a depth of the tree: kept from copy to copy, so no list is made anew.
+    // Where a node set back puts its old children while the copy refills its list, one a depth
+    // of the tree: kept from copy to copy, so no list is made anew.
     struct Aside {
         Roots children;
-        std::vector<std::unique_ptr<NodeBehaviour>> components;
     };
     struct Keeper {
         std::unordered_set<const Scene*> dormant;  // live dormant scenes: kept copies name them
@@ -72,15 +71,13 @@ public:
         if (k.depth == k.aside.size()) k.aside.emplace_back();
         Aside& aside = k.aside[k.depth++];
         Roots& oldChildren = aside.children;
-        std::vector<std::unique_ptr<NodeBehaviour>>& oldComponents = aside.components;
         std::unique_ptr<SceneNode> fresh;
         if (kept) {
-            // Its entries wait aside; it keeps its identifier and its lists' room.
+            // Its children wait aside; its behaviours are set back where they are. It keeps its
+            // identifier and its lists' room.
             MoveAside(kept->children_, oldChildren);
-            MoveAside(kept->components_, oldComponents);
-            std::string name = std::move(kept->name_);  // mostly the same: no new text to make
-            if (name != source.Name()) name = source.Name();
-            kept->Renew(std::move(name));
+            if (kept->Name() != source.Name()) kept->SetName(source.Name());
+            kept->Renew();
             kept->pendingDestroy_ = false;
             kept->Relist();
             fresh = std::move(kept);
@@ -103,11 +100,9 @@ public:
             NodeBehaviour* b = nullptr;
             bool fieldsToCopy = true;
             if (reuse) {
-                std::unique_ptr<NodeBehaviour> old = std::move(oldComponents[i]);
                 const std::unique_ptr<NodeBehaviour>& state = reuse->state.states[reuse->behaviour++];
                 fieldsToCopy = !state;
-                b = SetBack(*old, c.Type(), state.get(), node->Name());
-                node->Attach(std::move(old));
+                b = node->Attached(*SetBack(*node->components_[i], c.Type(), state.get(), node->Name()));
             } else {
                 b = node->AddComponent(c.Type());
                 if (!b) continue;
@@ -117,7 +112,8 @@ public:
             if (fieldsToCopy) copied.emplace_back(&c, b);
             if (made) made->behaviours.push_back(b->GetInstanceID());
         }
-        for (std::size_t i = reuse ? source.Components().size() : 0; i < oldComponents.size(); ++i) oldComponents[i].reset();
+        // What play added goes, as its node's copy is set back.
+        if (reuse) TrimTo(node->components_, source.Components().size());
         std::size_t cursor = 0;
         for (std::size_t i = 0; i < source.ChildCount(); ++i)
             CopyTree(*source.Child(i), node, scene, map, copied, Take(oldChildren, source.Child(i), cursor), reuse,
@@ -125,15 +121,18 @@ public:
         for (auto& left : oldChildren)
             if (left) spares.push_back(std::move(left));
         oldChildren.clear();
-        oldComponents.clear();
         --k.depth;
         return node;
     }
 
-    template <class T>
-    static void MoveAside(std::vector<T>& from, std::vector<T>& aside) {
+    static void MoveAside(Roots& from, Roots& aside) {
         aside.assign(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
         from.clear();
+    }
+    // Frees the behaviours past the first `count`, in order.
+    static void TrimTo(std::vector<std::unique_ptr<NodeBehaviour>>& list, std::size_t count) {
+        for (std::size_t i = count; i < list.size(); ++i) list[i].reset();
+        list.resize(count);
     }
 
     // A kept behaviour as it was just after its first copy: its class's copy of that state, or
@@ -141,24 +140,25 @@ public:
     // `nodeName` is what Attach names a behaviour that its class left unnamed.
     static NodeBehaviour* SetBack(NodeBehaviour& b, const TypeInfo& type, const NodeBehaviour* state,
                                   const std::string& nodeName) {
-        const ObjectId id = b.GetInstanceID();
-        const std::int64_t order = b.CreationOrder();
-        std::string name = std::move(b.name_);
         if (state) {
-            type.assign(b, *state);
+            type.assign(b, *state);  // the class's own fields: the name stays
             b.Relist();
             // What the class's constructor set of the behaviour's own (a behaviour that rests).
             b.enabled_ = state->enabled_;
             b.processing_ = state->processing_;
+            const std::string& wanted = state->Name().empty() ? nodeName : state->Name();
+            if (b.name_ != wanted) b.name_ = wanted;
         } else {
+            const ObjectId id = b.GetInstanceID();
+            const std::int64_t order = b.CreationOrder();
+            std::string name = std::move(b.name_);  // mostly the same: no new text to make
             b.slotKept_ = true;
             type.remake(b);
             b.Reclaim(id, order);
+            const std::string& wanted = b.Name().empty() ? nodeName : b.Name();
+            if (name != wanted) name = wanted;
+            b.name_ = std::move(name);
         }
-        const std::string& made = state ? state->Name() : b.Name();
-        const std::string& wanted = made.empty() ? nodeName : made;
-        if (name != wanted) name = wanted;
-        b.name_ = std::move(name);
         b.type_ = &type;
         b.calls_ = type.behaviourCalls & NodeBehaviour::kFrameSteps;
         b.pendingDestroy_ = false;
@@ -232,6 +232,7 @@ public:
         }
         Roots spares;
         CopyMap map;
+        if (keptState) map.Reserve(keptState->nodes.size() + keptState->behaviours.size());
         Copied copied;
         std::vector<SceneNode*> roots;
         std::size_t cursor = 0;

@@ -9,10 +9,12 @@
 
 namespace dm {
 
-SceneNode::SceneNode(std::string name) { Renew(std::move(name)); }
-
-void SceneNode::Renew(std::string name) {
+SceneNode::SceneNode(std::string name) {
     SetName(std::move(name));
+    Renew();
+}
+
+void SceneNode::Renew() {
     tag_ = "Untagged";
     layer_ = 0;
     activeSelf_ = true;
@@ -260,13 +262,17 @@ std::string SceneNode::Path() const { return parent_ ? parent_->Path() + "/" + N
 
 NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     DM_ASSERT(World::Get().CanChange(this), "a behaviour cannot be added to a node whose destruction is under way");
-    NodeBehaviour* raw = b.get();
-    raw->node_ = this;
-    if (raw->Name().empty()) raw->SetName(Name());
+    NodeBehaviour& raw = *b;
     components_.push_back(std::move(b));
+    return Attached(raw);
+}
+
+NodeBehaviour* SceneNode::Attached(NodeBehaviour& b) {
+    b.node_ = this;
+    if (b.Name().empty()) b.SetName(Name());
     ShapeChanged();
-    World::Get().OnAttached(raw);
-    return raw;
+    World::Get().OnAttached(&b);
+    return &b;
 }
 
 NodeBehaviour* SceneNode::AddComponent(const TypeInfo& type) {

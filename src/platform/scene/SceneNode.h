@@ -166,11 +166,13 @@ private:
     friend class World;
     friend class Scene;
     friend class NodeCopier;
-    // Every field as a node made with `name` has it, its children and behaviours aside (their
-    // lists are the caller's): what a new node starts with, and a kept copy's node set back
+    // Every field as a new node has it, its name, children and behaviours aside (their lists
+    // are the caller's): what a new node starts with, and a kept copy's node set back
     // (NodeCopy.h) takes again, its identifier and its lists' room kept.
-    void Renew(std::string name);
+    void Renew();
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
+    // A behaviour already in this node's list (one set back in place) joins it as Attach's does.
+    NodeBehaviour* Attached(NodeBehaviour& b);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared
     // lane by lane: a byte compare made the compiler spill the new value to memory first.
