@@ -9,7 +9,7 @@
 
 #include "platform/gl/Font.h"
 #include "platform/gl/TextDrawer.h"
-#include "platform/gl/TextLayout.h"
+#include "platform/gl/TextLayoutCache.h"
 #include "platform/gl/WidgetDrawer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -75,7 +75,7 @@ bool OnTheScreen(const ShownText& t) {
            t.x + t.w > 0 && t.y + t.h > 0;
 }
 
-void AddWidgetTexts(std::vector<ShownText>& out) {
+void AddWidgetTexts(TextLayoutCache& layouts, std::vector<ShownText>& out) {
     const auto& canvases = WidgetLayout::Canvases();
     for (std::size_t c = 0; c < canvases.size(); ++c) {
         const CanvasLayout& canvas = canvases[c];
@@ -86,11 +86,10 @@ void AddWidgetTexts(std::vector<ShownText>& out) {
             // Window pixels per canvas unit where the box is, up its own vertical.
             const Vec2 origin = OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin, 0, 1)));
             const float pixels = glm::length(OnScreen(canvas, Vec3(box.toWorld * Vec4(box.rectMin + Vec2{0, 1}, 0, 1))) - origin);
-            const Fonts& fonts = GameFonts();
             TextStyle style;
             float k = 0;
-            if (!WidgetDrawer::StyleFor(*text, canvas, box, pixels, *fonts.regular, *fonts.bold, style, k)) continue;
-            Ink ink = InkOf(TextLayout::Build(text->text, style, box.rectMin * k, box.rectSize * k, *fonts.regular, *fonts.bold));
+            if (!WidgetDrawer::StyleFor(*text, canvas, box, pixels, layouts, style, k)) continue;
+            Ink ink = InkOf(layouts.Get(text->text, style, box.rectMin * k, box.rectSize * k));
             if (ink.Empty()) continue;
             ink.px *= pixels / k;  // the raster's pixels to the window's
             Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -106,7 +105,7 @@ void AddWidgetTexts(std::vector<ShownText>& out) {
     }
 }
 
-void AddLabels(std::vector<ShownText>& out) {
+void AddLabels(TextLayoutCache& layouts, std::vector<ShownText>& out) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Fonts& fonts = GameFonts();
@@ -126,7 +125,7 @@ void AddLabels(std::vector<ShownText>& out) {
         style.color = label->color;
         style.alignment = label->alignment;
         style.sizeTagScale = style.size / label->fontSize;
-        const Ink ink = InkOf(TextLayout::Build(label->text, style, {0, 0}, {0, 0}, *fonts.regular, *fonts.bold));
+        const Ink ink = InkOf(layouts.Get(label->text, style, {0, 0}, {0, 0}));
         if (ink.Empty()) continue;
         const float scale = pixels / style.size;  // the renderer draws the quantised layout at the true size
         ShownText t{PathOf(label->Node()), label->text, seen.x + ink.min.x * scale, seen.y + ink.min.y * scale,
@@ -139,8 +138,10 @@ void AddLabels(std::vector<ShownText>& out) {
 
 std::vector<ShownText> ShownTexts() {
     std::vector<ShownText> out;
-    AddWidgetTexts(out);
-    AddLabels(out);
+    const Fonts& fonts = GameFonts();
+    TextLayoutCache layouts(*fonts.regular, *fonts.bold);
+    AddWidgetTexts(layouts, out);
+    AddLabels(layouts, out);
     return out;
 }
 

@@ -56,6 +56,7 @@ void GlRenderer::Render(int width, int height) {
     batch_.ResetCounters();
     meshes_.ResetCounters();
     textures_->ForgetDestroyed();
+    text_->BeginFrame();
     WidgetLayout::Update();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -241,7 +242,7 @@ void GlRenderer::CollectLabels(const View& view, std::vector<Blended>& later) {
                              style.color = label->color;
                              style.alignment = label->alignment;
                              style.sizeTagScale = pixels / label->fontSize;
-                             TextLayout layout = text_->Layout(label->text, style, {0, 0}, {0, 0});
+                             const TextLayout& layout = text_->Layout(label->text, style, {0, 0}, {0, 0});
                              Mat4 m(Vec4(view.right, 0), Vec4(view.up, 0), Vec4(view.forward, 0), Vec4(at, 1));
                              m = glm::scale(m, Vec3(em / pixels));
                              if (label->outline) {

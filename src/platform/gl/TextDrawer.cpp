@@ -13,11 +13,8 @@ TextDrawer::TextDrawer(QuadBatch& batch, GlyphAtlas& atlas, std::vector<std::str
     error.clear();
     bold_ = Font::Load(Font::kBold, error);
     if (!error.empty()) errors.push_back(error);
+    layouts_ = std::make_unique<TextLayoutCache>(*regular_, *bold_);
     atlas_.beforeReset = [this] { batch_.Flush(); };
-}
-
-TextLayout TextDrawer::Layout(const std::string& text, const TextStyle& style, Vec2 boxMin, Vec2 boxSize) const {
-    return TextLayout::Build(text, style, boxMin, boxSize, *regular_, *bold_);
 }
 
 float TextDrawer::QuantisedSize(float px) {

@@ -11,6 +11,7 @@
 #include "platform/gl/GlyphAtlas.h"
 #include "platform/gl/QuadBatch.h"
 #include "platform/gl/TextLayout.h"
+#include "platform/gl/TextLayoutCache.h"
 
 namespace dm {
 
@@ -19,7 +20,13 @@ public:
     // Fonts that cannot be read are reported in `errors` and replaced by boxes.
     TextDrawer(QuadBatch& batch, GlyphAtlas& atlas, std::vector<std::string>& errors);
 
-    TextLayout Layout(const std::string& text, const TextStyle& style, Vec2 boxMin, Vec2 boxSize) const;
+    // Laid out once while it is drawn as it was (see TextLayoutCache); valid until the frame's end.
+    const TextLayout& Layout(const std::string& text, const TextStyle& style, Vec2 boxMin, Vec2 boxSize) {
+        return layouts_->Get(text, style, boxMin, boxSize);
+    }
+    TextLayoutCache& Layouts() { return *layouts_; }
+    // Once a frame, before its first text: forgets the layouts the last frame did not draw.
+    void BeginFrame() { layouts_->Sweep(); }
     // `offset` moves the glyphs (pixels) and `colorOverride` replaces their colours: shadows
     // and outlines.
     void Draw(const TextLayout& layout, const Mat4& pixelsToWorld, bool snapToPixels, Vec2 offset = {0, 0},
@@ -30,12 +37,11 @@ public:
     static float QuantisedSize(float pixels);
     // A line's height for a font size of 1.
     float LineHeightPerEm() const { return regular_->LineHeight(1.0f); }
-    const Font& Regular() const { return *regular_; }
-    const Font& Bold() const { return *bold_; }
 
 private:
     QuadBatch& batch_;
     std::unique_ptr<Font> regular_, bold_;
+    std::unique_ptr<TextLayoutCache> layouts_;
     GlyphAtlas& atlas_;
 };
 

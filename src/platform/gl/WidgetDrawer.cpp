@@ -82,35 +82,34 @@ void WidgetDrawer::DrawImage(const Image& image, const WidgetBox& box) {
 
 namespace {
 // Whether a text at `size` canvas units fits its box, at k layout pixels per unit.
-bool Fits(const Text& text, const WidgetBox& box, float size, float k, const Font& regular, const Font& bold) {
+bool Fits(const Text& text, const WidgetBox& box, float size, float k, TextLayoutCache& layouts) {
     TextStyle style;
     style.size = size * k;
     style.bold = text.bold;
     style.wrapWidth = box.rectSize.x * k;
     style.sizeTagScale = k * size / static_cast<float>(text.fontSize);
-    const Vec2 extent = TextLayout::Build(text.text, style, {0, 0}, box.rectSize * k, regular, bold).extent;
+    const Vec2 extent = layouts.Get(text.text, style, {0, 0}, box.rectSize * k).extent;
     return extent.x <= box.rectSize.x * k + 0.5f && extent.y <= box.rectSize.y * k + 0.5f;
 }
 
 // The largest size from `own` to `wanted` at which the text fits its box (`own` if none does).
-float GrownToFit(const Text& text, const WidgetBox& box, float own, float wanted, float k, const Font& regular,
-                 const Font& bold) {
-    if (wanted <= own || Fits(text, box, wanted, k, regular, bold)) return wanted;
+float GrownToFit(const Text& text, const WidgetBox& box, float own, float wanted, float k, TextLayoutCache& layouts) {
+    if (wanted <= own || Fits(text, box, wanted, k, layouts)) return wanted;
     float lo = own, hi = wanted;
     for (int step = 0; step < 5; ++step) {
         const float mid = 0.5f * (lo + hi);
-        (Fits(text, box, mid, k, regular, bold) ? lo : hi) = mid;
+        (Fits(text, box, mid, k, layouts) ? lo : hi) = mid;
     }
     return lo;
 }
 }  // namespace
 
 bool WidgetDrawer::StyleFor(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float k,
-                            const Font& regular, const Font& bold, TextStyle& style, float& layoutPerUnit) {
+                            TextLayoutCache& layouts, TextStyle& style, float& layoutPerUnit) {
     const float own = static_cast<float>(text.fontSize);
     float size = text.ShownSize(canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace);
     if (text.text.empty() || text.color.a <= 0 || k <= 0 || size <= 0) return false;
-    size = GrownToFit(text, box, own, size, k, regular, bold);
+    size = GrownToFit(text, box, own, size, k, layouts);
     const float drawn = text.DrawnPixels(size * k, canvas.canvas->minTextPoints);
     if (drawn <= 0) return false;
     const float em = drawn / k;  // canvas units, grown to the smallest size
@@ -128,8 +127,8 @@ bool WidgetDrawer::StyleFor(const Text& text, const CanvasLayout& canvas, const 
 
 void WidgetDrawer::DrawText(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float k) {
     TextStyle style;
-    if (!StyleFor(text, canvas, box, k, text_.Regular(), text_.Bold(), style, k)) return;
-    TextLayout layout = text_.Layout(text.text, style, box.rectMin * k, box.rectSize * k);
+    if (!StyleFor(text, canvas, box, k, text_.Layouts(), style, k)) return;
+    const TextLayout& layout = text_.Layout(text.text, style, box.rectMin * k, box.rectSize * k);
     Mat4 m = glm::scale(box.toWorld, Vec3(1.0f / k, 1.0f / k, 1.0f / k));
     bool snap = canvas.InScreenPixels() && PixelAligned(m);
     if (text.shadow) {

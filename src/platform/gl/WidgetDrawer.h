@@ -28,8 +28,9 @@ public:
     // drawn scaled to the true size). False when nothing is drawn. The layout report uses it too.
     // The player's text size grows a text as far as its rectangle holds it, never below its
     // own size; then the canvas's smallest size applies.
+    // The layouts it tries are kept in `layouts`, so a steady text is fitted once.
     static bool StyleFor(const Text& text, const CanvasLayout& canvas, const WidgetBox& box, float pixelsPerUnit,
-                         const Font& regular, const Font& bold, TextStyle& style, float& layoutPerUnit);
+                         TextLayoutCache& layouts, TextStyle& style, float& layoutPerUnit);
 
 private:
     void DrawImage(const Image& image, const WidgetBox& box);

@@ -2,6 +2,7 @@
 
 #include "platform/gl/Font.h"
 #include "platform/gl/TextLayout.h"
+#include "platform/gl/TextLayoutCache.h"
 
 namespace dm::test {
 namespace {
@@ -89,6 +90,64 @@ TEST_F(TextLayoutTest, RichTextTagsStyleTheirGlyphsAndUnknownTagsStayText) {
     EXPECT_FLOAT_EQ(t.glyphs[5].size, 20);
     // A broken colour is text too.
     EXPECT_EQ(Lay("<color=#zzz>a", style).glyphs.size(), 13u);
+}
+
+// Whether two layouts place the same glyphs at the same places, to the bit.
+bool SameLayout(const TextLayout& a, const TextLayout& b) {
+    if (a.extent != b.extent || a.glyphs.size() != b.glyphs.size()) return false;
+    for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+        const LaidGlyph &x = a.glyphs[i], &y = b.glyphs[i];
+        if (x.codepoint != y.codepoint || x.bold != y.bold || x.size != y.size || x.pen != y.pen || x.color != y.color)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(TextLayoutTest, TheCacheLaysATextOutOnceAndAgainWhenAnyInputChanges) {
+    struct Inputs {
+        std::string text = "Deal <b>6</b> damage to <size=30>all</size>";
+        TextStyle style;
+        Vec2 boxMin{5, 7}, boxSize{120, 60};
+    };
+    Inputs base;
+    base.style.size = 20;
+    base.style.wrapWidth = 120;
+    base.style.alignment = TextAlignment::UpperLeft;
+    const std::pair<const char*, void (*)(Inputs&)> changes[] = {
+        {"words", [](Inputs& in) { in.text += "!"; }},
+        {"size", [](Inputs& in) { in.style.size = 22; }},
+        {"bold", [](Inputs& in) { in.style.bold = true; }},
+        {"colour", [](Inputs& in) { in.style.color.a = 0.5f; }},
+        {"alignment", [](Inputs& in) { in.style.alignment = TextAlignment::MiddleCenter; }},
+        {"wrap width", [](Inputs& in) { in.style.wrapWidth = 60; }},
+        {"size tags' scale", [](Inputs& in) { in.style.sizeTagScale = 2; }},
+        {"box corner", [](Inputs& in) { in.boxMin.y = 8; }},
+        {"box size", [](Inputs& in) { in.boxSize.y = 80; }},
+    };
+    TextLayoutCache cache(*regular_, *bold_);
+    auto get = [&](const Inputs& in) -> const TextLayout& { return cache.Get(in.text, in.style, in.boxMin, in.boxSize); };
+    long built = TextLayoutCache::Built();
+    const TextLayout& first = get(base);
+    EXPECT_TRUE(SameLayout(first, Lay(base.text, base.style, base.boxMin, base.boxSize)));
+    EXPECT_EQ(&get(base), &first);
+    EXPECT_EQ(TextLayoutCache::Built(), ++built) << "asked again as it was, it is not laid out again";
+    for (auto [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Inputs in = base;
+        change(in);
+        EXPECT_TRUE(SameLayout(get(in), Lay(in.text, in.style, in.boxMin, in.boxSize)));
+        EXPECT_EQ(TextLayoutCache::Built(), ++built);
+    }
+    // A sweep keeps what was asked for since the last one and drops the rest.
+    cache.Sweep();
+    get(base);
+    cache.Sweep();
+    get(base);
+    EXPECT_EQ(TextLayoutCache::Built(), built);
+    Inputs other = base;
+    changes[0].second(other);
+    get(other);
+    EXPECT_EQ(TextLayoutCache::Built(), built + 1);
 }
 
 TEST(Utf8Test, DecodesAndReplacesBrokenSequences) {

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/render/TextLabel3D.h"
+#include "platform/gl/TextLayoutCache.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/WidgetLayout.h"
 
@@ -290,6 +291,23 @@ TEST_F(WindowedRenderTest, WorldCanvasTextGuiPassAndMissingPicturesShow) {
     EXPECT_GT(CountNear(p, {1180, 0}, {1280, 100}, {0, 0, 0, 1}, 0.05f), 2000);
     EXPECT_LT(Distance(PixelAt(p, {50, 700}), {1, 1, 0, 1}), 0.02f);  // top left of the screen
     EXPECT_LT(PixelAt(p, {50, 20}).r, 0.02f);
+}
+
+
+// Texts are laid out where they change: grown to fit at a larger text size, a text used to be
+// laid out up to seven times a frame, every frame.
+TEST_F(WindowedRenderTest, AFrameInWhichNoTextChangesLaysNoTextOut) {
+    for (float textSize : {1.0f, 1.5f})
+        for (const char* scene : {"MenuScene", "FightScene", "MapScene", "WinScene"}) {
+            SCOPED_TRACE(std::string(scene) + " at text size " + std::to_string(textSize));
+            Engine::Get().Reset();
+            Text::SetInterfaceScale(textSize);
+            ASSERT_TRUE(SceneManager::LoadNow(scene));
+            Tick(150);  // past the fades and the fight's first draws
+            const long before = TextLayoutCache::Built();
+            Tick(3);
+            EXPECT_EQ(TextLayoutCache::Built(), before);
+        }
 }
 
 }  // namespace
