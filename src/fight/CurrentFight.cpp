@@ -30,7 +30,10 @@ SceneNode* CurrentFight::CardNode(CardId id) {
 std::optional<CardId> CurrentFight::IdOf(const SceneNode* node) {
     const CardNodes& cards = TheFight().cards;
     if (!node) return std::nullopt;
-    auto it = std::find_if(cards.begin(), cards.end(), [node](const Handle<SceneNode>& h) { return h.Get() == node; });
+    // Asked by each card of the hand every frame: identifiers are compared before liveness.
+    const ObjectId id = node->GetInstanceID();
+    auto it = std::find_if(cards.begin(), cards.end(),
+                           [node, id](const Handle<SceneNode>& h) { return h.Id() == id && h.Get() == node; });
     if (it == cards.end()) return std::nullopt;
     return static_cast<CardId>(it - cards.begin());
 }

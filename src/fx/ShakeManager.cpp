@@ -67,9 +67,13 @@ void ShakeManager::UpdateShakes() {
         return;
     }
     ProcessWhileShaking();  // something the pointer meets may have come under the node, or gone
+    // A space no shake moves in is left alone: turning the node's rotation into angles and back
+    // costs more than the rest of the frame's shaking.
     for (int space = 0; space < kSpaces; ++space) {
-        ApplyOscillation(Shake::spaceType(space), now[space].position - m_applied[space].position);
-        ApplyOscillationRot(Shake::spaceType(space), now[space].rotation - m_applied[space].rotation);
+        const Vec3 position = now[space].position - m_applied[space].position;
+        const Vec3 rotation = now[space].rotation - m_applied[space].rotation;
+        if (position != Vec3(0)) ApplyOscillation(Shake::spaceType(space), position);
+        if (rotation != Vec3(0)) ApplyOscillationRot(Shake::spaceType(space), rotation);
         m_applied[space] = now[space];
     }
 }

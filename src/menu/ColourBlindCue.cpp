@@ -10,7 +10,8 @@ bool Shows(const Image& image) { return PlayerSettings::On(Setting::colourBlindC
 }  // namespace
 
 void ColourBlindCue::Follow() {
-    for (Image* image : Node()->GetComponents<Image>()) image->SetEnabled(Shows(*image));
+    for (auto& component : Node()->Components())  // read at every frame: no list made
+        if (auto* image = ObjectCast<Image>(component.get())) image->SetEnabled(Shows(*image));
 }
 
 }  // namespace dm

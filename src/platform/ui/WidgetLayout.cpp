@@ -208,7 +208,7 @@ CanvasInputs InputsOf(const Canvas& canvas, const Camera* cam, Vec2 screen) {
     in.planeDistance = canvas.planeDistance;
     if (cam) {
         in.camera = cam;
-        in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->orthographic ? 1.0f : 0.0f, 0.0f};
+        in.cameraView = {cam->fieldOfView, cam->orthographicSize, cam->orthographic ? 1.0f : 0.0f};
         in.cameraRect = cam->rect;
     }
     return in;

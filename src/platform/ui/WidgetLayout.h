@@ -12,6 +12,7 @@
 // A node under a canvas without a RectTransform keeps its transform and takes its parent's
 // rectangle. A canvas below another canvas is laid out as a plain widget of the outer one.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -64,22 +65,25 @@ struct WidgetInput {
 // camera are and its subtree's stamps: while all of it stays the same, the canvas is not laid
 // out again.
 struct CanvasInputs {
+    const void* camera = nullptr;  // the main camera a camera canvas follows, and what it shows
     Vec2 screen{0, 0};
     int renderMode = -1;
     int sortingOrder = 0;
     Vec2 referenceResolution{0, 0};
     float matchWidthOrHeight = 0;
-    bool portraitReference = false;
+    std::uint32_t portraitReference = 0;  // 1 with a portrait reference resolution
     Vec2 portraitReferenceResolution{0, 0};
     float portraitMatchWidthOrHeight = 0;
     Vec2 worldSize{0, 0};
     float pixelsPerUnit = 0;
     float planeDistance = 0;
-    const void* camera = nullptr;  // the main camera a camera canvas follows, and what it shows
-    Vec4 cameraView{0, 0, 0, 0};  // field of view, orthographic size, orthographic (0 / 1), unused
+    Vec3 cameraView{0, 0, 0};  // field of view, orthographic size, orthographic (0 / 1)
     Vec4 cameraRect{0, 0, 0, 0};
-    bool operator==(const CanvasInputs&) const = default;
+    // Compared bit for bit, every canvas at every frame that runs: -0 is not 0, and a NaN that
+    // stays a NaN is the same.
+    bool operator==(const CanvasInputs& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
+static_assert(sizeof(CanvasInputs) == sizeof(void*) + 22 * sizeof(float), "no padding for the bytewise compare");
 
 // A behaviour that shows the pointer's state, and it as the listener the widget events tell.
 struct PointerStateShown {
