@@ -1,12 +1,16 @@
 #include "platform/gl/TextLayoutCache.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace dm {
 
 TextLayoutCache::Numbers TextLayoutCache::NumbersOf(const TextStyle& s, Vec2 boxMin, Vec2 boxSize) {
-    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    auto bits = [](float f) {
+        std::uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
     return {bits(s.size),     bits(s.wrapWidth), bits(s.sizeTagScale), bits(s.color.r), bits(s.color.g),
             bits(s.color.b),  bits(s.color.a),   bits(boxMin.x),       bits(boxMin.y),  bits(boxSize.x),
             bits(boxSize.y), static_cast<std::uint32_t>(s.bold), static_cast<std::uint32_t>(s.alignment)};
