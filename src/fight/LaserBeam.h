@@ -1,6 +1,9 @@
 #pragma once
 // Keeps the line of its node's LineRenderer stretched between two nodes (a laser from one
 // combatant's end to the clash point).
+#include <cstdint>
+#include <optional>
+
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/object/TypeRegistry.h"
@@ -19,6 +22,13 @@ public:
 
 private:
     Handle<LineRenderer> line;
+    // What the line was last stretched between: while both ends keep their world stamps and the
+    // line holds what was set, the ends are not looked up again.
+    struct Stretched {
+        std::uint64_t fromStamp = 0, toStamp = 0;
+        Vec3 fromAt{0}, toAt{0};
+    };
+    std::optional<Stretched> stretched_;
 };
 
 }  // namespace dm

@@ -18,8 +18,15 @@ void Button::Click() {
     if (interactable && IsActiveAndEnabled()) onClick.Invoke();
 }
 
-void Button::OnWidgetPointerState(bool hovered, bool pressed) {
+Image* Button::TintedImage() {
+    if (Image* image = image_.Get()) return image;
     Image* image = GetComponent<Image>();
+    image_ = Handle<Image>(image);
+    return image;
+}
+
+void Button::OnWidgetPointerState(bool hovered, bool pressed) {
+    Image* image = TintedImage();
     if (!image) return;
     if (!interactable) image->tint = disabledColor;
     else if (pressed && hovered) image->tint = pressedColor;

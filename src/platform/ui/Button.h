@@ -26,6 +26,11 @@ public:
     void OnWidgetPointerState(bool hovered, bool pressed) override;
     void OnWidgetClick(const PointerEventData&) override { Click(); }
     void OnDisable() override;
+
+private:
+    // The image it tints, found again only once it is gone: asked at every frame.
+    Image* TintedImage();
+    Handle<Image> image_;
 };
 
 }  // namespace dm
