@@ -1,7 +1,11 @@
 #include "platform/base/detail/PlainJson.h"
 
 #include <charconv>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace dm {
 namespace {
@@ -10,7 +14,8 @@ using Json = nlohmann::json;
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit Reader(std::string_view text)
+        : at_(text.data()), end_(text.data() + text.size()), pointIsDot_(*std::localeconv()->decimal_point == '.') {}
 
     // The whole text: one value between white space.
     bool Document(Json& out) {
@@ -211,8 +216,14 @@ private:
             if (std::from_chars(start, at_, v).ec != std::errc()) return false;
             out = v;
         } else {
-            double v = 0;
-            if (std::from_chars(start, at_, v).ec != std::errc()) return false;
+            // As the library reads a double: strtod, in a copy that ends where the number does.
+            char copy[64];
+            const std::size_t length = std::size_t(at_ - start);
+            if (length >= sizeof copy || !pointIsDot_) return false;
+            std::memcpy(copy, start, length);
+            copy[length] = '\0';
+            const double v = std::strtod(copy, nullptr);
+            if (!std::isfinite(v)) return false;
             out = v;
         }
         return true;
@@ -244,6 +255,8 @@ private:
 
     const char* at_;
     const char* end_;
+    // strtod reads the locale's decimal point; under another than '.' doubles are the library's.
+    bool pointIsDot_;
 };
 
 }  // namespace
