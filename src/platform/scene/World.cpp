@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <unordered_set>
 
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
+#include "platform/scene/detail/AddressSet.h"
 #include "platform/scene/detail/RoutineScheduler.h"
 #include "platform/assets/SceneFile.h"
 #include "platform/scene/NodeCopy.h"
@@ -421,17 +421,22 @@ void World::Validate() const {
         std::string message = "broken world: " + what + ": " + o.ToString();
         AssertFailed(message.c_str(), __FILE__, __LINE__);
     };
-    std::unordered_set<const SceneNode*> seen;
-    std::unordered_set<const NodeBehaviour*> attached;
-    std::function<void(const SceneNode&, const SceneNode*, const Scene&)> check = [&](const SceneNode& n,
-                                                                                      const SceneNode* parent,
-                                                                                      const Scene& scene) {
-        if (!seen.insert(&n).second) fail("a node in two places", n);
+    // Kept from one check to the next: the tests check after every phase of every frame.
+    struct Sets {
+        AddressSet seen, attached, listed;
+        std::vector<const NodeBehaviour*> attachedInOrder;
+    };
+    static auto* sets = new Sets;
+    sets->seen.Clear();
+    sets->attached.Clear();
+    sets->attachedInOrder.clear();
+    auto check = [&](auto& self, const SceneNode& n, const SceneNode* parent, const Scene& scene) -> void {
+        if (!sets->seen.Insert(&n)) fail("a node in two places", n);
         if (Retired(&n)) fail("a destroyed node still in a scene", n);
         if (n.parent_ != parent || n.scene_ != &scene) fail("a node that does not know its parent or scene", n);
         for (auto& c : n.components_) {
             const NodeBehaviour& b = *c;
-            attached.insert(&b);
+            if (sets->attached.Insert(&b)) sets->attachedInOrder.push_back(&b);
             if (Retired(&b)) fail("a destroyed behaviour still on its node", b);
             if (b.node_ != &n) fail("a behaviour that does not know its node", b);
             if (b.live_ && !b.created_) fail("a live behaviour that was never created", b);
@@ -439,23 +444,26 @@ void World::Validate() const {
             if (b.live_ && !b.IsPendingDestroy() && (!b.enabled_ || !n.ActiveInHierarchy()))
                 fail("a live behaviour that is disabled or inactive", b);
         }
-        for (auto& child : n.children_) check(*child, &n, scene);
+        for (auto& child : n.children_) self(self, *child, &n, scene);
     };
     auto checkScene = [&](const Scene& s) {
-        for (auto& root : s.roots_) check(*root, nullptr, s);
+        for (auto& root : s.roots_) check(check, *root, nullptr, s);
     };
     for (auto& s : scenes_) checkScene(*s);
     checkScene(*survivors_);
-    // Each call list holds the tree's behaviours that belong in it: none freed, none twice, none missing.
-    auto checkList = [&](const CallList& list, const std::string& name, auto belongs) {
-        std::unordered_set<const NodeBehaviour*> listed;
+    // Each call list holds the tree's behaviours that belong in it: none freed, none twice, none
+    // missing. An entry is looked up among the tree's before it is read.
+    auto checkList = [&](const CallList& list, const char* name, auto belongs) {
+        AddressSet& listed = sets->listed;
+        listed.Clear();
         list.ForEach([&](const NodeBehaviour& b) {
-            if (!attached.count(&b)) AssertFailed(("broken world: the " + name + " list holds a behaviour no node holds").c_str(), __FILE__, __LINE__);
-            if (!listed.insert(&b).second) fail("a behaviour twice in the " + name + " list", b);
-            if (!belongs(b)) fail("a behaviour in the " + name + " list that does not belong there", b);
+            if (!sets->attached.Contains(&b))
+                AssertFailed(("broken world: the " + std::string(name) + " list holds a behaviour no node holds").c_str(), __FILE__, __LINE__);
+            if (!listed.Insert(&b)) fail("a behaviour twice in the " + std::string(name) + " list", b);
+            if (!belongs(b)) fail("a behaviour in the " + std::string(name) + " list that does not belong there", b);
         });
-        for (const NodeBehaviour* b : attached)
-            if (belongs(*b) && !listed.count(b)) fail("a behaviour missing from the " + name + " list", *b);
+        for (const NodeBehaviour* b : sets->attachedInOrder)
+            if (belongs(*b) && !listed.Contains(b)) fail("a behaviour missing from the " + std::string(name) + " list", *b);
     };
     checkList(starting_, "first frame", [](const NodeBehaviour& b) { return b.live_ && !b.started_; });
     auto liveWith = [](NodeBehaviour::Call call) {
@@ -467,7 +475,7 @@ void World::Validate() const {
     checkList(lateUpdates_, "late update", liveWith(NodeBehaviour::kLateUpdate));
     checkList(guis_, "GUI", liveWith(NodeBehaviour::kGui));
     std::array<int, kCounted> processors{};
-    for (const NodeBehaviour* b : attached)
+    for (const NodeBehaviour* b : sets->attachedInOrder)
         if (const Counted count = CountOf(*b); b->live_ && count != kNotCounted) ++processors[count];
     if (processors != processors_)
         AssertFailed("broken world: the counts of behaviours by when they process are wrong", __FILE__, __LINE__);
