@@ -112,8 +112,11 @@ public:
             if (fieldsToCopy) copied.emplace_back(&c, b);
             if (made) made->behaviours.push_back(b->GetInstanceID());
         }
-        // What play added goes, as its node's copy is set back.
-        if (reuse) TrimTo(node->components_, source.Components().size());
+        if (reuse) {
+            // What play added goes, as its node's copy is set back.
+            TrimTo(node->components_, source.Components().size());
+            if (!node->components_.empty()) node->ShapeChanged();
+        }
         std::size_t cursor = 0;
         for (std::size_t i = 0; i < source.ChildCount(); ++i)
             CopyTree(*source.Child(i), node, scene, map, copied, Take(oldChildren, source.Child(i), cursor), reuse,

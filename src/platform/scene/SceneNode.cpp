@@ -15,7 +15,8 @@ SceneNode::SceneNode(std::string name) {
 }
 
 void SceneNode::Renew() {
-    tag_ = "Untagged";
+    static const std::string untagged = "Untagged";
+    if (tag_ != untagged) tag_ = untagged;
     layer_ = 0;
     activeSelf_ = true;
     localPosition_ = {0, 0, 0};
@@ -264,13 +265,13 @@ NodeBehaviour* SceneNode::Attach(std::unique_ptr<NodeBehaviour> b) {
     DM_ASSERT(World::Get().CanChange(this), "a behaviour cannot be added to a node whose destruction is under way");
     NodeBehaviour& raw = *b;
     components_.push_back(std::move(b));
+    ShapeChanged();
     return Attached(raw);
 }
 
 NodeBehaviour* SceneNode::Attached(NodeBehaviour& b) {
     b.node_ = this;
     if (b.Name().empty()) b.SetName(Name());
-    ShapeChanged();
     World::Get().OnAttached(&b);
     return &b;
 }

@@ -171,7 +171,8 @@ private:
     // (NodeCopy.h) takes again, its identifier and its lists' room kept.
     void Renew();
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
-    // A behaviour already in this node's list (one set back in place) joins it as Attach's does.
+    // A behaviour already in this node's list (one set back in place) joins it as Attach's does;
+    // the caller says the node's shape changed (ShapeChanged), once for all it sets back.
     NodeBehaviour* Attached(NodeBehaviour& b);
     void Moved();
     // Setting a transform to what it holds (bit for bit: -0 is not 0) moves nothing. Compared

@@ -273,11 +273,13 @@ void World::Retire(const Gathered& list) {
     for (std::size_t i = 0; i < list.Size(); ++i) MakeDormant(list[i]);
     for (std::size_t i = 0; i < list.Size(); ++i)
         if (list[i]->created_) list[i]->OnDestroy();
+    static const std::string every;  // every delayed call
+    RoutineScheduler& scheduler = RoutineScheduler::Get();
     for (std::size_t i = 0; i < list.Size(); ++i) {
         NodeBehaviour* b = list[i];
-        RoutineScheduler::Get().StopAllOf(*b);
-        RoutineScheduler::Get().CancelInvoke(*b, "");
-        std::erase(pendingCreate_, b);
+        scheduler.StopAllOf(*b);
+        scheduler.CancelInvoke(*b, every);
+        if (!pendingCreate_.empty()) std::erase(pendingCreate_, b);
     }
     Touch();
 }
@@ -409,9 +411,15 @@ void World::EndBuild() {
     // Added in sequence, so the list is in order unless some type runs earlier or later.
     if (!std::is_sorted(list.begin(), list.end(), RunsBefore)) std::stable_sort(list.begin(), list.end(), RunsBefore);
     std::vector<ObjectId> ids;
+    ids.reserve(list.size());
     for (auto* b : list) ids.push_back(b->GetInstanceID());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (Object::IsLive(ids[i]) && list[i]->node_->ActiveInHierarchy()) Awaken(list[i]);
+    // The next build's list keeps this one's room.
+    if (pendingCreate_.empty()) {
+        list.clear();
+        pendingCreate_.swap(list);
+    }
 }
 
 bool World::CanChange(const SceneNode* node) const { return !node || !Retired(node); }
