@@ -267,6 +267,32 @@ TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
     EXPECT_EQ(b->Find("Face")->GetComponent<Recorder>()->label, "face");
 }
 
+// A folder's read is made again only once the folder changes: a file added is in the next read,
+// and a file that cannot be loaded is reported by every read, as by the first.
+TEST_F(SceneFileTest, AFolderReadAgainGivesWhatItHoldsNow) {
+    const auto folder = assets.Root() / "resources/T";
+    // Each change of the folder a second later: its time stamp must show it, however fast.
+    const auto changed = [&] {
+        std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) + std::chrono::seconds(1));
+    };
+    const auto read = [](std::vector<LoadError>* errors = nullptr) {
+        return Resources::LoadAll("T", TypeRegistry::Find<NodeTemplate>(), errors).size();
+    };
+    assets.Write("resources/T/A.json", R"({"type": "NodeTemplate", "node": {"name": "A"}})");
+    EXPECT_EQ(read(), 1u);
+    EXPECT_EQ(read(), 1u);
+    assets.Write("resources/T/B.json", R"({"type": "NodeTemplate", "node": {"name": "B"}})");
+    changed();
+    EXPECT_EQ(read(), 2u);
+    assets.Write("resources/T/C.json", "{ broken");
+    changed();
+    for (int again = 0; again < 2; ++again) {
+        std::vector<LoadError> errors;
+        EXPECT_EQ(read(&errors), 2u);
+        EXPECT_FALSE(errors.empty()) << "read " << again + 1;
+    }
+}
+
 // A template keeps its file's node entry as the asset store parsed it, not a second copy: a
 // card costs what its nodes hold.
 TEST_F(SceneFileTest, ATemplateSharesItsParsedFile) {

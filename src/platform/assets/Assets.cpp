@@ -36,6 +36,9 @@ struct Store {
     struct Listing {
         fs::file_time_type stamp;
         std::vector<std::string> names;
+        // By the type asked for and the limit, what a read gave in which every file loaded: a
+        // later read would find each in the store and report nothing, so it is not made again.
+        std::map<std::pair<const TypeInfo*, std::size_t>, std::vector<DataAsset*>> whole;
     };
     std::map<std::string, Listing> folders;
     std::optional<fs::path> canonicalRoot;
@@ -343,6 +346,7 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
             if (e.is_regular_file()) listing.names.push_back(e.path().filename().string());
         std::sort(listing.names.begin(), listing.names.end());
     }
+    if (auto read = listing.whole.find({wanted, limit}); read != listing.whole.end()) return read->second;
     if (listing.names.size() > limit)
         ctx.Error("holds " + std::to_string(listing.names.size()) + " files, more than the " + std::to_string(limit) +
                   " it may; only the first " + std::to_string(limit) + " in file-name order are loaded");
@@ -351,6 +355,7 @@ std::vector<DataAsset*> Resources::LoadAll(const std::string& folder, const Type
         LoadContext fileCtx(rel + "/" + n, errors);
         if (auto* a = Assets::Load(rel + "/" + n, wanted, fileCtx)) out.push_back(a);
     }
+    if (listing.names.size() <= limit && out.size() == listing.names.size()) listing.whole[{wanted, limit}] = out;
     return out;
 }
 
