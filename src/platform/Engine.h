@@ -46,7 +46,8 @@ public:
     // does. Off by default.
     void SetSkipSettledFrames(bool skip) { skipSettled_ = skip; }
     // For runs that draw nothing: pictures are read only for their size, sounds decoded when
-    // first played, and particle systems emit nothing (Assets::SetDecodeOnLoad,
+    // their samples are first asked for (a WAV's length is read from its headers), and
+    // particle systems emit nothing (Assets::SetDecodeOnLoad,
     // ParticleSystem::SetSimulated). On by default; a reset leaves it as it is.
     static void SetDrawing(bool drawing);
     // Frames skipped so, since the last reset.
