@@ -1,6 +1,6 @@
 #pragma once
 // Shows how many cards the draw pile or the discard pile holds, on a text label of its node.
-#include <string>
+#include <cstddef>
 
 #include "platform/scene/NodeBehaviour.h"
 #include "platform/ui/Text.h"
@@ -19,7 +19,7 @@ public:
     static void Describe(TypeBuilder<PileCounter>& t);
 
 private:
-    std::string Count() const;
+    std::size_t Count() const;
 
     Handle<Text> label;
 };
