@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scene asset script map tutorial page wav ogg png commandline)
+[ ${#targets[@]} -eq 0 ] && targets=(scene asset script map tutorial page wav ogg png commandline json)
 if ! command -v clang++ > /dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a > /dev/null 2>&1; then
   echo "Fuzzing needs Debian's clang and libclang-rt-14-dev (apt-get install clang libclang-rt-14-dev)." >&2
   exit 2
@@ -33,6 +33,7 @@ seeds_of() {
     ogg) echo tests/data/audio tests/fuzz/seeds/ogg ;;
     png) echo assets/art ;;
     commandline) echo tests/fuzz/seeds/commandline ;;
+    json) echo assets ;;
   esac
   [ -d "tests/fuzz/findings/$1" ] && echo "tests/fuzz/findings/$1"
   true

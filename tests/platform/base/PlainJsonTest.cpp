@@ -5,38 +5,12 @@
 
 #include "platform/base/JsonFile.h"
 #include "platform/base/detail/PlainJson.h"
+#include "SameJson.h"
 
 namespace dm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The same value down to the kind of each number: the library's == takes 1, 1u and 1.0 alike.
-bool SameValue(const Json& a, const Json& b) {
-    if (a.type() != b.type()) return false;
-    if (a.is_object()) {
-        if (a.size() != b.size()) return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (ia.key() != ib.key() || !SameValue(*ia, *ib)) return false;
-        return true;
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (!SameValue(a[i], b[i])) return false;
-        return true;
-    }
-    return a == b;
-}
-
-// What the library makes of a text, or nothing when it refuses it.
-std::optional<Json> LibraryValue(const std::string& text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-}
 
 // Every file the game ships is read by the game's own reader (else the start is slow again,
 // silently) into the value the library gives.
@@ -49,7 +23,7 @@ TEST(PlainJson, ReadsEveryShippedFileAsTheLibraryDoes) {
         ASSERT_TRUE(ReadWholeFile(entry.path(), text, error)) << entry.path() << ": " << error;
         const auto plain = ReadPlainJson(text);
         ASSERT_TRUE(plain) << entry.path() << " is left to the library";
-        EXPECT_TRUE(SameValue(*plain, Json::parse(text))) << entry.path();
+        EXPECT_TRUE(SameJsonValue(*plain, Json::parse(text))) << entry.path();
     }
     EXPECT_GT(files, 50);
 }
@@ -75,9 +49,9 @@ TEST(PlainJson, GivesTheLibrarysValueOrLeavesTheTextToIt) {
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         const auto plain = ReadPlainJson(text);
-        const auto library = LibraryValue(text);
+        const auto library = LibraryJsonValue(text);
         if (!library) EXPECT_FALSE(plain) << "taken, though the library refuses it";
-        else if (plain) EXPECT_TRUE(SameValue(*plain, *library)) << plain->dump() << " against " << library->dump();
+        else if (plain) EXPECT_TRUE(SameJsonValue(*plain, *library)) << plain->dump() << " against " << library->dump();
     }
     // What the game's files hold is read by the game's reader, not only left to the library.
     for (const char* text : {"-0.25e+3", R"("\u0041\u00e9\u20ac\ud83d\ude00")", R"({"a": 1, "b": 2, "a": [3]})"})
