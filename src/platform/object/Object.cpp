@@ -46,17 +46,6 @@ Object::~Object() {
     r.free.push_back(static_cast<std::uint32_t>(id_ & kSlotMask));
 }
 
-void Object::Unlist() {
-    Slot& slot = Live().slots[static_cast<std::size_t>(id_ & kSlotMask)];
-    if (slot.id == id_) slot.object = nullptr;
-}
-
-void Object::Relist() {
-    Slot& slot = Live().slots[static_cast<std::size_t>(id_ & kSlotMask)];
-    DM_ASSERT(slot.id == id_, "an object relisted after its slot went to another");
-    slot.object = this;
-}
-
 void Object::Reclaim(ObjectId id, std::int64_t creationOrder) {
     LiveObjects& r = Live();
     Slot& fresh = r.slots[static_cast<std::size_t>(id_ & kSlotMask)];

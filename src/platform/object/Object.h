@@ -70,7 +70,7 @@ private:
     };
     static constexpr ObjectId kSlotBits = 32;  // the identifier's low half; the high half counts generations
     static constexpr ObjectId kSlotMask = (ObjectId{1} << kSlotBits) - 1;
-    static inline const Slot* live_ = nullptr;
+    static inline Slot* live_ = nullptr;
     static inline std::size_t liveCount_ = 0;
     friend struct LiveObjects;
 
@@ -78,10 +78,18 @@ private:
     friend class SceneNode;  // gives a behaviour it makes its known type
     friend class NodeCopier;  // sets kept copies back (NodeCopy.h)
     // Leaves the registry: from now on the object reads as destroyed, though it is freed later.
-    // Its slot stays its own until then.
-    void Unlist();
+    // Its slot stays its own until then. Inline, as FindLive: a scene that goes or comes back
+    // asks it of every object.
+    void Unlist() {
+        Slot& slot = live_[static_cast<std::size_t>(id_ & kSlotMask)];
+        if (slot.id == id_) slot.object = nullptr;
+    }
     // Back in the registry under its identifier, after Unlist: a kept copy set back.
-    void Relist();
+    void Relist() {
+        Slot& slot = live_[static_cast<std::size_t>(id_ & kSlotMask)];
+        DM_ASSERT(slot.id == id_, "an object relisted after its slot went to another");
+        slot.object = this;
+    }
     // Takes back an identifier and creation order it had, once the object has been made anew
     // in its memory (with a new identifier, freed here), and is listed under it again. Before
     // the object is destroyed to be made anew, slotKept_ keeps its slot.
