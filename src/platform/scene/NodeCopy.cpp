@@ -77,7 +77,7 @@ public:
             // identifier and its lists' room.
             MoveAside(kept->children_, oldChildren);
             if (kept->Name() != source.Name()) kept->SetName(source.Name());
-            kept->Renew();
+            kept->Renew();  // its tag is the source's, below
             kept->pendingDestroy_ = false;
             kept->Relist();
             fresh = std::move(kept);

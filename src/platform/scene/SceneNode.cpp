@@ -15,8 +15,6 @@ SceneNode::SceneNode(std::string name) {
 }
 
 void SceneNode::Renew() {
-    static const std::string untagged = "Untagged";
-    if (tag_ != untagged) tag_ = untagged;
     layer_ = 0;
     activeSelf_ = true;
     localPosition_ = {0, 0, 0};

@@ -166,8 +166,8 @@ private:
     friend class World;
     friend class Scene;
     friend class NodeCopier;
-    // Every field as a new node has it, its name, children and behaviours aside (their lists
-    // are the caller's): what a new node starts with, and a kept copy's node set back
+    // Every field as a new node has it, its name, tag, children and behaviours aside (theirs to
+    // set who renews it): what a new node starts with, and a kept copy's node set back
     // (NodeCopy.h) takes again, its identifier and its lists' room kept.
     void Renew();
     NodeBehaviour* Attach(std::unique_ptr<NodeBehaviour> b);
@@ -194,8 +194,8 @@ private:
     static inline std::uint64_t stampClock_ = 0;  // of shape and place stamps
     static inline std::uint64_t shapeClock_ = 0;
 
+    std::string tag_ = "Untagged";
     // Given by Renew.
-    std::string tag_;
     int layer_;
     bool activeSelf_;
     Vec3 localPosition_;
