@@ -191,7 +191,19 @@ std::optional<Vec3> HUD::ClashPoint() {
 }
 
 void HUD::UpdateLaser() {
-    if (std::optional<Vec3> at = ClashPoint()) _colliderFx->Node()->SetPosition(*at);
+    SceneNode* playerEnd = _laserPlayer.Get();
+    SceneNode* ennemyEnd = _laserEnnemi.Get();
+    BoxCollider* collider = _colliderFx.Get();
+    if (!collider || !playerEnd || !ennemyEnd) return;
+    SceneNode& clash = *collider->Node();
+    // At every frame that runs: the ends are looked up only when a life or a place changed.
+    auto placed = [&] {
+        return ClashPlaced{PlayerLife(), EnnemyLife(), playerEnd->GetInstanceID(), ennemyEnd->GetInstanceID(),
+                           clash.GetInstanceID(), playerEnd->WorldStamp(), ennemyEnd->WorldStamp(), clash.WorldStamp()};
+    };
+    if (_clashPlaced && *_clashPlaced == placed()) return;
+    if (std::optional<Vec3> at = ClashPoint()) clash.SetPosition(*at);
+    _clashPlaced = placed();
 }
 
 void HUD::ShakePlayerLifeBar() {

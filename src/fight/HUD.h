@@ -3,6 +3,7 @@
 // their number, the clash point between the two laser ends, the four particle effects and the
 // life-bar shakes. It reads the combatants and never changes them; the life bars move only when
 // asked (UpdateLifeBars), which the landing feedback texts do.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -110,6 +111,15 @@ private:
         int mana;
     };
     std::optional<KeptPlayer> _keptPlayer;
+    // What the clash point was last placed from, and the clash node's world stamp then: while
+    // all of it reads the same, the point is where it would be placed again.
+    struct ClashPlaced {
+        float playerLife, ennemyLife;
+        ObjectId playerEnd, ennemyEnd, clash;
+        std::uint64_t playerStamp, ennemyStamp, clashStamp;
+        bool operator==(const ClashPlaced&) const = default;
+    };
+    std::optional<ClashPlaced> _clashPlaced;
 };
 
 }  // namespace dm

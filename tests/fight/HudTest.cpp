@@ -128,6 +128,25 @@ TEST_F(HudTest, ClashPointSlidesTowardsTheLoser) {
     }
 }
 
+TEST_F(HudTest, ThePlacedClashPointFollowsEachLifeEachEndAndAMoveByHand) {
+    Build({Pattern(PT::Attack, 1)}, 60, 60);
+    AddHud();
+    Tick();
+    SceneNode* clash = hud->_colliderFx->Node();
+    auto expectAt = [&](Vec3 expected, const char* after) {
+        Tick();
+        EXPECT_NEAR(clash->Position().x, expected.x, 1e-4f) << after;
+        EXPECT_NEAR(clash->Position().y, expected.y, 1e-4f) << after;
+    };
+    expectAt({0, 1, 0}, "equal lives: halfway");
+    State().enemy.hp = 15;  // the player leads by 0.45: t = 0.8
+    expectAt({2.4f, 1.6f, 0}, "a life changed");
+    hud->_laserEnnemi->SetPosition({4, 0, 0});
+    expectAt({2.4f, 0, 0}, "an end moved");
+    clash->SetPosition({9, 9, 0});
+    expectAt({2.4f, 0, 0}, "the point moved by hand");
+}
+
 TEST_F(HudTest, WithoutCombatantsTheDefaultsShow) {
     AddHud();
     Tick();
