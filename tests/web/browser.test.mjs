@@ -20,6 +20,9 @@ const site = process.env.DECKMARCH_WEB_SITE || join(root, "build-web");
 const shots = process.env.DECKMARCH_SCREENSHOTS || join(site, "screenshots");
 const upright = { width: 390, height: 844, ratio: 2 };
 const sideways = { width: 844, height: 390, ratio: 2 };
+// Upright at pixel ratio 1, for the tests that look neither at the pictures nor at the ratio: the
+// software renderer draws a quarter of the pixels (the browser tests' time goes to drawing).
+const uprightLight = { ...upright, ratio: 1 };
 
 const missing = !findChromium()
   ? "no chromium found (install it with scripts/install-deps.sh, or name it in CHROMIUM)"
@@ -243,7 +246,7 @@ test("a card held with the mouse is let go when the button rises outside the can
 });
 
 test("by touch, upright: a long press shows a card enlarged and letting go puts it back; a tap on a pile shows its cards", { skip: missing || false, timeout: 300000 }, async () => {
-  const page = await play(session, "?scene=FightScene&seed=4", upright);
+  const page = await play(session, "?scene=FightScene&seed=4", uprightLight);
   const { cards } = await settledHand(page, 5);
   const card = cards[0];
   const zoomed = async () => (await nodes(page, "View")).length > 0;
@@ -287,7 +290,7 @@ test("on a slow network the menu is usable before the fight's package has arrive
   const held = new Promise((done) => (release = done));
   const slow = await open(site, { hold: (name) => (name === "deckmarch-fight.data" ? held : null) });
   try {
-    const page = await play(slow, "?scene=MenuScene&seed=4", upright);
+    const page = await play(slow, "?scene=MenuScene&seed=4", uprightLight);
     const fight = () => page.evaluate(() => deckmarch.packages.list().find((p) => p.name === "fight"));
     const loaded = (scene) => page.evaluate((s) => deckmarch.log.filter((l) => l.text === `Scene "${s}" loaded`).length, scene);
 
@@ -352,7 +355,7 @@ test("a first visit fetches the program and each package once, and the next one 
   const fetched = [];
   const { own, close } = await ownSite(site, { hold: (name) => void fetched.push(name) });
   try {
-    const page = await play(own, "?scene=MenuScene&seed=4", upright);
+    const page = await play(own, "?scene=MenuScene&seed=4", uprightLight);
     await page.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
     await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 30000 });
     const listed = JSON.parse(readFileSync(join(site, "packages.json"), "utf8"));
@@ -365,7 +368,7 @@ test("a first visit fetches the program and each package once, and the next one 
     await page.close();
 
     fetched.length = 0;
-    const again = await play(own, "?scene=MenuScene&seed=4", upright);
+    const again = await play(own, "?scene=MenuScene&seed=4", uprightLight);
     await again.waitForFunction(() => deckmarch.packages.list().every((p) => p.unpacked), { timeout: 120000 });
     assert.deepEqual(fetched.filter((f) => f !== "sw.js"), [], "the second visit comes from the cache");
     assert.deepEqual(again.errors, []);
@@ -385,7 +388,7 @@ test("a new build is fetched in the background while the player plays, and taken
   const isNew = (page) => page.evaluate(() => document.head.innerHTML.includes("the new build"));
   const settings = '{"version": 1, "textSize": 1.5}';
   try {
-    const first = await play(own, "?scene=MenuScene&seed=4", upright);
+    const first = await play(own, "?scene=MenuScene&seed=4", uprightLight);
     await first.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 120000 });
     await first.evaluate((text) => {
       Module.FS.writeFile("/data/settings.json", text);
@@ -403,7 +406,7 @@ test("a new build is fetched in the background while the player plays, and taken
 
     // This start plays the version it has, and the new one comes meanwhile: only what changed.
     fetched.length = 0;
-    const page = await play(own, "?scene=MenuScene&seed=4", upright);
+    const page = await play(own, "?scene=MenuScene&seed=4", uprightLight);
     assert.equal(await isNew(page), false);
     await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 60000, polling: 200 });
     assert.deepEqual([...new Set(fetched)].sort(), ["deckmarch.js", "index.html", "packages.json", "sw.js"]);
@@ -411,7 +414,7 @@ test("a new build is fetched in the background while the player plays, and taken
 
     // While another page plays the old version, a start stays on it too: the other would find
     // its files gone. The next start is of the new version, all of it; the old one's files go.
-    const other = await play(own, "?scene=MenuScene&seed=4", upright);
+    const other = await play(own, "?scene=MenuScene&seed=4", uprightLight);
     const start = async () => {
       await page.bringToFront();  // a page in the background draws no frame
       await page.goto(own.url + "?scene=MenuScene&seed=4");
@@ -438,7 +441,7 @@ test("a campaign is kept: after a reload CONTINUE brings the captured point back
   const { own, server, close } = await ownSite(site);
   try {
     // The automatic player plays from the menu until the first point is captured and stored.
-    const page = await play(own, "?scene=MenuScene&seed=4&autoplay", upright);
+    const page = await play(own, "?scene=MenuScene&seed=4&autoplay", uprightLight);
     await page.waitForFunction(
       () => {
         const texts = deckmarch.log.map((l) => l.text);
