@@ -246,6 +246,7 @@ void FightManager::ShowTheEnd() {
     }
     if (!won) Log::Info("fin du combat, défaite du joueur");
     ShowEndScreen(won);
+    TextFeedback::LandAll();
     HideHand();
     FightLinks::CountFightEnd(won);
     if (FightLinks::HasGameManager()) {

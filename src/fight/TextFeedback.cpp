@@ -5,6 +5,7 @@
 
 #include "core/Easing.h"
 #include "fx/Motion.h"
+#include "fight/CurrentFight.h"
 #include "fight/HUD.h"
 #include "platform/base/Time.h"
 #include "platform/scene/World.h"
@@ -33,12 +34,35 @@ void TextFeedback::PlayFeedback(const std::string& contain, const KindMeaning& k
     color = kind.Colour();
     sortingOrder = 1;  // over the HUD it flies to, never under a life bar
     MakeRoom();
-    const FightSide to = kind.TextGoesTo(IsPlayerCard ? FightSide::Player : FightSide::Enemy);
-    StartRoutine(textAnimation(to == FightSide::Enemy, kind.strike));
+    goToEnnemy_ = kind.TextGoesTo(IsPlayerCard ? FightSide::Player : FightSide::Enemy) == FightSide::Enemy;
+    strike_ = kind.strike;
+    // The blow that ends the fight comes with its end screen: it lands under it at once.
+    if (CurrentFight::State().Over()) {
+        PlayStrike();
+        Land();
+    } else {
+        StartRoutine(textAnimation());
+    }
+}
+
+void TextFeedback::LandAll() {
+    const std::vector<TextFeedback*> shown = Shown();  // a node destroyed may leave the list
+    for (TextFeedback* feedback : shown) {
+        feedback->StopAllRoutines();
+        feedback->Land();
+    }
+}
+
+void TextFeedback::PlayStrike() {
+    if (!strike_) return;
+    if (HUD* hud = HUD::Instance()) {
+        if (goToEnnemy_) hud->PlayFxAttackPlayer();
+        else hud->PlayFxAttackEnnemy();
+    }
 }
 
 void TextFeedback::MarkWith(Sprite* picture) {
-    if (!picture) return;
+    if (!picture || landed_) return;
     const float line = fontSize * kLineHeightPerFontSize;
     const float halfText = 0.28f * line * static_cast<float>(text.size());  // a glyph: about 0.56 of a line wide
     SceneNode* holder = World::Get().CreateNode("move", Node());
@@ -73,20 +97,15 @@ void TextFeedback::MakeRoom() {
     Node()->SetPosition(at);
 }
 
-TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
-    if (callShake) {
-        if (HUD* hud = HUD::Instance()) {
-            if (goToEnnemy) hud->PlayFxAttackPlayer();
-            else hud->PlayFxAttackEnnemy();
-        }
-    }
-    co_await Seconds{callShake ? _animWaitTime : _animWaitTime * 0.5f};
+TimedRoutine TextFeedback::textAnimation() {
+    PlayStrike();
+    co_await Seconds{strike_ ? _animWaitTime : _animWaitTime * 0.5f};
 
     waiting_ = false;
     Vec3 start = Node()->Position();
     Vec3 end = start;
     if (HUD* hud = HUD::Instance()) {
-        if (Text* label = goToEnnemy ? hud->EnnemyTextLife() : hud->PlayerTextLife()) end = label->Node()->Position();
+        if (Text* label = goToEnnemy_ ? hud->EnnemyTextLife() : hud->PlayerTextLife()) end = label->Node()->Position();
     }
     const Animation fly = [this, start, end](float time) {
         if (Motion::Reduced()) return;  // shown still where it waited, for as long
@@ -95,13 +114,19 @@ TimedRoutine TextFeedback::textAnimation(bool goToEnnemy, bool callShake) {
         Node()->SetLocalScale(Vec3{1, 1, 1} * MathTools::Easing::EaseOutExpo(1 - p));
     };
     co_await Animate{_animDuration, &fly};
+    Land();
+}
 
+void TextFeedback::Land() {
+    if (landed_) return;
+    landed_ = true;
+    waiting_ = false;
     if (HUD* hud = HUD::Instance()) {
         hud->UpdateLifeBars(1.0f);
-        if (callShake) {
-            if (goToEnnemy) hud->ShakeEnnemyLifeBar();
+        if (strike_) {
+            if (goToEnnemy_) hud->ShakeEnnemyLifeBar();
             else hud->ShakePlayerLifeBar();
-        } else if (goToEnnemy) {
+        } else if (goToEnnemy_) {
             hud->PlayFxHealEnnemy();
         } else {
             hud->PlayFxHealPlayer();

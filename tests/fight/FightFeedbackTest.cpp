@@ -82,6 +82,38 @@ TEST_F(FightSceneTest, EveryTextFliesToTheLifeItConcerns) {
     }
 }
 
+// The end screen shows the fight's last state: the numbers on their way when the fight ends,
+// and the one of the blow that ended it, land at once instead of floating up behind it.
+TEST_F(FightSceneTest, NoNumberFloatsOverTheEndScreen) {
+    auto numbers = [] { return World::Get().FindObjectsOfType<TextFeedback>().size(); };
+    HUD* hud = HUD::Instance();
+    DrawWholeHand();
+
+    // Won by the player's card, a second number still waiting from the card before.
+    State().enemy.hp = 6;
+    Feedback("fx text", {0, 0, 0}, "3", Card::CardType::Attack, true);
+    ASSERT_TRUE(FightManager::OnCardPlayed(IntoHand("Strike")));
+    Feedback("fx text", {0, 0, 0}, "6", Card::CardType::Attack, true);  // as the card released shows it
+    ASSERT_TRUE(Find("Screens/Win")->ActiveSelf());
+    EXPECT_EQ(hud->_ennemyShakeManger->Shakes().size(), 2u) << "both blows land with the end screen";
+    Tick();
+    EXPECT_EQ(numbers(), 0u);
+    EXPECT_EQ(hud->EnnemyTextLife()->text, "0");
+
+    // Lost to the enemy's blow, shown at its intent.
+    ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+    Tick();
+    DrawWholeHand();
+    State().player.hp = 1;
+    Fight()->OnIaTurn();
+    ASSERT_TRUE(Find("Screens/Lose")->ActiveSelf());
+    EXPECT_EQ(HUD::Instance()->_playerShakeManger->Shakes().size(), 1u);
+    Tick();
+    EXPECT_EQ(numbers(), 0u);
+    Tick(120);
+    EXPECT_EQ(numbers(), 0u);
+}
+
 TEST_F(FightSceneTest, TextWithoutHudStillEndsAndRemovesItself) {
     World::Destroy(Find("HUD"));
     Tick();
