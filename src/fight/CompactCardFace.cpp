@@ -1,5 +1,6 @@
 #include "fight/CompactCardFace.h"
 
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -21,17 +22,36 @@ void CompactCardFace::Describe(TypeBuilder<CompactCardFace>& t) {
     t.Field("description", &CompactCardFace::description).Field("layout", &CompactCardFace::layout);
 }
 
+namespace {
+Vec2 WindowShape() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+}  // namespace
+
 void CompactCardFace::OnEnable() {
-    _framesWaited = 0;
+    _framesToDecide = kFramesToWait;
+    _waitsForLayout = true;
+    _shapeSeen = WindowShape();
     SetProcessing(Processing::kEveryFrame);
 }
 
 void CompactCardFace::OnLateUpdate() {
+    if (const Vec2 shape = WindowShape(); shape != _shapeSeen) {
+        _shapeSeen = shape;
+        _framesToDecide = kFramesToWait;
+    }
+    if (_framesToDecide == 0) return;
+    --_framesToDecide;
     const std::optional<float> pixels = DescriptionPixels();
-    // A card drawn by this frame's routines is laid out on the next frame.
-    if (!pixels && ++_framesWaited < kFramesToWait) return;
-    Apply(pixels && *pixels <= 0);
-    SetProcessing(Processing::kOff);
+    if (_waitsForLayout) {
+        // A card drawn by this frame's routines is laid out on the next frame; once it is, the
+        // first answer holds.
+        if (!pixels && _framesToDecide > 0) return;
+        Apply(pixels && *pixels <= 0);
+        _framesToDecide = 0;
+        _waitsForLayout = false;
+        SetProcessing(Processing::kWithFrames);
+    } else if (pixels) {
+        Apply(*pixels <= 0);
+    }
 }
 
 std::optional<float> CompactCardFace::DescriptionPixels() const {

@@ -3,7 +3,8 @@
 // hand): the places of `layout` (a CompactFaceLayout) replace those its nodes were authored with,
 // so what the card still shows uses the face, and the authored places come back where the
 // description fits again. It decides when the card is shown (drawn), once its canvas has been
-// laid out, and then rests.
+// laid out, and again when the window changes shape (a phone turned) while it shows; in between
+// it only watches the window's size.
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,11 @@ private:
     std::vector<Authored> _authored;  // one per place, kept at the first compact layout
     bool _compact = false;
     static constexpr int kFramesToWait = 3;
-    int _framesWaited = 0;
+    // Frames it still decides in: from its showing until its canvas is laid out; for a few
+    // frames after a change of shape, while the camera and the widgets follow the new one.
+    int _framesToDecide = 0;
+    bool _waitsForLayout = false;
+    Vec2 _shapeSeen{0, 0};
 };
 
 }  // namespace dm

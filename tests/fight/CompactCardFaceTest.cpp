@@ -79,7 +79,37 @@ TEST_F(CompactCardFaceTest, ACardDrawnAgainWhereTheDescriptionFitsIsAsAuthored) 
     EXPECT_TRUE(card->Find("ValueBack")->ActiveSelf());
     EXPECT_EQ(card->Find("Value")->GetComponent<RectTransform>()->AnchoredPosition(), Vec2(70, 156));
     EXPECT_EQ(card->Find("Value")->GetComponent<Text>()->fontSize, 38);
-    EXPECT_EQ(face->GetProcessing(), NodeBehaviour::Processing::kOff) << "it rests once it has decided";
+    EXPECT_NE(face->GetProcessing(), NodeBehaviour::Processing::kEveryFrame) << "it rests once it has decided";
+}
+
+// Cards already in the hand when the window changes shape (a phone turned, a window resized)
+// take the face of the new shape at once, not when they are next drawn.
+TEST_F(CompactCardFaceTest, TheHandTakesTheNewShapesFaceWhenTheWindowChangesShape) {
+    struct Turn {
+        Vec2 before, after;
+        bool compact;
+    } turns[] = {{{390, 844}, {1280, 720}, false}, {{1280, 720}, {390, 844}, true}, {{844, 390}, {600, 960}, false}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(std::to_string(int(t.before.x)) + "x" + std::to_string(int(t.before.y)) + " turned to " +
+                     std::to_string(int(t.after.x)) + "x" + std::to_string(int(t.after.y)));
+        Engine::Get().Reset();
+        Screen::SetSize(int(t.before.x), int(t.before.y));
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick(5 * kDrawFrames + 2);
+        ASSERT_EQ(HandSize(), 5u);
+        for (SceneNode* card : Live(State().hand)) ASSERT_NE(card->GetComponent<CompactCardFace>()->Compact(), t.compact);
+        Screen::SetSize(int(t.after.x), int(t.after.y));
+        Tick(3);
+        const auto texts = HandTexts();
+        for (SceneNode* card : Live(State().hand)) {
+            SCOPED_TRACE(card->Name());
+            EXPECT_EQ(card->GetComponent<CompactCardFace>()->Compact(), t.compact);
+            EXPECT_EQ(card->Find("ValueBack")->ActiveSelf(), !t.compact);
+            ASSERT_TRUE(texts.count(card->Name()));
+            EXPECT_EQ(texts.at(card->Name()).count("Description"), t.compact ? 0u : 1u);
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
