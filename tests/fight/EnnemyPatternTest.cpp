@@ -118,7 +118,7 @@ TEST_F(EnnemyPatternTest, EnemyAttackCanEndTheFight) {
     EXPECT_EQ(player->CurrentHp(), 33);
     EXPECT_TRUE(feedback->losingScreen->ActiveSelf());
     EXPECT_FALSE(fight->aiCardObject->ActiveSelf()) << "the rest of the turn goes on";
-    EXPECT_NE(World::Get().FindNode("text fx"), nullptr);
+    EXPECT_EQ(World::Get().FindNode("text fx"), nullptr) << "its number lands at once, under the end screen";
     Tick(90);
     EXPECT_EQ(ennemy->CurrentPatternIndex(), 0) << "after the end screen no enemy turn follows";
     EXPECT_FALSE(fight->aiCardObject->ActiveSelf()) << "nor a next intent";
