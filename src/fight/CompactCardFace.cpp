@@ -19,7 +19,9 @@ void CompactFaceLayout::Place::Describe(RecordBuilder<Place>& r) {
 void CompactFaceLayout::Describe(TypeBuilder<CompactFaceLayout>& t) { t.Field("places", &CompactFaceLayout::places); }
 
 void CompactCardFace::Describe(TypeBuilder<CompactCardFace>& t) {
-    t.Field("description", &CompactCardFace::description).Field("layout", &CompactCardFace::layout);
+    t.Field("description", &CompactCardFace::description)
+        .Field("layout", &CompactCardFace::layout)
+        .Field("belowPoints", &CompactCardFace::belowPoints, 0.0f, 200.0f);
 }
 
 namespace {
@@ -40,21 +42,21 @@ void CompactCardFace::OnLateUpdate() {
     }
     if (_framesToDecide == 0) return;
     --_framesToDecide;
-    const std::optional<float> pixels = DescriptionPixels();
+    const std::optional<bool> compact = WantsCompact();
     if (_waitsForLayout) {
         // A card drawn by this frame's routines is laid out on the next frame; once it is, the
         // first answer holds.
-        if (!pixels && _framesToDecide > 0) return;
-        Apply(pixels && *pixels <= 0);
+        if (!compact && _framesToDecide > 0) return;
+        Apply(compact.value_or(false));
         _framesToDecide = 0;
         _waitsForLayout = false;
         SetProcessing(Processing::kWithFrames);
-    } else if (pixels) {
-        Apply(*pixels <= 0);
+    } else if (compact) {
+        Apply(*compact);
     }
 }
 
-std::optional<float> CompactCardFace::DescriptionPixels() const {
+std::optional<bool> CompactCardFace::WantsCompact() const {
     const Text* text = description.Get();
     const Camera* camera = Camera::Main();
     if (!text || !camera || !layout) return std::nullopt;
@@ -68,7 +70,9 @@ std::optional<float> CompactCardFace::DescriptionPixels() const {
             };
             const float perUnit = glm::length(onScreen(box.rectMin + Vec2{0, 1}) - onScreen(box.rectMin));
             const bool interface = canvas.canvas->renderMode != Canvas::RenderMode::WorldSpace;
-            return text->DrawnPixels(text->ShownSize(interface) * perUnit, canvas.canvas->minTextPoints);
+            const float pixels = text->ShownSize(interface) * perUnit;
+            if (belowPoints > 0 && pixels < Text::AtLeastPoints(0, belowPoints)) return true;
+            return text->DrawnPixels(pixels, canvas.canvas->minTextPoints) <= 0;
         }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A card face laid out anew where its description is too small to be drawn (a card in a phone's
-// hand): the places of `layout` (a CompactFaceLayout) replace those its nodes were authored with,
+// hand), or drawn below `belowPoints` (the enemy's intent on a phone): the places of `layout` (a CompactFaceLayout) replace those its nodes were authored with,
 // so what the card still shows uses the face, and the authored places come back where the
 // description fits again. It decides when the card is shown (drawn), once its canvas has been
 // laid out, and again when the window changes shape (a phone turned) while it shows; in between
@@ -34,6 +34,9 @@ class CompactCardFace : public NodeBehaviour {
 public:
     Handle<Text> description;  // the text whose drawn size decides
     CompactFaceLayout* layout = nullptr;
+    // Compact also where the text, before any smallest size, is drawn below this many points;
+    // 0: only where it is left out.
+    float belowPoints = 0;
 
     bool Compact() const { return _compact; }
 
@@ -42,8 +45,9 @@ public:
     static void Describe(TypeBuilder<CompactCardFace>& t);
 
 private:
-    // The window pixels the description is drawn at, or nothing while its canvas is not laid out.
-    std::optional<float> DescriptionPixels() const;
+    // Whether the description's drawn size asks for the compact face, or nothing while its
+    // canvas is not laid out.
+    std::optional<bool> WantsCompact() const;
     void Apply(bool compact);
 
     struct Authored {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FightFixture.h"
+#include "app/LayoutReport.h"
 #include "platform/input/Input.h"
 #include "platform/render/TextLabel3D.h"
 #include "platform/ui/Text.h"
@@ -41,6 +42,23 @@ std::string PathOf(const SceneNode* n) {
     for (const SceneNode* p = n->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
     return path;
 }
+
+// The screen rectangle a node's widget is laid out in (empty when it is not laid out).
+Rect Drawn(const SceneNode* node) {
+    for (const CanvasLayout& canvas : WidgetLayout::Canvases())
+        for (const WidgetBox& box : canvas.boxes)
+            if (box.node == node) return OnScreen(canvas, box);
+    ADD_FAILURE() << (node ? node->Name() : "a missing node") << " is not laid out";
+    return {};
+}
+
+class FightLayoutShapesTest : public FightTest {
+protected:
+    void TearDown() override {
+        FightTest::TearDown();
+        Screen::SetSize(1280, 720);
+    }
+};
 
 class FightLayoutTest : public FightTest, public ::testing::WithParamInterface<Vec2> {
 protected:
@@ -120,6 +138,36 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FightLayoutTest,
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));
                          });
+
+// The enemy intent's kind shape reads on a phone as the hand's does: at least as large as the
+// hand cards' shape, on the screen, clear of the intent's number and of the clash gauge.
+TEST_F(FightLayoutShapesTest, TheIntentsKindShapeIsAsLargeAsTheHandsAndCoversNothing) {
+    const Vec2 shapes[] = {{390, 844}, {844, 390}, {720, 1280}, {1280, 720}};
+    for (Vec2 screen : shapes) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Engine::Get().Reset();
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ASSERT_TRUE(SceneManager::LoadNow("FightScene"));
+        Tick(5 * kDrawFrames + 2);
+        ASSERT_EQ(HandSize(), 5u);
+        WidgetLayout::Update();
+        const SceneNode* handShape = Live(State().hand).front()->Find("KindIcon");
+        const Rect intent = Drawn(Find("Board/Intent/KindIcon")), hand = Drawn(handShape);
+        const Rect gauge{"gauge", Drawn(Find("HUD/Anchors/LaserTop/EnemyEnd")).min,
+                         Drawn(Find("HUD/Anchors/LaserBottom/PlayerEnd")).max};
+        const float side = std::min(intent.max.x - intent.min.x, intent.max.y - intent.min.y);
+        EXPECT_GE(side, 24.5f);
+        EXPECT_GE(side, std::min(hand.max.x - hand.min.x, hand.max.y - hand.min.y) - 0.5f);
+        EXPECT_GE(intent.min.x, 0);
+        EXPECT_GE(intent.min.y, 0);
+        EXPECT_LE(intent.max.x, screen.x);
+        EXPECT_LE(intent.max.y, screen.y);
+        for (const ShownText& t : ShownTexts())
+            if (t.node == "Board/Intent/Value" || t.node == "Board/Intent/Name" || t.node == "Board/Intent/Title")
+                EXPECT_FALSE(intent.Overlaps({t.node, {t.x, t.y}, {t.x + t.w, t.y + t.h}}, 0)) << t.node;
+        EXPECT_FALSE(intent.Overlaps({"gauge", glm::min(gauge.min, gauge.max), glm::max(gauge.min, gauge.max)}, 0));
+    }
+}
 
 // Turning the phone (or resizing the window) after the deal: the hand moves to where a deal at
 // the new shape would have put it, instead of staying where the old shape had it.
