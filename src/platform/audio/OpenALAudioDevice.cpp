@@ -1,7 +1,6 @@
 #include "platform/audio/OpenALAudioDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
+#include "platform/audio/OpenALLibrary.h"
 // OpenAL Soft's extensions give the loopback device; the browser's OpenAL has none.
 #if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
@@ -26,16 +25,16 @@ struct OpenALAudioDevice::Context {
     ~Context() {
         if (context) {
             MakeCurrent();
-            for (auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer);
-            alcMakeContextCurrent(nullptr);
-            alcDestroyContext(context);
+            for (auto& [id, buffer] : buffers) Al().alDeleteBuffers(1, &buffer);
+            Al().alcMakeContextCurrent(nullptr);
+            Al().alcDestroyContext(context);
         }
-        if (device) alcCloseDevice(device);
+        if (device) Al().alcCloseDevice(device);
     }
 
     // Tests may open several devices in turn; every call works on this one's context.
     void MakeCurrent() const {
-        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+        if (Al().alcGetCurrentContext() != context) Al().alcMakeContextCurrent(context);
     }
 
     ALuint BufferFor(const AudioClip& clip) {
@@ -44,9 +43,9 @@ struct OpenALAudioDevice::Context {
         auto it = buffers.find(key);
         if (it != buffers.end()) return it->second;
         ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
+        Al().alGenBuffers(1, &buffer);
         const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        alBufferData(buffer, format, clip.Samples().data(), ALsizei(clip.Samples().size() * sizeof(std::int16_t)),
+        Al().alBufferData(buffer, format, clip.Samples().data(), ALsizei(clip.Samples().size() * sizeof(std::int16_t)),
                      clip.SampleRate());
         buffers.emplace(key, buffer);
         return buffer;
@@ -61,22 +60,22 @@ class OpenALVoice : public AudioVoice {
 public:
     explicit OpenALVoice(std::shared_ptr<OpenALAudioDevice::Context> context) : context_(std::move(context)) {
         context_->MakeCurrent();
-        alGenSources(1, &source_);
-        alSourcei(source_, AL_LOOPING, AL_FALSE);
-        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        Al().alGenSources(1, &source_);
+        Al().alSourcei(source_, AL_LOOPING, AL_FALSE);
+        Al().alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+        Al().alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
     }
     ~OpenALVoice() override {
         context_->MakeCurrent();
-        alSourceStop(source_);
-        alSourcei(source_, AL_BUFFER, 0);
-        alDeleteSources(1, &source_);
+        Al().alSourceStop(source_);
+        Al().alSourcei(source_, AL_BUFFER, 0);
+        Al().alDeleteSources(1, &source_);
     }
 
     void SetClip(const AudioClip* clip) override {
         context_->MakeCurrent();
-        alSourceStop(source_);
-        alSourcei(source_, AL_BUFFER, clip ? ALint(context_->BufferFor(*clip)) : 0);
+        Al().alSourceStop(source_);
+        Al().alSourcei(source_, AL_BUFFER, clip ? ALint(context_->BufferFor(*clip)) : 0);
         clip_ = clip;
         length_ = clip ? clip->Length() : 0.0f;
         state_ = State::Stopped;
@@ -90,7 +89,7 @@ public:
         SyncEnd();
         seconds = std::clamp(seconds, 0.0f, length_);
         if (seconds >= length_) {
-            alSourceStop(source_);
+            Al().alSourceStop(source_);
             state_ = State::Stopped;
             stoppedAt_ = length_;
             return;
@@ -105,7 +104,7 @@ public:
         context_->MakeCurrent();
         if (state_ == State::Stopped) return stoppedAt_;
         ALfloat offset = 0.0f;
-        alGetSourcef(source_, AL_SEC_OFFSET, &offset);
+        Al().alGetSourcef(source_, AL_SEC_OFFSET, &offset);
         // Read after the offset: a source that ended in between reports the end, not a rewound 0.
         SyncEnd();
         return state_ == State::Stopped ? stoppedAt_ : std::min(float(offset), length_);
@@ -120,7 +119,7 @@ public:
             if (stoppedAt_ >= length_) stoppedAt_ = 0.0f;
             Seek(stoppedAt_);
         }
-        alSourcePlay(source_);
+        Al().alSourcePlay(source_);
         state_ = State::Playing;
     }
 
@@ -129,7 +128,7 @@ public:
         context_->MakeCurrent();
         SyncEnd();
         if (state_ != State::Playing) return;
-        alSourcePause(source_);
+        Al().alSourcePause(source_);
         state_ = State::Paused;
     }
 
@@ -142,11 +141,11 @@ public:
 
     void SetVolume(float volume) override {
         context_->MakeCurrent();
-        alSourcef(source_, AL_GAIN, std::max(volume, 0.0f));
+        Al().alSourcef(source_, AL_GAIN, std::max(volume, 0.0f));
     }
     void SetPitch(float pitch) override {
         context_->MakeCurrent();
-        alSourcef(source_, AL_PITCH, std::max(pitch, 0.0f));
+        Al().alSourcef(source_, AL_PITCH, std::max(pitch, 0.0f));
     }
 
 private:
@@ -155,14 +154,14 @@ private:
     // A source that played to its end is rewound before it takes an offset: the browser's OpenAL
     // fails on a seek past the last of its queue, which such a source is at.
     void Seek(float seconds) {
-        if (state_ == State::Stopped) alSourceRewind(source_);
-        alSourcef(source_, AL_SEC_OFFSET, seconds);
+        if (state_ == State::Stopped) Al().alSourceRewind(source_);
+        Al().alSourcef(source_, AL_SEC_OFFSET, seconds);
     }
 
     void SyncEnd() const {
         if (state_ != State::Playing) return;
         ALint alState = AL_PLAYING;
-        alGetSourcei(source_, AL_SOURCE_STATE, &alState);
+        Al().alGetSourcei(source_, AL_SOURCE_STATE, &alState);
         if (alState == AL_STOPPED) {
             state_ = State::Stopped;
             stoppedAt_ = length_;
@@ -181,14 +180,14 @@ std::shared_ptr<OpenALAudioDevice::Context> CreateContext(ALCdevice* device, con
                                                           std::string& error) {
     auto ctx = std::make_shared<OpenALAudioDevice::Context>();
     ctx->device = device;
-    ctx->context = alcCreateContext(device, attributes.data());
+    ctx->context = Al().alcCreateContext(device, attributes.data());
     if (!ctx->context) {
-        error = "the audio device refused a context (error " + std::to_string(alcGetError(device)) + ")";
+        error = "the audio device refused a context (error " + std::to_string(Al().alcGetError(device)) + ")";
         return nullptr;
     }
     ctx->MakeCurrent();
     // Every sound is heard as authored: no attenuation with distance.
-    alDistanceModel(AL_NONE);
+    Al().alDistanceModel(AL_NONE);
     return ctx;
 }
 
@@ -199,7 +198,8 @@ OpenALAudioDevice::OpenALAudioDevice(std::shared_ptr<Context> context) : context
 OpenALAudioDevice::~OpenALAudioDevice() = default;
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::Open(std::string& error) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!LoadOpenAL(error)) return nullptr;
+    ALCdevice* device = Al().alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio output device could be opened";
         return nullptr;
@@ -215,12 +215,13 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenLoopback(int sampleRat
     error = "this OpenAL has no loopback device";
     return nullptr;
 #else
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    if (!LoadOpenAL(error)) return nullptr;
+    if (!Al().alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
         return nullptr;
     }
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(Al().alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(Al().alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = open && render ? open(nullptr) : nullptr;
     if (!device) {
         error = "the OpenAL loopback device could not be opened";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace dm {
 
@@ -16,7 +17,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Settings& settings, std::st
     }
     b->fixedStep_ = settings.fixedStep;
     b->UpdateSizes();
-    b->lastCounter_ = SDL_GetPerformanceCounter();
+    b->lastCounter_ = Sdl().SDL_GetPerformanceCounter();
     return b;
 }
 
@@ -31,8 +32,8 @@ void SdlBackend::UpdateSizes() {
 }
 
 double SdlBackend::FrameSeconds() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double real = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = Sdl().SDL_GetPerformanceCounter();
+    double real = static_cast<double>(now - lastCounter_) / static_cast<double>(Sdl().SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     if (fixedStep_) return *fixedStep_;
     return std::clamp(real, 0.0, 0.1);
@@ -44,9 +45,9 @@ void SdlBackend::PushScripted(const ScriptedInput& s) {
     SDL_Event e{};
     if (s.isKey) {
         e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDL_GetKeyFromName(s.key.c_str());
+        e.key.keysym.sym = Sdl().SDL_GetKeyFromName(s.key.c_str());
         e.key.state = SDL_PRESSED;
-        SDL_PushEvent(&e);
+        Sdl().SDL_PushEvent(&e);
         return;
     }
     int x, y;
@@ -68,13 +69,13 @@ void SdlBackend::PushScripted(const ScriptedInput& s) {
             e.button.y = y;
             break;
     }
-    SDL_PushEvent(&e);
+    Sdl().SDL_PushEvent(&e);
 }
 
 void SdlBackend::Poll(std::vector<PointerEvent>& pointer, std::vector<std::string>& keys) {
     for (auto& s : script_.Take()) PushScripted(s);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
         else input_.Translate(e, pointer, keys);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/sdl/SdlLibrary.h"
+
 namespace dm {
 
 void SdlInput::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
@@ -38,7 +40,7 @@ int ButtonOf(Uint8 sdlButton) {
 
 std::string KeyName(SDL_Keycode key) {
     if (key == SDLK_AC_BACK) return "escape";
-    std::string name = SDL_GetKeyName(key);
+    std::string name = Sdl().SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name;
 }
@@ -98,7 +100,7 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerEvent>& pointer,
             return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseHeld(0, pointer);
-            else if (e.window.event == SDL_WINDOWEVENT_ENTER && !fingerDown_) ReleaseHeld(SDL_GetMouseState(nullptr, nullptr), pointer);
+            else if (e.window.event == SDL_WINDOWEVENT_ENTER && !fingerDown_) ReleaseHeld(Sdl().SDL_GetMouseState(nullptr, nullptr), pointer);
             return;
         case SDL_KEYDOWN:
             if (!e.key.repeat) keys.push_back(KeyName(e.key.keysym.sym));

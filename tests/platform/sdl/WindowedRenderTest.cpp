@@ -17,6 +17,7 @@
 #include "platform/gl/TextLayoutCache.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/WidgetLayout.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace dm::test {
 namespace {
@@ -184,14 +185,14 @@ TEST_F(WindowedRenderTest, FingerTapOnTheButtonCountsOnceDespiteTheMouseCopy) {
         f.tfinger.fingerId = 7;
         f.tfinger.x = (static_cast<float>(wx) + 0.5f) / static_cast<float>(ww);
         f.tfinger.y = (static_cast<float>(wy) + 0.5f) / static_cast<float>(wh);
-        SDL_PushEvent(&f);
+        Sdl().SDL_PushEvent(&f);
         SDL_Event m{};
         m.type = mouseType;
         m.button.which = SDL_TOUCH_MOUSEID;
         m.button.button = SDL_BUTTON_LEFT;
         m.button.x = wx;
         m.button.y = wy;
-        SDL_PushEvent(&m);
+        Sdl().SDL_PushEvent(&m);
     };
     push(SDL_FINGERDOWN, SDL_MOUSEBUTTONDOWN);
     Tick();
