@@ -250,6 +250,37 @@ TEST_F(SceneFileTest, ACopyThatLostAnObjectIsMadeAnew) {
     }
 }
 
+// More copies of a scene of several roots go at once than are kept: those past the limit go
+// whole, all their roots freed, and the kept ones are set back as a later load copies again.
+TEST_F(SceneFileTest, CopiesPastTheKeptLimitAreFreedWhole) {
+    World& w = World::Get();
+    std::unique_ptr<Scene> pair = w.BuildDormant("Pair", [&w](Scene& scene) {
+        w.CreateNode("A", nullptr, &scene);
+        w.CreateNode("B", nullptr, &scene);
+    });
+    const std::size_t copies = kMaxKeptCopies + 2;
+    auto copyAll = [&] {
+        KeepCopiesMade keep;
+        w.BeginBuild();
+        for (std::size_t i = 0; i < copies; ++i) {
+            const std::vector<SceneNode*> roots = CopyNodes(*pair, nullptr, &w.ActiveScene());
+            ASSERT_EQ(roots.size(), 2u);
+            EXPECT_EQ(roots[0]->Name(), "A");
+            EXPECT_EQ(roots[1]->Name(), "B");
+        }
+        w.EndBuild();
+    };
+    copyAll();
+    w.Reset();
+    const long before = CopiesSetBack();
+    copyAll();
+    EXPECT_EQ(CopiesSetBack() - before, static_cast<long>(kMaxKeptCopies));
+    std::size_t nodes = 0;
+    w.VisitNodes([&nodes](const SceneNode&) { ++nodes; });
+    EXPECT_EQ(nodes, 2 * copies);
+    w.Reset();
+}
+
 TEST_F(SceneFileTest, TemplatesInstantiateWithTheirOwnReferences) {
     assets.Write("resources/Cards/Card.json", R"({"type": "NodeTemplate", "node": {
         "name": "Card", "components": [{"type": "Holder", "other": "Face"}],

@@ -33,9 +33,6 @@ public:
     using Roots = std::vector<std::unique_ptr<SceneNode>>;
     using Copied = std::vector<std::pair<const NodeBehaviour*, NodeBehaviour*>>;
 
-    // Copies of one dormant scene kept at once: enough for a fight's cards and bars.
-    static constexpr std::size_t kMaxKept = 64;
-
     // Where a node set back puts its old children while the copy refills its list, one a depth
     // of the tree: kept from copy to copy, so no list is made anew.
     struct Aside {
@@ -288,7 +285,10 @@ public:
     static void Keep(Roots& roots) {
         Keeper& k = K();
         std::unordered_set<const Scene*> renewed;  // kinds whose older kept copies this call replaces
-        std::unordered_map<const CopyState*, std::size_t> entries;  // a copy's roots go together
+        // A copy's roots go together: each copy's entry, or kFull when its kind has no room left
+        // (then all its roots stay for the caller to free).
+        constexpr std::size_t kFull = static_cast<std::size_t>(-1);
+        std::unordered_map<const CopyState*, std::size_t> entries;
         for (auto& root : roots) {
             const Scene* of = root ? root->copyOf_ : nullptr;
             if (!of || !root->copyState_ || !k.dormant.count(of)) continue;
@@ -296,9 +296,10 @@ public:
             if (renewed.insert(of).second) copies.clear();
             auto [at, added] = entries.try_emplace(root->copyState_.get(), copies.size());
             if (added) {
-                if (copies.size() >= kMaxKept) continue;
-                copies.emplace_back();
+                if (copies.size() >= kMaxKeptCopies) at->second = kFull;
+                else copies.emplace_back();
             }
+            if (at->second == kFull) continue;
             copies[at->second].push_back(std::move(root));
         }
         std::erase(roots, nullptr);

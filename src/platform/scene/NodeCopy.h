@@ -36,6 +36,10 @@ public:
     KeepCopiesMade& operator=(const KeepCopiesMade&) = delete;
 };
 
+// Copies of one dormant scene kept at once: enough for a fight's cards and bars. Those past it
+// are freed as they go.
+constexpr std::size_t kMaxKeptCopies = 64;
+
 // Play destroys `node` or one of its behaviours, or moves it: the copy it belongs to, if any, is
 // looked over before it is set back.
 void NoteCopyChanged(const SceneNode& node);
