@@ -412,25 +412,16 @@ test("a new build is fetched in the background while the player plays, and taken
     assert.deepEqual([...new Set(fetched)].sort(), ["deckmarch.js", "index.html", "packages.json", "sw.js"]);
     assert.deepEqual((await keptBadly(page, old)).bad, [], "the version playing keeps its files meanwhile");
 
-    // While another page plays the old version, a start stays on it too: the other would find
-    // its files gone. The next start is of the new version, all of it; the old one's files go.
-    const other = await play(own, "?scene=MenuScene&seed=4", uprightLight);
-    const start = async () => {
-      await page.bringToFront();  // a page in the background draws no frame
-      await page.goto(own.url + "?scene=MenuScene&seed=4");
-      await page.waitForFunction(() => window.deckmarch?.started, { timeout: 60000 });
-    };
-    await start();
-    assert.equal(await isNew(page), false, "not with another page open");
-    assert.deepEqual((await keptBadly(other, old)).bad, []);
-    await other.close();
-    await start();
-    assert.equal(await isNew(page), true);
-    assert.deepEqual(await keptBadly(page, listed), { bad: [], caches: [`deckmarch-${listed.version}`] });
-    assert.equal(await page.evaluate(() => Module.FS.readFile("/data/settings.json", { encoding: "utf8" })), settings);
-    assert.deepEqual(await errors(page), []);
-    assert.deepEqual(page.errors, []);
+    // The next start, once the game has been closed, is of the new version, all of it; the old
+    // one's files are gone.
     await page.close();
+    const next = await play(own, "?scene=MenuScene&seed=4", uprightLight);
+    assert.equal(await isNew(next), true);
+    assert.deepEqual(await keptBadly(next, listed), { bad: [], caches: [`deckmarch-${listed.version}`] });
+    assert.equal(await next.evaluate(() => Module.FS.readFile("/data/settings.json", { encoding: "utf8" })), settings);
+    assert.deepEqual(await errors(next), []);
+    assert.deepEqual(next.errors, []);
+    await next.close();
   } finally {
     await close();
     rmSync(folder, { recursive: true, force: true });

@@ -7,10 +7,9 @@
 //   page has kept what it fetched, and a new version downloads only what changed. A file that does
 //   not match (the site changed meanwhile) fails the install, and the next start tries again.
 // - The browser asks for this script at every start: a changed one is a new version, installed
-//   in the background while the player plays the one they have. It waits for the next start: the
-//   page asks it to take over before loading anything of its own version, and it does when no
-//   other page of the game is open (one would find its version's files gone); or the browser lets
-//   it once no page of the game is open.
+//   in the background while the player plays the one they have. It waits until no page of the
+//   game is open (every page keeps the version it started with, whose files stay until then),
+//   and the next start is of it.
 // - Activate: the caches of other versions go, once this one's is complete.
 // - Fetch: the site's files from this version's cache; anything else from the network.
 const VERSION = "@VERSION@";
@@ -65,16 +64,6 @@ self.addEventListener("activate", (event) => {
     for (const name of await caches.keys()) if (name.startsWith("deckmarch") && name !== CACHE) await caches.delete(name);
     // The page of a first visit, which registered this worker, is served by it from now on.
     await self.clients.claim();
-  })());
-});
-
-// "take", from a page starting while this version waits.
-self.addEventListener("message", (event) => {
-  if (event.data !== "take") return;
-  event.waitUntil((async () => {
-    const pages = await self.clients.matchAll({ type: "window", includeUncontrolled: true });
-    if (pages.length === 1) await self.skipWaiting();
-    else event.source?.postMessage("later");
   })());
 });
 
