@@ -137,6 +137,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode, st
 }
 
 std::optional<Options> ParseCommandLine(std::vector<std::string> args, int& exitCode, std::ostream& errors) {
+    // The options library reads the program's name first, whoever forgot to give one.
+    if (args.empty()) args.emplace_back("deckmarch");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode, errors);

@@ -17,7 +17,8 @@ struct ShownMoment {
     static ShownMoment Now();
 };
 
-// ShownButtons(), made again only at a new moment.
+// ShownButtons(), made again only at a new moment. Its button pointers stay valid within a moment:
+// destroying anything touches the world, which makes a new moment.
 const std::vector<ShownButton>& RememberedShownButtons();
 
 }  // namespace dm

@@ -13,10 +13,10 @@ void LaserBeam::OnLateUpdate() {
     if (!l || !a || !b) return;
     const std::uint64_t aStamp = a->WorldStamp(), bStamp = b->WorldStamp();
     if (const Stretched* s = stretched_ ? &*stretched_ : nullptr;
-        s && s->fromStamp == aStamp && s->toStamp == bStamp && l->useWorldSpace && l->PositionCount() == 2 &&
+        s && s->fromId == from.Id() && s->toId == to.Id() && s->fromStamp == aStamp && s->toStamp == bStamp && l->useWorldSpace && l->PositionCount() == 2 &&
         l->GetPosition(0) == s->fromAt && l->GetPosition(1) == s->toAt)
         return;
-    stretched_ = Stretched{aStamp, bStamp, a->Position(), b->Position()};
+    stretched_ = Stretched{from.Id(), to.Id(), aStamp, bStamp, a->Position(), b->Position()};
     l->useWorldSpace = true;
     l->SetPositionCount(2);
     l->SetPosition(0, stretched_->fromAt);

@@ -22,9 +22,11 @@ public:
 
 private:
     Handle<LineRenderer> line;
-    // What the line was last stretched between: while both ends keep their world stamps and the
-    // line holds what was set, the ends are not looked up again.
+    // What the line was last stretched between: while the same two ends keep their world stamps
+    // and the line holds what was set, the ends are not looked up again. Siblings can share a
+    // stamp, so the ends are known by their identifiers too.
     struct Stretched {
+        ObjectId fromId = 0, toId = 0;
         std::uint64_t fromStamp = 0, toStamp = 0;
         Vec3 fromAt{0}, toAt{0};
     };

@@ -27,6 +27,15 @@ const PcmData& WaitingSilence() {
     return silence;
 }
 
+// What a sound file's first bytes say it is.
+enum class SoundKind { kWav, kOgg, kNeither };
+constexpr const char* kNeitherReason = "neither a WAV nor an Ogg Vorbis file";
+SoundKind KindOf(const void* head, std::size_t size) {
+    if (size >= 4 && std::memcmp(head, "RIFF", 4) == 0) return SoundKind::kWav;
+    if (size >= 4 && std::memcmp(head, "OggS", 4) == 0) return SoundKind::kOgg;
+    return SoundKind::kNeither;
+}
+
 // The layout of a WAV file from its headers alone, with the reasons decoding gives; nothing and
 // no reason for a file of another kind, which is decoded to be known.
 std::optional<WavLayout> ReadWavFileLayout(const std::filesystem::path& file, std::string& reason) {
@@ -34,24 +43,25 @@ std::optional<WavLayout> ReadWavFileLayout(const std::filesystem::path& file, st
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (!in || ec) {
-        reason = "the sound file cannot be read";
+        reason = std::string("the sound file ") + kCannotBeRead;
         return std::nullopt;
     }
     if (size > kMaxSoundFileBytes) {
-        reason = "the sound file is larger than " + std::to_string(kMaxSoundFileBytes >> 20) + " MB";
+        reason = "the sound file " + LargerThan(kMaxSoundFileBytes);
         return std::nullopt;
     }
     const auto read = [&in](std::size_t at, std::size_t count, std::uint8_t* out) {
         in.seekg(std::streamoff(at));
         return bool(in.read(reinterpret_cast<char*>(out), std::streamsize(count)));
     };
-    char magic[4] = {};
-    if (size >= 4 && !in.read(magic, 4)) {
-        reason = "the sound file cannot be read";
+    char head[4] = {};
+    if (size >= 4 && !in.read(head, 4)) {
+        reason = std::string("the sound file ") + kCannotBeRead;
         return std::nullopt;
     }
-    if (size >= 4 && std::memcmp(magic, "RIFF", 4) == 0) return ReadWavLayout(std::size_t(size), read, reason);
-    if (size < 4 || std::memcmp(magic, "OggS", 4) != 0) reason = "neither a WAV nor an Ogg Vorbis file";
+    const SoundKind kind = KindOf(head, std::size_t(size));
+    if (kind == SoundKind::kWav) return ReadWavLayout(std::size_t(size), read, reason);
+    if (kind == SoundKind::kNeither) reason = kNeitherReason;
     return std::nullopt;
 }
 }  // namespace
@@ -102,9 +112,11 @@ std::unique_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::optional<PcmData> pcm;
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) pcm = DecodeVorbis(bytes, reason);
-    else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) pcm = DecodeWav(bytes, reason);
-    else reason = "neither a WAV nor an Ogg Vorbis file";
+    switch (KindOf(bytes.data(), bytes.size())) {
+        case SoundKind::kOgg: pcm = DecodeVorbis(bytes, reason); break;
+        case SoundKind::kWav: pcm = DecodeWav(bytes, reason); break;
+        case SoundKind::kNeither: reason = kNeitherReason; break;
+    }
     if (!pcm) return nullptr;
     return std::make_unique<AudioClip>(std::move(*pcm));
 }

@@ -53,14 +53,14 @@ std::size_t TooDeepAt(const std::string& text) {
     return std::string::npos;
 }
 
-std::string MegaBytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
-
 }  // namespace
+
+std::string LargerThan(std::size_t maxBytes) { return "is larger than " + std::to_string(maxBytes >> 20) + " MB"; }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& error, std::size_t maxBytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot be read";
+        error = kCannotBeRead;
         return false;
     }
     text.clear();
@@ -69,12 +69,12 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
         text.append(buffer, std::size_t(in.gcount()));
         if (text.size() > maxBytes) {
             text.clear();
-            error = "is larger than " + MegaBytes(maxBytes);
+            error = LargerThan(maxBytes);
             return false;
         }
     }
     if (in.bad()) {
-        error = "cannot be read";
+        error = kCannotBeRead;
         return false;
     }
     return true;

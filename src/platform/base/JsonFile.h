@@ -25,5 +25,8 @@ std::shared_ptr<const Json> ParseJsonFile(const std::filesystem::path& file, std
 // than 16 MB"). Reads streams (a pipe, /dev/zero) no further than the limit.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::string& error,
                   std::size_t maxBytes = kMaxJsonFileBytes);
+// The reasons ReadWholeFile gives, for readers that look at a file's size or head only.
+inline const char* const kCannotBeRead = "cannot be read";
+std::string LargerThan(std::size_t maxBytes);  // "is larger than 16 MB"
 
 }  // namespace dm

@@ -21,8 +21,6 @@ public:
     // Drops the layouts not asked for since the last sweep; the renderer sweeps once a frame.
     void Sweep();
 
-    const Font& Regular() const { return regular_; }
-    const Font& Bold() const { return bold_; }
     // Layouts made since the process started, by every cache: how much laying out a frame does.
     static long Built() { return built_; }
 

@@ -1,7 +1,5 @@
 #include "platform/input/PointerReach.h"
 
-#include <typeinfo>
-
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/ui/WidgetPointerTarget.h"
@@ -13,7 +11,7 @@ namespace {
 bool MeetsBelow(const SceneNode& node) {
     if (!node.ActiveSelf()) return false;
     for (auto& c : node.Components())
-        if ((typeid(*c) == typeid(Camera) || IsPointerTarget(*c)) && c->IsActiveAndEnabled()) return true;
+        if ((ObjectCast<Camera>(c.get()) || IsPointerTarget(*c)) && c->IsActiveAndEnabled()) return true;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         if (MeetsBelow(*node.Child(i))) return true;
     return false;

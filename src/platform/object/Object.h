@@ -112,8 +112,9 @@ T* ObjectCast(From* object) {
     else return dynamic_cast<T*>(object);
 }
 
-// A weak reference: reads as null once its target has been destroyed. Identifiers are never
-// reused, so a live identifier always means the stored pointer is still valid.
+// A weak reference: reads as null once its target has been destroyed. An identifier names one
+// object only: a kept scene copy set back in place takes back its own identifiers, in the same
+// memory, so a handle to it points to its set-back self; no other object ever takes them.
 template <class T>
 class Handle {
 public:
