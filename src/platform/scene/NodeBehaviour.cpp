@@ -32,6 +32,7 @@ RoutineHandle NodeBehaviour::StartRoutine(TimedRoutine routine) {
         Log::Warning("Routine not started: node \"" + (node_ ? node_->Name() : Name()) + "\" is inactive");
         return {};
     }
+    scheduled_ = true;
     return RoutineScheduler::Get().Start(*this, std::move(routine));
 }
 
@@ -47,6 +48,7 @@ void NodeBehaviour::Invoke(const std::string& operation, float delay) {
         Log::Error("No operation \"" + operation + "\" on " + ToString() + " to call later");
         return;
     }
+    scheduled_ = true;
     RoutineScheduler::Get().Invoke(*this, operation, delay);
 }
 

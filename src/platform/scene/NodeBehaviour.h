@@ -109,6 +109,9 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     Processing processing_ = Processing::kEveryFrame;
+    // It has started a routine or asked for a delayed call: only then does switching it off or
+    // destroying it ask the scheduler for what to stop.
+    bool scheduled_ = false;
     long sequence_ = 0;
     // Set by AddComponent from the class; every step for a behaviour attached another way.
     unsigned calls_ = kFrameSteps;

@@ -216,7 +216,7 @@ void World::OnDeactivated(SceneNode& node) {
     for (std::size_t i = 0; i < list.Size(); ++i) {
         NodeBehaviour* b = list[i];
         if (!Object::IsLive(b->GetInstanceID())) continue;
-        RoutineScheduler::Get().StopAllOf(*b);
+        if (b->scheduled_) RoutineScheduler::Get().StopAllOf(*b);
         MakeDormant(b);
     }
 }
@@ -277,8 +277,10 @@ void World::Retire(const Gathered& list) {
     RoutineScheduler& scheduler = RoutineScheduler::Get();
     for (std::size_t i = 0; i < list.Size(); ++i) {
         NodeBehaviour* b = list[i];
-        scheduler.StopAllOf(*b);
-        scheduler.CancelInvoke(*b, every);
+        if (b->scheduled_) {
+            scheduler.StopAllOf(*b);
+            scheduler.CancelInvoke(*b, every);
+        }
         if (!pendingCreate_.empty()) std::erase(pendingCreate_, b);
     }
     Touch();
