@@ -148,7 +148,8 @@ TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
       {"name": "A", "components": [{"type": "Recorder", "label": "a", "count": 2},
                                    {"type": "Spawner", "part": "resources/T/Bar.json"}],
        "children": [{"name": "B", "active": false, "components": [{"type": "Recorder", "label": "b"}]}]},
-      {"name": "H", "components": [{"type": "Holder", "other": "A/B", "recorder": "A"}]}]})");
+      {"name": "H", "components": [{"type": "Holder", "other": "A/B", "recorder": "A",
+                                    "onDone": [{"target": "A", "call": "Bump"}]}]}]})");
     Journal().clear();
     ASSERT_TRUE(Load("S").empty());
     const std::vector<std::string> firstSteps = Journal();
@@ -167,6 +168,10 @@ TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
     World::Get().CreateNode("Extra", a);
     a->AddComponent<Holder>();
     bar->SetActive(false);
+    bool playedListenerCalled = false;
+    auto* played = World::Get().FindNode("H")->GetComponent<Holder>();
+    played->onDone.Clear();
+    played->onDone.Add(Callback<>::Lambda([&playedListenerCalled] { playedListenerCalled = true; }));
     const long before = CopiesSetBack();
     Journal().clear();
     ASSERT_TRUE(Load("S").empty());
@@ -195,7 +200,9 @@ TEST_F(SceneFileTest, ASceneLoadedAgainIsItsFirstCopySetBack) {
     std::erase(steps, "bar:disable");
     std::erase(steps, "bar:destroy");
     EXPECT_EQ(steps, firstSteps);
-
+    h->onDone.Invoke();  // the authored listener, not the one play put in its place
+    EXPECT_EQ(r->count, 3);
+    EXPECT_FALSE(playedListenerCalled);
 }
 
 // A copy that lost or moved an object of its own is made anew, whatever way play did it; one

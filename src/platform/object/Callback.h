@@ -96,6 +96,17 @@ class CallbackList {
 public:
     using Entry = Callback<Args...>;
 
+    CallbackList() = default;
+    CallbackList(const CallbackList&) = default;
+    CallbackList(CallbackList&&) = default;
+    CallbackList& operator=(CallbackList&&) = default;
+    // Equal entries call the same: a list given again what it holds (a kept copy of a scene set
+    // back, NodeCopy.h) copies no function.
+    CallbackList& operator=(const CallbackList& o) {
+        if (entries_ != o.entries_) entries_ = o.entries_;
+        return *this;
+    }
+
     void Add(Entry c) {
         if (c) entries_.push_back(std::move(c));
     }
