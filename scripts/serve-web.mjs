@@ -27,7 +27,13 @@ export function serve(folder, port = 0, { hold } = {}) {
   const zipped = new Map(); // path -> {mtime, body}
   const server = createServer(async (req, res) => {
     const path = new URL(req.url, "http://127.0.0.1").pathname;
-    const name = path === "/" ? "index.html" : decodeURIComponent(path.slice(1));
+    let name;
+    try {
+      name = path === "/" ? "index.html" : decodeURIComponent(path.slice(1));
+    } catch {
+      res.writeHead(400).end(); // a broken escape (%E0%A4%A) names no file
+      return;
+    }
     // Only the files at the top of the folder: nothing below it, nothing above it.
     if (name !== basename(name) || !types[extname(name)]) {
       res.writeHead(404).end();

@@ -1,10 +1,11 @@
 #pragma once
 // A card face laid out anew where its description is too small to be drawn (a card in a phone's
-// hand), or drawn below `belowPoints` (the enemy's intent on a phone): the places of `layout` (a CompactFaceLayout) replace those its nodes were authored with,
-// so what the card still shows uses the face, and the authored places come back where the
-// description fits again. It decides when the card is shown (drawn), once its canvas has been
-// laid out, and again when the window changes shape (a phone turned) while it shows; in between
-// it only watches the window's size.
+// hand), or drawn below `belowPoints` (the enemy's intent on a phone): the places of `layout` (a
+// CompactFaceLayout) replace those its nodes were authored with, so what the card still shows
+// uses the face, and the authored places come back where the description fits again. It decides
+// when the card is shown (drawn), once its canvas has been laid out, and again when the window
+// changes shape (a phone turned) while it shows; in between it only watches the window's size.
+// (The cards' canvases are in the world: the player's text size does not change their faces.)
 #include <optional>
 #include <string>
 #include <vector>

@@ -15,6 +15,8 @@
 const VERSION = "@VERSION@";
 const CACHE = `deckmarch-${VERSION}`;
 const address = (file) => new URL(file, self.location).href;
+// The names of the other versions' caches.
+const otherCaches = async () => (await caches.keys()).filter((name) => name.startsWith("deckmarch") && name !== CACHE);
 
 const hex = (bytes) => [...new Uint8Array(bytes)].map((b) => b.toString(16).padStart(2, "0")).join("");
 const digest = async (body) => hex(await crypto.subtle.digest("SHA-256", body));
@@ -43,8 +45,7 @@ self.addEventListener("install", (event) => {
     const listed = JSON.parse(text);
     if (listed.version !== VERSION) throw new Error(`packages.json is of version ${listed.version}, not ${VERSION}`);
     const mine = await caches.open(CACHE);
-    const others = (await caches.keys()).filter((name) => name.startsWith("deckmarch") && name !== CACHE);
-    const sources = [mine, ...(await Promise.all(others.map((name) => caches.open(name))))];
+    const sources = [mine, ...(await Promise.all((await otherCaches()).map((name) => caches.open(name))))];
     try {
       const files = listed.files.filter((file) => file !== "packages.json");
       const bodies = await Promise.all(files.map((file) => fileOfVersion(file, listed.digests[file], sources)));
@@ -61,7 +62,7 @@ self.addEventListener("install", (event) => {
 
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
-    for (const name of await caches.keys()) if (name.startsWith("deckmarch") && name !== CACHE) await caches.delete(name);
+    for (const name of await otherCaches()) await caches.delete(name);
     // The page of a first visit, which registered this worker, is served by it from now on.
     await self.clients.claim();
   })());
